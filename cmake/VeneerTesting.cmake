@@ -1,0 +1,42 @@
+# GoogleTest from the distribution's source package, built with whichever compiler this tree uses,
+# and veneer_add_test(), the one way a test executable is declared.
+if(VENEER_FUZZ)
+  return()
+endif()
+
+set(VENEER_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources (Debian package googletest)")
+if(NOT EXISTS ${VENEER_GTEST_SOURCE}/CMakeLists.txt)
+  message(FATAL_ERROR "GoogleTest sources not found at ${VENEER_GTEST_SOURCE}; run scripts/bootstrap")
+endif()
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+add_subdirectory(${VENEER_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+enable_testing()
+
+if(VENEER_WINDOWS)
+  # One X server and one wineserver for the whole run: started by a setup test, stopped by a cleanup test.
+  set(VENEER_WINE_SESSION ${CMAKE_SOURCE_DIR}/scripts/wine-session)
+  add_test(NAME wine_session_start COMMAND ${VENEER_WINE_SESSION} start ${CMAKE_BINARY_DIR})
+  add_test(NAME wine_session_stop COMMAND ${VENEER_WINE_SESSION} stop ${CMAKE_BINARY_DIR})
+  set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP wine_session TIMEOUT 600)
+  set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine_session TIMEOUT 60)
+endif()
+
+# veneer_add_test(NAME name SOURCES a.cpp ... [LIBS lib ...] [TIMEOUT seconds])
+# One CTest entry per executable: starting Wine once per test case would be far too slow.
+function(veneer_add_test)
+  cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest_main)
+  add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME} --gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/${ARG_NAME}.xml)
+  set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  if(VENEER_WINDOWS)
+    set_tests_properties(${ARG_NAME} PROPERTIES FIXTURES_REQUIRED wine_session
+      ENVIRONMENT "VENEER_BUILD_DIR=${CMAKE_BINARY_DIR}")
+  endif()
+endfunction()

@@ -1,0 +1,17 @@
+// Text encoding at the Win32 boundary: the library keeps text as UTF-8 std::string; Win32 calls
+// take UTF-16. Free of <windows.h> so the data layer builds natively too.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace veneer {
+
+using String = std::string;  // UTF-8 text, the library's string type
+
+// UTF-8 to wide text (UTF-16 where wchar_t is 16-bit, UTF-32 elsewhere). Invalid bytes become U+FFFD.
+std::wstring Widen(std::string_view utf8);
+// Wide text back to UTF-8. Unpaired surrogates become U+FFFD.
+std::string Narrow(std::wstring_view wide);
+
+} // namespace veneer

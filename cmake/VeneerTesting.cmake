@@ -33,7 +33,12 @@ function(veneer_add_test)
   endif()
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest_main)
-  add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME} --gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/${ARG_NAME}.xml)
+  # Under Wine a Unix path is reached through drive Z:.
+  set(report ${CMAKE_BINARY_DIR}/test-results/${ARG_NAME}.xml)
+  if(VENEER_WINDOWS)
+    set(report Z:${report})
+  endif()
+  add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME} --gtest_output=xml:${report})
   set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
   if(VENEER_WINDOWS)
     set_tests_properties(${ARG_NAME} PROPERTIES FIXTURES_REQUIRED wine_session

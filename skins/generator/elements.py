@@ -237,7 +237,7 @@ def check_box(t, mark, state):
     else:
         top, bottom = (255, 255, 255), (234, 234, 232) if not dark else (222, 224, 228)
         if state == "hot":
-            bottom = mix(bottom, t.accent_light, 0.7)
+            bottom = mix(bottom, t.accent_light, 0.4)
     img = plate(s, s, 3, top, bottom, outline)
     ink_on = (255, 255, 255) if not dark else (30, 22, 8)
     if mark == "on":
@@ -257,10 +257,7 @@ def radio_button(t, on, state):
     s = 13
     dark = is_dark(t)
     img = Image(s, s)
-    for y in range(s):
-        for x in range(s):
-            if (x - 6) ** 2 + (y - 6) ** 2 <= 40:
-                img.set(x, y, (0, 0, 0))
+    img.mask(glyphs.DISC13, 0, 0, (0, 0, 0))
     if on and state != "disabled":
         top, bottom = (t.accent_top, t.accent_bottom) if state != "pressed" else (t.accent_bottom, t.accent_dark)
         outline = t.accent_dark
@@ -271,7 +268,7 @@ def radio_button(t, on, state):
         top = (255, 255, 255) if state != "pressed" else shade(t.face, -0.05)
         bottom = (234, 234, 232) if not dark else (222, 224, 228)
         if state == "hot":
-            bottom = mix(bottom, t.accent_light, 0.7)
+            bottom = mix(bottom, t.accent_light, 0.4)
         outline = {"normal": t.outline, "hot": t.accent_dark if not dark else t.accent,
                    "pressed": t.outline_strong}[state]
     for y in range(s):
@@ -320,7 +317,7 @@ def progress(t):
 def status_panels(t):
     """Frames: 1 lowered, 2 raised, 3 flat."""
     w, h = 12, 18
-    light, dark = shade(t.face, 0.55), shade(t.face, -0.22)
+    light, dark = shade(t.face, 0.7), shade(t.face, -0.3)
     frames = []
     for kind in ("lowered", "raised", "flat"):
         img = Image(w, h, t.face)
@@ -507,7 +504,7 @@ def menu_items(t):
     w, h, r = 24, 20, 3
     normal = Image(w, h)
     sep = Image(w, h)
-    line = t.menu_gutter_line or shade(t.menu, -0.14)
+    line = shade(t.menu, -0.2)
     sep.hline(4, w - 4, h - 5, line)
     sep.hline(4, w - 4, h - 4, shade(t.menu, 0.6))
     selected = Image(w, h)

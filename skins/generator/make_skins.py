@@ -12,7 +12,7 @@ import sys
 
 import elements
 import skin_ini
-from canvas import bmp_bytes
+from canvas import KEY, bmp_bytes
 from themes import THEMES
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -59,7 +59,9 @@ def write_skin(t, root):
     folder = os.path.join(root, t.name)
     os.makedirs(folder, exist_ok=True)
     images, menu_margins = skin_images(t)
-    ini = skin_ini.render(t, skin_ini.build(t, menu_margins))
+    cut_sides = {side for side, name in (("Left", "left.bmp"), ("Right", "right.bmp"), ("Top", "top.bmp"),
+                                         ("Bottom", "bottom.bmp")) if KEY in images[name].px}
+    ini = skin_ini.render(t, skin_ini.build(t, menu_margins, cut_sides))
     wanted = set(images) | {"skin.ini"}
     for stale in sorted(set(os.listdir(folder)) - wanted):  # a renamed bitmap must not linger
         if stale.endswith(".bmp"):

@@ -42,8 +42,9 @@ def bordered(image, second_key, second_image, margins=(0, 0, 0, 0), trans=0, til
     return keys
 
 
-def build(t, menu_margins):
-    """Returns the list of (section, comment, [(key, value)])."""
+def build(t, menu_margins, cut_sides):
+    """Returns the list of (section, comment, [(key, value)]). cut_sides names the border strips
+    that hold key-colour pixels: only those are worth a region scan (Trans 1)."""
     m = elements.frame_margins(t)
     cap = caption_layout(t)
     text = t.colours["ButtonText"]
@@ -61,7 +62,8 @@ def build(t, menu_margins):
                                        ("Top", "top.bmp", m["title_left"], m["title_right"]),
                                        ("Bottom", "bottom.bmp", m["bottom_left"], m["bottom_right"])):
         personality += [(side, image), (side + "TopHeight", first), (side + "BotHeight", second),
-                        (side + "Frame", 2), (side + "Stretch", 1), (side + "Trans", 1)]
+                        (side + "Frame", 2), (side + "Stretch", 1),
+                        (side + "Trans", 1 if side in cut_sides else 0)]
     personality += [
         ("TextBack", "textback.bmp"), ("TXTBackleft", 6), ("TXTBackRight", 6),
         ("TextShift", t.text_shift), ("TextShiftVert", t.text_shift_vert),

@@ -613,14 +613,17 @@ def scroll_tracks(t):
 
 
 def scroll_thumbs(t):
-    """Horizontal thumb, three frames (normal, pressed, hot); the vertical thumb turned upright."""
+    """Horizontal thumb, three frames (normal, pressed, hot); the vertical thumb turned upright.
+    The rounded ends fit in 3-pixel margins, so even the shortest thumb (8 pixels) keeps them."""
     looks = [(t.thumb_top, t.thumb_bottom, t.thumb_outline),
              (t.accent_top, t.accent_bottom, t.accent_dark),
              (t.thumb_hot_top, t.thumb_hot_bottom, t.thumb_outline)]
     frames = []
     for top, bottom, outline in looks:
         img = Image(16, 16)
-        img.blit(plate(14, 12, 4, top, bottom, outline, highlight=shade(top, 0.35)), 1, 2)
+        body = plate(14, 12, 4, top, bottom, outline)
+        body.hline(2, 12, 1, shade(top, 0.35))  # the same in every column the engine stretches
+        img.blit(body, 1, 2)
         frames.append(img)
     return hstrip(frames), hstrip([f.transposed() for f in frames])
 

@@ -148,9 +148,9 @@ def build(t, menu_margins, cut_sides):
     add("VertScroll", "Track: normal, pressed, disabled, hot.",
         plain("vscroll.bmp", text=(text, text, text)))
     add("HorzScrollThumb", "Thumb: normal, pressed, hot.",
-        plain("hthumb.bmp", (5, 0, 5, 0), trans=1, text=(text, text, text), extra=[("FrameCount", 3)]))
+        plain("hthumb.bmp", (3, 0, 3, 0), trans=1, text=(text, text, text), extra=[("FrameCount", 3)]))
     add("VertScrollThumb", "Thumb: normal, pressed, hot.",
-        plain("vthumb.bmp", (0, 5, 0, 5), trans=1, text=(text, text, text), extra=[("FrameCount", 3)]))
+        plain("vthumb.bmp", (0, 3, 0, 3), trans=1, text=(text, text, text), extra=[("FrameCount", 3)]))
     for kind, image in (("Horz", "trackhorz.bmp"), ("Vert", "trackvert.bmp"), ("Left", "trackleft.bmp"),
                         ("Right", "trackright.bmp"), ("Up", "trackup.bmp"), ("Down", "trackdown.bmp")):
         add(f"Trackbar.Thumb{kind}",

@@ -377,7 +377,10 @@ def tabs(t):
     normal = tab(t, t.tab_top, t.tab_bottom, line)
     selected = tab(t, t.tab_sel_top, t.tab_sel_bottom, line, rule=t.accent)
     disabled = tab(t, mix(t.tab_top, t.face, 0.6), mix(t.tab_bottom, t.face, 0.6), t.outline_soft)
-    hot = tab(t, mix(t.tab_top, t.accent_light, 0.35), mix(t.tab_bottom, t.accent_light, 0.35), line)
+    if is_dark(t):  # a tint of the accent turns muddy on dark tabs: lift them instead
+        hot = tab(t, shade(t.tab_top, 0.15), shade(t.tab_bottom, 0.15), line)
+    else:
+        hot = tab(t, mix(t.tab_top, t.accent_light, 0.35), mix(t.tab_bottom, t.accent_light, 0.35), line)
     strip = hstrip([normal, selected, disabled, hot, selected.copy()])
 
     border = Image(13, 13, t.face)  # fixed margins left 4, top 5, right 4, bottom 4

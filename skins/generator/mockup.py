@@ -303,37 +303,32 @@ class Mock:
                 if xx < 4 or yy < 5 or xx >= w - 4 or yy >= fh - 4:
                     img.set(x + xx, ptop + yy, frame.get(xx, yy))
 
-    def scrollbar(self, img, x, y, length, vertical, pos, size):
-        """A bar as the engine composes it: 16 thick, arrows, track, thumb."""
-        L, n = length, 16
-        work = Image(L, 16, self.colours["Scrollbar"])
-        track = self.skin.image("VertScroll" if vertical else "HorzScroll", "Image")
-        tsec = "VertScroll" if vertical else "HorzScroll"
-        work.blit(nine_slice(frame_of(track, 1, 4), L - 2 * n, 16, self.margins(tsec)), n, 0)
+    def scrollbar(self, img, x, y, length, vertical, pos, size, pressed_second=True):
+        """A bar as the engine composes it: 16 across, arrows at both ends, track, thumb."""
+        n, L = 16, length
+        bw, bh = (16, L) if vertical else (L, 16)
+        work = Image(bw, bh, self.colours["Scrollbar"])
+        prefix = "Vert" if vertical else "Horz"
+        track = self.skin.image(prefix + "Scroll", "Image")
+        tl = L - 2 * n
+        tw, th = (16, tl) if vertical else (tl, 16)
+        work.blit(nine_slice(frame_of(track, 1, 4), tw, th, self.margins(prefix + "Scroll")),
+                  0 if vertical else n, n if vertical else 0)
         strip = self.skin.image("Scrollbar", "Image")
         first, second = (9, 13) if vertical else (1, 5)
-        work.blit(stretch(frame_of(strip, first, 23), n, 16), 0, 0, key=KEY)
-        work.blit(stretch(frame_of(strip, second + 1, 23), n, 16), L - n, 0, key=KEY)
-        thumb_sec = "VertScrollThumb" if vertical else "HorzScrollThumb"
+        second += 1 if pressed_second else 0
+        work.blit(stretch(frame_of(strip, first, 23), 16, n), 0, 0, key=KEY)
+        work.blit(stretch(frame_of(strip, second, 23), 16, n), bw - 16 if not vertical else 0,
+                  bh - n if vertical else 0, key=KEY)
+        thumb_sec = prefix + "ScrollThumb"
         thumb = self.skin.image(thumb_sec, "Image")
         count = self.ini.read_int(thumb_sec, "FrameCount", 3)
-        tl = L - 2 * n
         ts = tl * size // 100
         tp = (tl - ts) * pos // 100
-        pic = nine_slice(frame_of(thumb, 1, count), ts, 16, self.margins(thumb_sec))
-        if vertical:
-            # vertical art is drawn into a bar lying down, then stood up
-            pic = nine_slice(frame_of(thumb, 1, count), 16, ts, self.margins(thumb_sec))
-            upright = work.transposed()
-            vt = nine_slice(frame_of(track, 1, 4), 16, L - 2 * n, self.margins(tsec))
-            upright.blit(vt, 0, n)
-            upright.blit(stretch(frame_of(strip, first, 23), 16, n), 0, 0, key=KEY)
-            upright.blit(stretch(frame_of(strip, second + 1, 23), 16, n), 0, L - n, key=KEY)
-            upright.blit(pic, 0, n + tp, key=KEY)
-            img.blit(upright, x, y)
-        else:
-            work.blit(pic, n + tp, 0, key=KEY)
-            img.blit(work, x, y)
+        pic = nine_slice(frame_of(thumb, 1, count), 16 if vertical else ts, ts if vertical else 16,
+                         self.margins(thumb_sec))
+        work.blit(pic, 0 if vertical else n + tp, n + tp if vertical else 0, key=KEY)
+        img.blit(work, x, y)
 
     def header(self, img, x, y, w, names, widths):
         strip = self.skin.image("Headerbar", "Image")

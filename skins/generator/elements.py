@@ -73,15 +73,10 @@ def window_template(t, active):
     img.vline(B - 1, T, H - B + 1, inner)
     img.vline(W - B, T, H - B + 1, inner)
     img.hline(B - 1, W - B + 1, H - B, inner)
-    img.fill(B, T, W - B, H - B, KEY)  # the client: not part of any border strip
     img.cut_corners(0, 0, W, H, t.radius_top, corners="tl tr")
     img.cut_corners(0, 0, W, H, t.radius_bottom, corners="bl br")
-    outline = t.frame_outline if active else t.frame_outline_off
-    # outline only the outer edge: mark the client so outline_shape ignores it
-    hole = (1, 2, 3)
-    img.fill(B, T, W - B, H - B, hole)
-    img.outline_shape(outline)
-    img.fill(B, T, W - B, H - B, KEY)
+    img.outline_shape(t.frame_outline if active else t.frame_outline_off)  # the client is still filled
+    img.fill(B, T, W - B, H - B, KEY)  # the client belongs to no border strip
     return img
 
 
@@ -412,7 +407,7 @@ def combo_buttons(t):
     looks = {
         "normal": (t.btn_top, t.btn_bottom) if not dark else ((80, 85, 93), (54, 57, 63)),
         "pressed": (t.btn_pressed_top, t.btn_pressed_bottom) if not dark else ((34, 36, 40), (46, 49, 54)),
-        "disabled": (t.btn_disabled, t.btn_disabled) if not dark else ((150, 154, 160), (150, 154, 160)),
+        "disabled": (t.btn_disabled, t.btn_disabled) if not dark else ((98, 102, 108), (98, 102, 108)),
         "hot": (t.btn_hot_top, t.btn_hot_bottom) if not dark else ((100, 106, 115), (70, 74, 81)),
     }
     frames = []
@@ -434,7 +429,7 @@ def extra_images(t):
     arrow = arrow_glyphs(t)["down"]
     colours = {"normal": (58, 66, 78) if not dark else (214, 218, 224),
                "pressed": t.accent_dark if not dark else t.accent,
-               "disabled": (176, 177, 178) if not dark else (112, 116, 122),
+               "disabled": (176, 177, 178) if not dark else (146, 150, 156),
                "hot": t.accent_dark if not dark else (255, 255, 255)}
     frames = []
     for st in STATES4:
@@ -456,7 +451,7 @@ def spin_faces(t, w, h):
     if dark:
         looks = {"normal": ((80, 85, 93), (56, 59, 65), t.outline_strong),
                  "pressed": ((34, 36, 40), (44, 47, 52), t.outline_strong),
-                 "disabled": ((150, 154, 160), (150, 154, 160), (120, 124, 130)),
+                 "disabled": ((98, 102, 108), (98, 102, 108), (72, 76, 82)),
                  "hot": ((100, 106, 115), (72, 76, 83), t.accent)}
     else:
         looks = {"normal": (t.btn_top, t.btn_bottom, t.outline),
@@ -470,7 +465,7 @@ def spin_glyph_colours(t):
     dark = is_dark(t)
     return {"normal": (58, 66, 78) if not dark else (214, 218, 224),
             "pressed": t.accent_dark if not dark else t.accent,
-            "disabled": (176, 177, 178) if not dark else (112, 116, 122),
+            "disabled": (176, 177, 178) if not dark else (146, 150, 156),
             "hot": t.accent_dark if not dark else (255, 255, 255)}
 
 

@@ -15,7 +15,7 @@ namespace veneer {
 namespace {
 
 // The colour identifiers a form description may use ("clBtnFace"), from the graphics layer's names.
-const TIdentMap& ColorIdents() {
+const TIdentMap& LocalColorIdents() {
     static const TIdentMap idents = [] {
         TIdentMap map;
         std::vector<TColor> candidates{clNone, clDefault};
@@ -42,7 +42,7 @@ VENEER_PUBLISH(TControl) {
     published.Property("Align", &TControl::Align, &TControl::SetAlign).Default(alNone);
     published.Property("Visible", &TControl::Visible, &TControl::SetVisible).Default(true);
     published.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true);
-    published.Property("Color", &TControl::Color, &TControl::SetColor).Idents(ColorIdents());
+    published.Property("Color", &TControl::Color, &TControl::SetColor).Idents(LocalColorIdents());
     published.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(false);
     published.Property("Font", &TControl::Font);
     published.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(true);
@@ -80,6 +80,7 @@ TControl::TControl(TComponent* owner)
 TControl::~TControl() {
     Destroying();
     SetParent(nullptr);
+    if (GetCaptureControl() == this) SetCaptureControl(nullptr);
 }
 
 std::intptr_t TControl::Perform(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {

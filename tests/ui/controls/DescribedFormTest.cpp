@@ -78,8 +78,7 @@ TEST_F(ControlTest, FormIsCreatedFromItsDescriptionAndRuns) {
     EXPECT_EQ(form->Panel1->Width(), 360); // aligned to the top of the client area
 
     // The loop shows the main form, paints it and runs its timer; Timer1Timer ends it.
-    const UINT_PTR guard =
-        SetTimer(nullptr, 0, 5000, [](HWND, UINT, UINT_PTR, DWORD) { Application->Terminate(); });
+    const UINT_PTR guard = SetTimer(nullptr, 0, 5000, &test::StopRunning);
     FApp->Run();
     KillTimer(nullptr, guard);
     EXPECT_EQ(form->Ticks, 2);

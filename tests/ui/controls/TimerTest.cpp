@@ -9,11 +9,6 @@ namespace {
 using test::ControlTest;
 using test::Pump;
 
-// Ends a Run() that would otherwise hang if the timer under test never fired.
-void CALLBACK StopRunning(HWND, UINT, UINT_PTR, DWORD) {
-    if (Application) Application->Terminate();
-}
-
 TEST_F(ControlTest, TimerFiresInsideTheApplicationLoop) {
     auto* timer = new TTimer(FApp.get());
     timer->SetInterval(10);
@@ -23,7 +18,7 @@ TEST_F(ControlTest, TimerFiresInsideTheApplicationLoop) {
         if (++fired == 3) Application->Terminate();
     }));
     EXPECT_TRUE(timer->Running());
-    const UINT_PTR guard = SetTimer(nullptr, 0, 5000, &StopRunning);
+    const UINT_PTR guard = SetTimer(nullptr, 0, 5000, &test::StopRunning);
     FApp->Run();
     KillTimer(nullptr, guard);
     EXPECT_EQ(fired, 3);

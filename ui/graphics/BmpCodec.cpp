@@ -269,6 +269,30 @@ BmpImage DecodePackedDib(std::span<const std::uint8_t> dib) {
     return DecodeDib(dib, 0, nullptr);
 }
 
+std::vector<BmpColor> DefaultPalette(int bitsPerPixel) {
+    auto bgr = [](std::uint32_t rgb) {
+        return BmpColor{std::uint8_t(rgb & 0xFF), std::uint8_t((rgb >> 8) & 0xFF), std::uint8_t(rgb >> 16),
+                        0};
+    };
+    if (bitsPerPixel == 1) return {bgr(0x000000), bgr(0xFFFFFF)};
+    std::vector<BmpColor> palette;
+    for (std::uint32_t rgb :
+         {0x000000u, 0x800000u, 0x008000u, 0x808000u, 0x000080u, 0x800080u, 0x008080u, 0xC0C0C0u, 0x808080u,
+          0xFF0000u, 0x00FF00u, 0xFFFF00u, 0x0000FFu, 0xFF00FFu, 0x00FFFFu, 0xFFFFFFu})
+        palette.push_back(bgr(rgb));
+    if (bitsPerPixel == 4) return palette;
+    for (int r = 0; r < 6; ++r)
+        for (int g = 0; g < 6; ++g)
+            for (int b = 0; b < 6; ++b)
+                palette.push_back(
+                    BmpColor{std::uint8_t(b * 51), std::uint8_t(g * 51), std::uint8_t(r * 51), 0});
+    for (int i = 0; palette.size() < 256; ++i) {
+        const auto grey = static_cast<std::uint8_t>(8 + i * 10);
+        palette.push_back(BmpColor{grey, grey, grey, 0});
+    }
+    return palette;
+}
+
 std::vector<std::uint8_t> EncodeBmpFile(const BmpImage& image) {
     const bool indexed = image.BitsPerPixel <= 8;
     const std::size_t paletteBytes = indexed ? image.Palette.size() * 4 : 0;

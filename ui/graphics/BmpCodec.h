@@ -48,6 +48,10 @@ BmpImage DecodeBmpFile(std::span<const std::uint8_t> file, std::size_t* bytesUse
 // an RT_BITMAP resource.
 BmpImage DecodePackedDib(std::span<const std::uint8_t> dib);
 
+// The colour table a new picture of 1, 4 or 8 bits gets: black and white; the 16 VGA colours; the 16
+// VGA colours, a 6 x 6 x 6 colour cube and a grey ramp.
+std::vector<BmpColor> DefaultPalette(int bitsPerPixel);
+
 // Writes a BMP file with a 40-byte header, bottom-up rows; 16-bit pictures carry 5-6-5 bit fields.
 std::vector<std::uint8_t> EncodeBmpFile(const BmpImage& image);
 

@@ -12,28 +12,6 @@
 
 namespace veneer {
 
-namespace {
-
-// The colour identifiers a form description may use ("clBtnFace"), from the graphics layer's names.
-const TIdentMap& LocalColorIdents() {
-    static const TIdentMap idents = [] {
-        TIdentMap map;
-        std::vector<TColor> candidates{clNone, clDefault};
-        for (int index = 0; index <= 30; ++index)
-            candidates.push_back(SystemColor(index));
-        for (TColor color : {clBlack, clMaroon, clGreen,      clOlive,   clNavy,   clPurple, clTeal,
-                             clGray,  clSilver, clRed,        clLime,    clYellow, clBlue,   clFuchsia,
-                             clAqua,  clWhite,  clMoneyGreen, clSkyBlue, clCream,  clMedGray})
-            candidates.push_back(color);
-        for (TColor color : candidates)
-            if (auto ident = ColorToIdent(color)) map.Entries.emplace_back(color, String(*ident));
-        return map;
-    }();
-    return idents;
-}
-
-} // namespace
-
 VENEER_PUBLISH(TControl) {
     published.Property("Left", &TControl::Left, &TControl::SetLeft);
     published.Property("Top", &TControl::Top, &TControl::SetTop);
@@ -42,7 +20,7 @@ VENEER_PUBLISH(TControl) {
     published.Property("Align", &TControl::Align, &TControl::SetAlign).Default(alNone);
     published.Property("Visible", &TControl::Visible, &TControl::SetVisible).Default(true);
     published.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true);
-    published.Property("Color", &TControl::Color, &TControl::SetColor).Idents(LocalColorIdents());
+    published.Property("Color", &TControl::Color, &TControl::SetColor).Idents(ColorIdents());
     published.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(false);
     published.Property("Font", &TControl::Font);
     published.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(true);

@@ -4,7 +4,7 @@
 #include "TestControls.h"
 
 #include "ui/controls/Form.h"
-#include "ui/controls/Timer.h"
+#include "ui/core/Timer.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/graphics/GdiHandles.h"
 

@@ -5,7 +5,7 @@
 #include "ui/controls/Form.h"
 #include "ui/controls/ObjectInstance.h"
 #include "ui/controls/Screen.h"
-#include "ui/controls/Timer.h"
+#include "ui/core/Timer.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/graphics/GdiHandles.h"
 

@@ -1,7 +1,7 @@
 // TTimer fires from the message loop it was made in, stops when disabled, and may free itself.
 #include "ControlTestSupport.h"
 
-#include "ui/controls/Timer.h"
+#include "ui/core/Timer.h"
 
 namespace veneer {
 namespace {

@@ -37,7 +37,10 @@ void PaintNineSlice(HDC dc, POINT origin, int width, int height, const FrameStri
 void DrawNineSlice(HDC dc, const RECT& rect, const FrameStrip& strip, const NineSliceStyle& style,
                    bool transparent) {
     if (IsInverted(rect) || rect.right == rect.left || rect.bottom == rect.top) return;
-    ScratchSurface picture(rect.right - rect.left, rect.bottom - rect.top);
+    if (!FrameHasPixels(strip, LocateFrame(strip.Width, strip.Height, style.FrameIndex, style.FrameCount,
+                                           style.Vertical)))
+        return;
+    ScratchPicture picture(rect.right - rect.left, rect.bottom - rect.top);
     PaintNineSlice(picture.Dc(), {0, 0}, picture.Width(), picture.Height(), strip, style);
     PutPicture(dc, rect, picture, transparent);
 }

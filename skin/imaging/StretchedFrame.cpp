@@ -6,9 +6,9 @@ void DrawStretchedFrame(HDC dc, const RECT& rect, const FrameStrip& strip, int f
                         bool transparent) {
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
-    if (width <= 0 || height <= 0) return;
     const FrameCell frame = LocateFrame(strip.Width, strip.Height, frameIndex, frameCount, false);
-    ScratchSurface picture(width, height);
+    if (width <= 0 || height <= 0 || !FrameHasPixels(strip, frame)) return;
+    ScratchPicture picture(width, height);
     {
         // A fresh DC would stretch in BLACKONWHITE, which ANDs the dropped pixels of a shrunk frame into
         // its neighbours and leaves dark, no longer key-coloured fringes; drop them plainly instead.

@@ -6,11 +6,11 @@ void DrawThreeSliceBar(HDC dc, const RECT& rect, const FrameStrip& strip, const 
                        int frameIndex, int frameCount, bool transparent, bool vertical) {
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
-    if (width <= 0 || height <= 0) return;
-    ScratchSurface picture(width, height);
+    const FrameCell frame = LocateFrame(strip.Width, strip.Height, frameIndex, frameCount, vertical);
+    if (width <= 0 || height <= 0 || !FrameHasPixels(strip, frame)) return;
+    ScratchPicture picture(width, height);
     {
         ScopedStretchBltMode stretchMode(picture.Dc(), COLORONCOLOR);
-        const FrameCell frame = LocateFrame(strip.Width, strip.Height, frameIndex, frameCount, vertical);
         ForEachThreeSliceCopy(width, height, frame, margins.Left, margins.Right, [&](const SliceCopy& copy) {
             StretchCopy(picture.Dc(), copy.Destination, strip, copy.Source);
         });

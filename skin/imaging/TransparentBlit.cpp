@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/graphics/GdiHandles.h"
+#include "skin/imaging/ScratchPicture.h"
 
 namespace veneer {
 
@@ -11,16 +11,11 @@ namespace {
 // MaskBlt's ternary code that leaves the destination as it is.
 constexpr DWORD kKeepDestination = 0x00AA0029;
 
-// A monochrome mask of the width x height top-left pixels of `source`: 1 (white) where the pixel equals
-// `key`, 0 (black) elsewhere. GDI converts colour to monochrome against the source's background colour.
-ScopedBitmap CreateKeyMask(HDC source, int width, int height, COLORREF key) {
-    ScopedBitmap mask(CreateBitmap(width, height, 1, 1, nullptr));
-    MemoryDC maskDC = CreateMemoryDC(source);
-    if (!mask || !maskDC) return {};
-    ScopedSelectObject select(maskDC.get(), mask.get());
+// Fills the top-left width x height of `mask` from `source`: 1 (white) where the pixel equals `key`, 0
+// (black) elsewhere. GDI converts colour to monochrome against the source's background colour.
+void PaintKeyMask(const ScratchPicture& mask, HDC source, COLORREF key) {
     ScopedBkColor background(source, key);
-    BitBlt(maskDC.get(), 0, 0, width, height, source, 0, 0, SRCCOPY);
-    return mask;
+    BitBlt(mask.Dc(), 0, 0, mask.Width(), mask.Height(), source, 0, 0, SRCCOPY);
 }
 
 } // namespace
@@ -32,24 +27,22 @@ void DrawTransparentBitmap(HDC dc, const RECT& rect, HDC source, SIZE sourceSize
     const int height = std::min<int>(rect.bottom - rect.top, sourceSize.cy);
     if (width <= 0 || height <= 0) return;
 
-    ScopedBitmap mask = CreateKeyMask(source, width, height, ColorToRGB(keyColor));
-    if (!mask) return;
+    const ScratchPicture mask(width, height, SurfaceKind::Monochrome);
+    PaintKeyMask(mask, source, ColorToRGB(keyColor));
     if (method == TransparentBlitMethod::MaskBlt) {
         // Mask 1 (key colour) takes the foreground code and keeps the destination; mask 0 copies.
-        MaskBlt(dc, rect.left, rect.top, width, height, source, 0, 0, mask.get(), 0, 0,
+        const ScratchSurface::Unselected maskBitmap(mask.Surface());
+        MaskBlt(dc, rect.left, rect.top, width, height, source, 0, 0, maskBitmap.Bitmap(), 0, 0,
                 MAKEROP4(kKeepDestination, SRCCOPY));
         return;
     }
     // dest ^= source; dest &= mask (white keeps, black clears); dest ^= source. Where the mask is white
     // the two inversions cancel; where it is black the result is the source. A monochrome bitmap reaches
     // a colour DC through its background (1) and text (0) colours, so those are white and black here.
-    MemoryDC maskDC = CreateMemoryDC(dc);
-    if (!maskDC) return;
-    ScopedSelectObject select(maskDC.get(), mask.get());
     ScopedBkColor background(dc, RGB(255, 255, 255));
     ScopedTextColor text(dc, RGB(0, 0, 0));
     BitBlt(dc, rect.left, rect.top, width, height, source, 0, 0, SRCINVERT);
-    BitBlt(dc, rect.left, rect.top, width, height, maskDC.get(), 0, 0, SRCAND);
+    BitBlt(dc, rect.left, rect.top, width, height, mask.Dc(), 0, 0, SRCAND);
     BitBlt(dc, rect.left, rect.top, width, height, source, 0, 0, SRCINVERT);
 }
 

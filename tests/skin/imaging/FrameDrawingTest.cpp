@@ -1,5 +1,6 @@
 // The other frame painters in memory DCs: the key-colour blit by both methods, the three-slice bar and
 // the whole-frame stretch.
+#include "skin/imaging/NineSlice.h"
 #include "skin/imaging/StretchedFrame.h"
 #include "skin/imaging/ThreeSliceBar.h"
 #include "skin/imaging/TransparentBlit.h"
@@ -59,11 +60,11 @@ TEST(DrawStretchedFrame, FrameFourOfFiveIsColumnsSixtyToSeventyNine) {
     PixelSurface strip(100, 10);
     strip.Paint([](int x, int) { return StripColumn(x); });
     PixelSurface sameSize(20, 10, clWhite);
-    DrawStretchedFrame(sameSize.Dc(), {0, 0, 20, 10}, strip.AsStrip(), 4, 5, false);
+    DrawStretchedFrame(sameSize.Dc(), {0, 0, 20, 10}, StripOf(strip), 4, 5, false);
     EXPECT_EQ(sameSize.FirstMismatch([](int x, int) { return StripColumn(60 + x); }), "");
 
     PixelSurface doubled(44, 24, clWhite); // stretched as a whole, no margins
-    DrawStretchedFrame(doubled.Dc(), {2, 2, 42, 22}, strip.AsStrip(), 4, 5, false);
+    DrawStretchedFrame(doubled.Dc(), {2, 2, 42, 22}, StripOf(strip), 4, 5, false);
     EXPECT_EQ(doubled.FirstMismatch([](int x, int y) {
         return (x < 2 || y < 2 || x >= 42 || y >= 22) ? clWhite : StripColumn(60 + (x - 2) / 2);
     }),
@@ -76,7 +77,7 @@ TEST(DrawStretchedFrame, ShrinkingKeepsKeyPixelsPureAndTransparent) {
     PixelSurface strip(8, 4);
     strip.Paint([](int x, int) { return x % 2 == 0 ? SkinKeyColor : clYellow; });
     PixelSurface target(4, 2, kBackground);
-    DrawStretchedFrame(target.Dc(), {0, 0, 4, 2}, strip.AsStrip(), 1, 1, true);
+    DrawStretchedFrame(target.Dc(), {0, 0, 4, 2}, StripOf(strip), 1, 1, true);
     EXPECT_EQ(target.FirstMismatch([&](int x, int y) {
         const TColor pixel = target.At(x, y);
         return pixel == kBackground || pixel == clYellow ? pixel : kBackground;
@@ -103,7 +104,7 @@ TEST(DrawThreeSliceBar, CapsAtTheEndsAndTheMiddleRepeatedBetween) {
     PixelSurface target(60, 14, clWhite);
     // 50 wide, 12 high (the frame doubled vertically): the middle repeats from x = 4 every 12 columns,
     // the last repeat is cut by the right cap at 42.
-    DrawThreeSliceBar(target.Dc(), {5, 1, 55, 13}, strip.AsStrip(), {4, 99, 8, 99}, 2, 2, false, false);
+    DrawThreeSliceBar(target.Dc(), {5, 1, 55, 13}, StripOf(strip), {4, 99, 8, 99}, 2, 2, false, false);
     EXPECT_EQ(target.FirstMismatch([](int x, int y) {
         if (x < 5 || y < 1 || x >= 55 || y >= 13) return clWhite;
         const int bar = x - 5;
@@ -119,12 +120,36 @@ TEST(DrawThreeSliceBar, VerticalStripsAndTransparentBars) {
     PixelSurface strip(10, 6);
     strip.Paint([](int x, int y) { return y < 3 ? clGray : x < 2 ? SkinKeyColor : clTeal; });
     PixelSurface target(30, 3, kBackground);
-    DrawThreeSliceBar(target.Dc(), {0, 0, 30, 3}, strip.AsStrip(), {2, 0, 1, 0}, 2, 2, true, true);
+    DrawThreeSliceBar(target.Dc(), {0, 0, 30, 3}, StripOf(strip), {2, 0, 1, 0}, 2, 2, true, true);
     EXPECT_EQ(target.FirstMismatch([](int x, int) { return x < 2 ? kBackground : clTeal; }), "");
 
     PixelSurface untouched(10, 10, kBackground);
-    DrawThreeSliceBar(untouched.Dc(), {8, 0, 2, 5}, strip.AsStrip(), {2, 0, 1, 0}, 1, 2, false, false);
+    DrawThreeSliceBar(untouched.Dc(), {8, 0, 2, 5}, StripOf(strip), {2, 0, 1, 0}, 1, 2, false, false);
     EXPECT_EQ(untouched.FirstMismatch([](int, int) { return kBackground; }), "");
+}
+
+TEST(FramePainters, FramesWithoutPixelsDrawNothing) {
+    PixelSurface strip(3, 6, clTeal);
+    struct Case {
+        const char* name;
+        FrameStrip strip;
+        int frameIndex, frameCount;
+    };
+    const Case cases[] = {
+        {"frame past the strip", StripOf(strip), 4, 2},
+        {"frame before the strip", StripOf(strip), 0, 2},
+        {"more frames than columns", StripOf(strip), 1, 5},
+        {"empty image", FrameStrip{}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PixelSurface target(12, 8, kBackground);
+        const RECT rect{1, 1, 11, 7};
+        DrawNineSlice(target.Dc(), rect, c.strip, {{1, 1, 1, 1}, c.frameIndex, c.frameCount, true, false}, false);
+        DrawThreeSliceBar(target.Dc(), rect, c.strip, {1, 0, 1, 0}, c.frameIndex, c.frameCount, false, false);
+        DrawStretchedFrame(target.Dc(), rect, c.strip, c.frameIndex, c.frameCount, false);
+        EXPECT_EQ(target.FirstMismatch([](int, int) { return kBackground; }), "");
+    }
 }
 
 } // namespace

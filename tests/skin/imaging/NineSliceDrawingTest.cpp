@@ -74,7 +74,7 @@ TEST(DrawNineSlice, EveryPieceLandsInItsRegion) {
         SCOPED_TRACE(c.name);
         const TestStrip strip(c.vertical, false);
         PixelSurface target(c.width + 4, c.height + 4, clWhite);
-        DrawNineSlice(target.Dc(), {2, 2, 2 + c.width, 2 + c.height}, strip.AsStrip(),
+        DrawNineSlice(target.Dc(), {2, 2, 2 + c.width, 2 + c.height}, StripOf(strip),
                       Style(c.margins, false, c.vertical), false);
         EXPECT_EQ(target.FirstMismatch([&](int x, int y) {
             if (x < 2 || y < 2 || x >= 2 + c.width || y >= 2 + c.height) return clWhite;
@@ -90,7 +90,7 @@ TEST(DrawNineSlice, TiledCentreEndsInPartialTilesUnderTheMargins) {
     // the centre, and the right and bottom pieces drawn after them cover the overrun.
     const TestStrip strip(false, true);
     PixelSurface target(100, 50, clWhite);
-    DrawNineSlice(target.Dc(), {0, 0, 100, 50}, strip.AsStrip(), Style({kCut, kCut, kCut, kCut}, true), false);
+    DrawNineSlice(target.Dc(), {0, 0, 100, 50}, StripOf(strip), Style({kCut, kCut, kCut, kCut}, true), false);
     EXPECT_EQ(target.FirstMismatch([](int x, int y) {
         const int column = RegionOf(x, 6, 94);
         const int row = RegionOf(y, 6, 44);
@@ -103,7 +103,7 @@ TEST(DrawNineSlice, TiledCentreEndsInPartialTilesUnderTheMargins) {
 TEST(DrawNineSlice, WithoutMarginsATiledFrameIsTiledWhole) {
     const TestStrip strip(false, true);
     PixelSurface target(70, 40, clWhite);
-    DrawNineSlice(target.Dc(), {0, 0, 70, 40}, strip.AsStrip(), Style({0, 0, 0, 0}, true), false);
+    DrawNineSlice(target.Dc(), {0, 0, 70, 40}, StripOf(strip), Style({0, 0, 0, 0}, true), false);
     EXPECT_EQ(target.FirstMismatch([](int x, int y) { return FrameColor(x % kFrame, y % kFrame, true); }), "");
 }
 
@@ -112,7 +112,7 @@ TEST(DrawNineSlice, TransparentDrawKeepsTheDestinationUnderTheKeyColour) {
     strip.Set(0, 0, clFuchsia);           // the key colour: not drawn
     strip.Set(1, 0, RGBColor(255, 0, 254)); // one step off the key: drawn
     PixelSurface target(4, 2, clNavy);
-    DrawNineSlice(target.Dc(), {0, 0, 4, 2}, strip.AsStrip(), {{0, 0, 0, 0}, 1, 1, false, false}, true);
+    DrawNineSlice(target.Dc(), {0, 0, 4, 2}, StripOf(strip), {{0, 0, 0, 0}, 1, 1, false, false}, true);
     EXPECT_EQ(target.FirstMismatch([](int x, int) { return x < 2 ? clNavy : RGBColor(255, 0, 254); }), "");
 }
 
@@ -121,34 +121,34 @@ TEST(DrawNineSlice, EmptyOrInvertedRectanglesDrawNothing) {
     PixelSurface target(20, 20, clWhite);
     const RECT rects[] = {{5, 5, 4, 15}, {5, 5, 15, 4}, {5, 5, 5, 15}, {5, 5, 15, 5}};
     for (const RECT& rect : rects) {
-        DrawNineSlice(target.Dc(), rect, strip.AsStrip(), Style({kCut, kCut, kCut, kCut}), false);
-        DrawNineSliceBorder(target.Dc(), rect, strip.AsStrip(), Style({kCut, kCut, kCut, kCut}));
+        DrawNineSlice(target.Dc(), rect, StripOf(strip), Style({kCut, kCut, kCut, kCut}), false);
+        DrawNineSliceBorder(target.Dc(), rect, StripOf(strip), Style({kCut, kCut, kCut, kCut}));
     }
     EXPECT_EQ(target.FirstMismatch([](int, int) { return clWhite; }), "");
 }
 
 TEST(DrawNineSlice, DamagedSkinValuesStayInsideTheTarget) {
-    // Frame counts below 1, frames past the strip, margins wider than the frame: no fault, and nothing
+    // Frame counts below 1 and margins wider than the frame or the strip: no fault, and nothing
     // outside the target rectangle changes.
     const TestStrip strip(false, false);
     const NineSliceStyle styles[] = {
         {{kCut, kCut, kCut, kCut}, 1, 0, false, false},
         {{kCut, kCut, kCut, kCut}, 1, -2, true, true},
-        {{kCut, kCut, kCut, kCut}, 9, 3, true, false},
-        {{kCut, kCut, kCut, kCut}, -1, 3, false, false},
         {{40, 40, 40, 40}, 3, 3, true, false},
         {{200, 0, 0, 200}, 3, 3, false, true},
     };
+    ReleaseScratchSurfaces();
     const long handlesBefore = GdiLiveHandles();
     for (const NineSliceStyle& style : styles) {
         PixelSurface target(110, 110, clWhite);
-        DrawNineSlice(target.Dc(), {5, 5, 105, 105}, strip.AsStrip(), style, false);
-        DrawNineSliceBorder(target.Dc(), {5, 5, 105, 105}, strip.AsStrip(), style);
+        DrawNineSlice(target.Dc(), {5, 5, 105, 105}, StripOf(strip), style, false);
+        DrawNineSliceBorder(target.Dc(), {5, 5, 105, 105}, StripOf(strip), style);
         EXPECT_EQ(target.FirstMismatch([&](int x, int y) {
             return (x >= 5 && y >= 5 && x < 105 && y < 105) ? target.At(x, y) : clWhite;
         }),
                   "");
     }
+    ReleaseScratchSurfaces();
     EXPECT_EQ(GdiLiveHandles(), handlesBefore);
 }
 
@@ -156,7 +156,7 @@ TEST(DrawNineSliceBorder, DrawsTheEightPiecesAroundAnUntouchedCentre) {
     const TestStrip strip(true, false);
     PixelSurface target(120, 70, clWhite);
     SetStretchBltMode(target.Dc(), HALFTONE);
-    DrawNineSliceBorder(target.Dc(), {10, 5, 110, 55}, strip.AsStrip(),
+    DrawNineSliceBorder(target.Dc(), {10, 5, 110, 55}, StripOf(strip),
                         Style({kCut, kCut, kCut, kCut}, true, true));
     EXPECT_EQ(target.FirstMismatch([](int x, int y) {
         if (x < 10 || y < 5 || x >= 110 || y >= 55) return clWhite;

@@ -24,9 +24,11 @@ void PaintStrip(ScratchSurface& strip) {
 double MicrosecondsPerCall(const char* name, const auto& draw) {
     LARGE_INTEGER frequency, start, stop;
     QueryPerformanceFrequency(&frequency);
-    for (int i = 0; i < 20; ++i) draw(); // warm up the allocator and the DIB paths
+    for (int i = 0; i < 20; ++i)
+        draw(); // warm up the allocator and the DIB paths
     QueryPerformanceCounter(&start);
-    for (int i = 0; i < kCalls; ++i) draw();
+    for (int i = 0; i < kCalls; ++i)
+        draw();
     GdiFlush();
     QueryPerformanceCounter(&stop);
     const double us = double(stop.QuadPart - start.QuadPart) * 1e6 / double(frequency.QuadPart) / kCalls;
@@ -66,13 +68,14 @@ int Run() {
         DrawTransparentBitmap(window.Dc(), titleRect, picture.Dc(), {754, 30}, SkinKeyColor,
                               TransparentBlitMethod::InvertMaskInvert);
     });
-    MicrosecondsPerCall("side border 16x458", [&] {
-        DrawNineSlice(window.Dc(), sideRect, StripOf(sideStrip), side, false);
-    });
+    MicrosecondsPerCall("side border 16x458",
+                        [&] { DrawNineSlice(window.Dc(), sideRect, StripOf(sideStrip), side, false); });
     return 0;
 }
 
 } // namespace
 } // namespace veneer
 
-int main() { return veneer::Run(); }
+int main() {
+    return veneer::Run();
+}

@@ -20,11 +20,16 @@ inline FrameStrip StripOf(const ScratchSurface& surface) {
     return {surface.Dc(), surface.Width(), surface.Height()};
 }
 
-inline RECT ToRECT(const PixelRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
-inline PixelRect ToPixelRect(const RECT& r) {
-    return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right), static_cast<int>(r.bottom)};
+inline RECT ToRECT(const PixelRect& r) {
+    return {r.Left, r.Top, r.Right, r.Bottom};
 }
-inline PixelRect Offset(PixelRect r, int dx, int dy) { return {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy}; }
+inline PixelRect ToPixelRect(const RECT& r) {
+    return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right),
+            static_cast<int>(r.bottom)};
+}
+inline PixelRect Offset(PixelRect r, int dx, int dy) {
+    return {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
+}
 
 // Whether `frame` has pixels in the strip. An empty image, more frames than columns or a frame index past
 // the strip give none, and the painters then draw nothing at all.

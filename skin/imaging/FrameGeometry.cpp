@@ -40,7 +40,8 @@ NineSlicePlan PlanNineSlice(int width, int height, const FrameCell& frame, const
     NineSlicePlan plan;
     // Source rectangles are written relative to the frame and moved to it here.
     const auto add = [&](SlicePiece piece, PixelRect destination, PixelRect source) {
-        source = {source.Left + frame.X, source.Top + frame.Y, source.Right + frame.X, source.Bottom + frame.Y};
+        source = {source.Left + frame.X, source.Top + frame.Y, source.Right + frame.X,
+                  source.Bottom + frame.Y};
         if (destination.HasArea() && source.HasArea()) plan.Add({piece, destination, source});
     };
     // Upper left corner.

@@ -22,8 +22,12 @@ struct PixelRect {
 };
 
 // The two integer helpers the scroll bars and the region builder use.
-constexpr int LargerInt(int a, int b) { return a > b ? a : b; }
-constexpr int SmallerInt(int a, int b) { return a < b ? a : b; }
+constexpr int LargerInt(int a, int b) {
+    return a > b ? a : b;
+}
+constexpr int SmallerInt(int a, int b) {
+    return a < b ? a : b;
+}
 
 // Where one frame of a strip lies, in strip pixels.
 struct FrameCell {

@@ -3,7 +3,9 @@
 namespace veneer {
 
 namespace {
-bool IsInverted(const RECT& rect) { return rect.right < rect.left || rect.bottom < rect.top; }
+bool IsInverted(const RECT& rect) {
+    return rect.right < rect.left || rect.bottom < rect.top;
+}
 } // namespace
 
 void TileBitmapRect(HDC dc, const RECT& destRect, HDC source, const RECT& sourceRect) {

@@ -36,8 +36,8 @@ void RotatePixels(const PixelRows& source, const PixelRows& target, Rotation rot
     const int size = source.BytesPerPixel;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            std::uint8_t* to = rotation == Rotation::Left ? target.Pixel(y, width - 1 - x)
-                                                          : target.Pixel(height - 1 - y, x);
+            std::uint8_t* to =
+                rotation == Rotation::Left ? target.Pixel(y, width - 1 - x) : target.Pixel(height - 1 - y, x);
             std::memcpy(to, source.Pixel(x, y), size);
         }
 }

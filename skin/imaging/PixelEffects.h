@@ -18,7 +18,9 @@ struct PixelRows {
     int BytesPerPixel = 3; // 3 or 4
 
     std::uint8_t* Row(int y) const { return Row0 + Stride * y; }
-    std::uint8_t* Pixel(int x, int y) const { return Row(y) + static_cast<std::ptrdiff_t>(x) * BytesPerPixel; }
+    std::uint8_t* Pixel(int x, int y) const {
+        return Row(y) + static_cast<std::ptrdiff_t>(x) * BytesPerPixel;
+    }
 };
 
 // Every pixel becomes grey: (red + green + blue) div 3 in all three channels, unweighted.

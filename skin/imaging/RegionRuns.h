@@ -34,7 +34,8 @@ void ForEachOpaqueRun(const std::uint8_t* row, int width, int bytesPerPixel, con
     };
     for (int x = 0; x < width; ++x) {
         const int start = x;
-        while (x < width && !transparent(x)) ++x;
+        while (x < width && !transparent(x))
+            ++x;
         if (x > start) visit(start, x);
         // x is now the transparent pixel that ended the run (or the row end); the loop steps past it.
     }

@@ -35,7 +35,9 @@ struct KeptSurface {
 };
 thread_local KeptSurface keptSurfaces[2];
 
-KeptSurface& Kept(SurfaceKind kind) { return keptSurfaces[kind == SurfaceKind::Colour ? 0 : 1]; }
+KeptSurface& Kept(SurfaceKind kind) {
+    return keptSurfaces[kind == SurfaceKind::Colour ? 0 : 1];
+}
 
 // Whether a kept surface of width x height must be replaced to hold the picture, and by what size: the
 // larger of both sides, unless that grows past the limit, then just the picture's size.
@@ -43,8 +45,9 @@ void MakeRoom(KeptSurface& kept, int width, int height, SurfaceKind kind) {
     ScratchSurface* current = kept.surface.get();
     if (current && current->Width() >= width && current->Height() >= height) return;
     int keptWidth = width, keptHeight = height;
-    if (current && static_cast<long long>(std::max(current->Width(), width)) *
-                           std::max(current->Height(), height) <= ScratchPicture::kMaxKeptPixels) {
+    if (current &&
+        static_cast<long long>(std::max(current->Width(), width)) * std::max(current->Height(), height) <=
+            ScratchPicture::kMaxKeptPixels) {
         keptWidth = std::max(current->Width(), width);
         keptHeight = std::max(current->Height(), height);
     }

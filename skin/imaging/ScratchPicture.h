@@ -52,7 +52,8 @@ private:
     DWORD* pixels_ = nullptr;
     ScopedBitmap bitmap_;
     MemoryDC dc_;
-    std::optional<ScopedSelectObject> selection_; // dropped first: the bitmap leaves the DC before either goes
+    std::optional<ScopedSelectObject>
+        selection_; // dropped first: the bitmap leaves the DC before either goes
 };
 
 // A width x height picture (or mask) to compose in: the top-left corner of a surface the thread keeps and

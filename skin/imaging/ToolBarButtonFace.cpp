@@ -25,8 +25,10 @@ std::optional<TColor> PaintToolBarButtonFace(HDC dc, const RECT& buttonBounds, U
                                              const ButtonFaceSkin& skin) {
     const int frame = ToolBarButtonFrame(itemState);
     if (frame == 0) return std::nullopt;
-    const RECT face{buttonBounds.left + 1, buttonBounds.top + 1, buttonBounds.right - 1, buttonBounds.bottom - 1};
-    DrawNineSlice(dc, face, skin.Image, {skin.Margins, frame, kButtonFrameCount, false, false}, skin.Transparent);
+    const RECT face{buttonBounds.left + 1, buttonBounds.top + 1, buttonBounds.right - 1,
+                    buttonBounds.bottom - 1};
+    DrawNineSlice(dc, face, skin.Image, {skin.Margins, frame, kButtonFrameCount, false, false},
+                  skin.Transparent);
     switch (frame) {
     case kPressedFrame: return skin.PressedTextColor;
     case kHotFrame: return skin.HotTextColor;

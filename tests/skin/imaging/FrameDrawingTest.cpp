@@ -51,10 +51,13 @@ TEST_P(TransparentBlitMethods, CopiesOnlyWhatTheSourceHasAndNothingForInvertedRe
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, TransparentBlitMethods,
-                         testing::Values(TransparentBlitMethod::MaskBlt, TransparentBlitMethod::InvertMaskInvert));
+                         testing::Values(TransparentBlitMethod::MaskBlt,
+                                         TransparentBlitMethod::InvertMaskInvert));
 
 // Five frames of 20 columns in a 100 x 10 strip; every column has its own colour.
-TColor StripColumn(int x) { return RGBColor(x, 0x40, 0x80); }
+TColor StripColumn(int x) {
+    return RGBColor(x, 0x40, 0x80);
+}
 
 TEST(DrawStretchedFrame, FrameFourOfFiveIsColumnsSixtyToSeventyNine) {
     PixelSurface strip(100, 10);
@@ -145,7 +148,8 @@ TEST(FramePainters, FramesWithoutPixelsDrawNothing) {
         SCOPED_TRACE(c.name);
         PixelSurface target(12, 8, kBackground);
         const RECT rect{1, 1, 11, 7};
-        DrawNineSlice(target.Dc(), rect, c.strip, {{1, 1, 1, 1}, c.frameIndex, c.frameCount, true, false}, false);
+        DrawNineSlice(target.Dc(), rect, c.strip, {{1, 1, 1, 1}, c.frameIndex, c.frameCount, true, false},
+                      false);
         DrawThreeSliceBar(target.Dc(), rect, c.strip, {1, 0, 1, 0}, c.frameIndex, c.frameCount, false, false);
         DrawStretchedFrame(target.Dc(), rect, c.strip, c.frameIndex, c.frameCount, false);
         EXPECT_EQ(target.FirstMismatch([](int, int) { return kBackground; }), "");

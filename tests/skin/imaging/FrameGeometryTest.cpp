@@ -51,7 +51,7 @@ TEST(CollapseMargins, DropsMarginsPerAxisOnlyWhenTheyExceedTheTarget) {
         {{5, 6, 7, 8}, 11, 50, {0, 6, 0, 8}},  // too narrow: side margins gone, top and bottom kept
         {{5, 6, 7, 8}, 100, 13, {5, 0, 7, 0}}, // too low: the other axis
         {{5, 6, 7, 8}, 11, 13, {0, 0, 0, 0}},
-        {{5, 6, 7, 8}, 12, 14, {5, 6, 7, 8}},  // exactly the sum: kept, no centre
+        {{5, 6, 7, 8}, 12, 14, {5, 6, 7, 8}},    // exactly the sum: kept, no centre
         {{-4, 6, 7, -1}, 100, 50, {0, 6, 7, 0}}, // a damaged skin's negative margins count as 0
         {{0, 0, 0, 0}, 0, 0, {0, 0, 0, 0}},
     };
@@ -129,7 +129,8 @@ TEST(ForEachTile, CoversTheRectangleWithWholeTilesColumnByColumn) {
 
 std::vector<SliceCopy> ThreeSlice(int width, int height, FrameCell frame, int left, int right) {
     std::vector<SliceCopy> copies;
-    ForEachThreeSliceCopy(width, height, frame, left, right, [&](const SliceCopy& c) { copies.push_back(c); });
+    ForEachThreeSliceCopy(width, height, frame, left, right,
+                          [&](const SliceCopy& c) { copies.push_back(c); });
     return copies;
 }
 

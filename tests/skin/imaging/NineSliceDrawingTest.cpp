@@ -21,9 +21,15 @@ constexpr int kCut = 6;
 constexpr int kCentre = kFrame - 2 * kCut;
 constexpr TColor kOtherFrames = RGBColor(1, 2, 3);
 
-int RegionOf(int coordinate, int low, int high) { return coordinate < low ? 0 : coordinate < high ? 1 : 2; }
-TColor RegionColor(int column, int row) { return RGBColor(0x10 + 0x30 * column, 0x20 + 0x30 * row, 0x40); }
-TColor CentrePattern(int x, int y) { return RGBColor(0x80 + x, 0x08 + y, 0xC0); }
+int RegionOf(int coordinate, int low, int high) {
+    return coordinate < low ? 0 : coordinate < high ? 1 : 2;
+}
+TColor RegionColor(int column, int row) {
+    return RGBColor(0x10 + 0x30 * column, 0x20 + 0x30 * row, 0x40);
+}
+TColor CentrePattern(int x, int y) {
+    return RGBColor(0x80 + x, 0x08 + y, 0xC0);
+}
 
 TColor FrameColor(int x, int y, bool patternedCentre) {
     const int column = RegionOf(x, kCut, kFrame - kCut);
@@ -104,12 +110,13 @@ TEST(DrawNineSlice, WithoutMarginsATiledFrameIsTiledWhole) {
     const TestStrip strip(false, true);
     PixelSurface target(70, 40, clWhite);
     DrawNineSlice(target.Dc(), {0, 0, 70, 40}, StripOf(strip), Style({0, 0, 0, 0}, true), false);
-    EXPECT_EQ(target.FirstMismatch([](int x, int y) { return FrameColor(x % kFrame, y % kFrame, true); }), "");
+    EXPECT_EQ(target.FirstMismatch([](int x, int y) { return FrameColor(x % kFrame, y % kFrame, true); }),
+              "");
 }
 
 TEST(DrawNineSlice, TransparentDrawKeepsTheDestinationUnderTheKeyColour) {
     PixelSurface strip(2, 1);
-    strip.Set(0, 0, clFuchsia);           // the key colour: not drawn
+    strip.Set(0, 0, clFuchsia);             // the key colour: not drawn
     strip.Set(1, 0, RGBColor(255, 0, 254)); // one step off the key: drawn
     PixelSurface target(4, 2, clNavy);
     DrawNineSlice(target.Dc(), {0, 0, 4, 2}, StripOf(strip), {{0, 0, 0, 0}, 1, 1, false, false}, true);

@@ -21,7 +21,8 @@ struct Image {
     Image(int w, int h, int bpp, bool bottomUp = false)
         : width(w), height(h), bytesPerPixel(bpp), bottomUp(bottomUp), bytes(std::size_t(w) * h * bpp) {
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) Set(x, y, {std::uint8_t(x), std::uint8_t(y), 7});
+            for (int x = 0; x < w; ++x)
+                Set(x, y, {std::uint8_t(x), std::uint8_t(y), 7});
     }
     PixelRows Rows() {
         const std::ptrdiff_t stride = std::ptrdiff_t(width) * bytesPerPixel;
@@ -59,7 +60,8 @@ TEST_P(PixelEffects, MirrorAndFlipReverseColumnsAndRows) {
         MirrorPixels(mirrored.Rows());
         FlipPixels(flipped.Rows());
         for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < 5; ++x) EXPECT_EQ(mirrored.At(x, y)[0], 4 - x) << x << "," << y;
+            for (int x = 0; x < 5; ++x)
+                EXPECT_EQ(mirrored.At(x, y)[0], 4 - x) << x << "," << y;
         for (int y = 0; y < 5; ++y)
             for (int x = 0; x < 4; ++x) {
                 EXPECT_EQ(flipped.At(x, y)[0], x);
@@ -96,10 +98,12 @@ TEST(KeyColorRange, ToleranceReachesUpwardsOnly) {
         bool transparent;
     };
     const Case cases[] = {
-        {255, 0, 255, true}, {255, 1, 255, true}, {255, 2, 255, false},
+        {255, 0, 255, true},  {255, 1, 255, true},  {255, 2, 255, false},
         {254, 0, 255, false}, {255, 0, 254, false}, {0, 0, 0, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(range.Contains(c.r, c.g, c.b), c.transparent) << int(c.r) << "," << int(c.g) << "," << int(c.b);
+    for (const Case& c : cases)
+        EXPECT_EQ(range.Contains(c.r, c.g, c.b), c.transparent)
+            << int(c.r) << "," << int(c.g) << "," << int(c.b);
 
     const KeyColorRange wide(0x102030, 300, -5, 2147483647); // red 48, green 32, blue 16
     EXPECT_TRUE(wide.Contains(255, 32, 255));
@@ -117,7 +121,8 @@ TEST(ForEachOpaqueRun, OneRunPerStretchOfOpaquePixels) {
             row.insert(row.end(), pixel, pixel + bytesPerPixel);
         }
         std::vector<std::pair<int, int>> runs;
-        ForEachOpaqueRun(row.data(), 7, bytesPerPixel, key, [&](int x0, int x1) { runs.emplace_back(x0, x1); });
+        ForEachOpaqueRun(row.data(), 7, bytesPerPixel, key,
+                         [&](int x0, int x1) { runs.emplace_back(x0, x1); });
         EXPECT_EQ(runs, (std::vector<std::pair<int, int>>{{0, 2}, {4, 5}, {6, 7}}));
     }
 }

@@ -12,7 +12,9 @@
 namespace veneer::test {
 
 // A TColor ($00BBGGRR) as the DIB stores it ($00RRGGBB).
-constexpr DWORD ToDib(TColor color) { return (RedOf(color) << 16) | (GreenOf(color) << 8) | BlueOf(color); }
+constexpr DWORD ToDib(TColor color) {
+    return (RedOf(color) << 16) | (GreenOf(color) << 8) | BlueOf(color);
+}
 
 // An off-screen 32-bit surface whose pixels the test writes and reads as TColor.
 class PixelSurface : public ScratchSurface {
@@ -26,11 +28,14 @@ public:
         const DWORD dib = Pixels()[y * Width() + x];
         return RGBColor((dib >> 16) & 0xFF, (dib >> 8) & 0xFF, dib & 0xFF);
     }
-    void Fill(TColor color) { Paint([&](int, int) { return color; }); }
+    void Fill(TColor color) {
+        Paint([&](int, int) { return color; });
+    }
     void Paint(const std::function<TColor(int x, int y)>& colorAt) {
         GdiFlush();
         for (int y = 0; y < Height(); ++y)
-            for (int x = 0; x < Width(); ++x) Set(x, y, colorAt(x, y));
+            for (int x = 0; x < Width(); ++x)
+                Set(x, y, colorAt(x, y));
     }
     // The first pixel that differs from `expected`, as "(x,y) got G want W", or "" when all match.
     std::string FirstMismatch(const std::function<TColor(int x, int y)>& expected) const;

@@ -29,7 +29,8 @@ TEST(ToolBarButtonFrame, StateFlagsPickTheFrame) {
         {CDIS_CHECKED, 0},
         {0, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(ToolBarButtonFrame(c.state), c.frame) << std::hex << c.state;
+    for (const Case& c : cases)
+        EXPECT_EQ(ToolBarButtonFrame(c.state), c.frame) << std::hex << c.state;
 }
 
 // Five 4 x 4 frames, each one colour, frame 4 with a key-coloured corner pixel.

@@ -65,7 +65,7 @@ int Run() {
     MicrosecondsPerCall("title bar 754x30, stretched, key by 3 blits", [&] {
         ScratchPicture picture(754, 30);
         PaintNineSlice(picture.Dc(), {0, 0}, 754, 30, StripOf(titleStrip), titleStretched);
-        DrawTransparentBitmap(window.Dc(), titleRect, picture.Dc(), {754, 30}, SkinKeyColor,
+        DrawTransparentBitmap(window.Dc(), titleRect, {picture.Dc(), 754, 30}, SkinKeyColor,
                               TransparentBlitMethod::InvertMaskInvert);
     });
     MicrosecondsPerCall("side border 16x458",

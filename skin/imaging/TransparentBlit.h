@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "skin/imaging/FrameStrip.h"
 #include "ui/graphics/Color.h"
 
 namespace veneer {
@@ -12,10 +13,10 @@ namespace veneer {
 // inversion trick (invert, mask, invert) is kept for devices without MaskBlt and so that both stay tested.
 enum class TransparentBlitMethod { MaskBlt, InvertMaskInvert };
 
-// Copies the top-left pixels of `source` (a DC holding a bitmap of `sourceSize`) to `rect` on `dc`,
-// without stretching; pixels equal to `keyColor` leave the destination unchanged. Only the part of
-// `rect` the source covers is drawn. Nothing for a rectangle with Right < Left or Bottom < Top.
-void DrawTransparentBitmap(HDC dc, const RECT& rect, HDC source, SIZE sourceSize, TColor keyColor,
+// Copies the top-left pixels of `source` to `rect` on `dc`, without stretching; pixels equal to
+// `keyColor` leave the destination unchanged. Only the part of `rect` the source covers is drawn.
+// Nothing for a rectangle with Right < Left or Bottom < Top.
+void DrawTransparentBitmap(HDC dc, const RECT& rect, const FrameStrip& source, TColor keyColor,
                            TransparentBlitMethod method = TransparentBlitMethod::MaskBlt);
 
 } // namespace veneer

@@ -88,7 +88,9 @@ std::vector<TQuickIni::TKeyLine> TQuickIni::KeyLines() const {
     for (const TSection& section : FSections) {
         const String name = NameOfHeader(section.Header);
         for (const String& line : SectionBody(section.Line)) {
-            if (line.find('=') != String::npos) result.push_back({name, KeyOf(line), String(ValueOf(line))});
+            const std::size_t equals = line.find('=');
+            if (equals == String::npos) continue;
+            result.push_back({name, String(TrimControls(std::string_view(line).substr(0, equals))), String(ValueOf(line))});
         }
     }
     return result;

@@ -30,7 +30,7 @@ public:
     // the whole text (the lookups above decide which of them the engine reads).
     struct TKeyLine {
         String Section;
-        String Key;  // folded to lower case
+        String Key;  // as written (lookups compare it folded to lower case)
         String Value;
     };
     std::vector<TKeyLine> KeyLines() const;

@@ -26,4 +26,11 @@ void ShowSkinNotice(const String& text) {
     if (Handler()) Handler()(text);
 }
 
+TSkinNoticeCapture::TSkinNoticeCapture()
+    : FPrevious(SetSkinNoticeHandler([this](const String& text) { Texts.push_back(text); })) {}
+
+TSkinNoticeCapture::~TSkinNoticeCapture() {
+    SetSkinNoticeHandler(std::move(FPrevious));
+}
+
 } // namespace veneer

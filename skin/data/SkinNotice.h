@@ -5,6 +5,7 @@
 #include "ui/core/Text.h"
 
 #include <functional>
+#include <vector>
 
 namespace veneer {
 
@@ -14,5 +15,19 @@ using TSkinNoticeHandler = std::function<void(const String& text)>;
 TSkinNoticeHandler SetSkinNoticeHandler(TSkinNoticeHandler handler);
 
 void ShowSkinNotice(const String& text);
+
+// Collects the notices shown during its lifetime instead of showing them (for tests and tools).
+class TSkinNoticeCapture {
+public:
+    TSkinNoticeCapture();
+    ~TSkinNoticeCapture();
+    TSkinNoticeCapture(const TSkinNoticeCapture&) = delete;
+    TSkinNoticeCapture& operator=(const TSkinNoticeCapture&) = delete;
+
+    std::vector<String> Texts;
+
+private:
+    TSkinNoticeHandler FPrevious;
+};
 
 } // namespace veneer

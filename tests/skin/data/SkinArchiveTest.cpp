@@ -46,13 +46,8 @@ Bytes Pack(const Bytes& archive) {
     return TLzhEncoder().Encode(archive);
 }
 
-// Captures what the reader would show the user.
 class SkinArchiveTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        FPrevious = SetSkinNoticeHandler([this](const String& text) { FNotices.push_back(text); });
-    }
-    void TearDown() override { SetSkinNoticeHandler(FPrevious); }
 
     String Entry(const TSkinReader& reader, std::string_view name) {
         Bytes dest{'s', 't', 'a', 'l', 'e'};
@@ -60,8 +55,7 @@ protected:
         return AsText(dest);
     }
 
-    std::vector<String> FNotices;
-    TSkinNoticeHandler FPrevious;
+    TSkinNoticeCapture FNotices;  // what the reader would show the user
 };
 
 TEST_F(SkinArchiveTest, ServesEntriesByNameIgnoringAsciiCase) {
@@ -77,7 +71,7 @@ TEST_F(SkinArchiveTest, ServesEntriesByNameIgnoringAsciiCase) {
     EXPECT_EQ(Entry(reader, "empty.bmp"), "");
     EXPECT_EQ(Entry(reader, "missing.bmp"), "");
     EXPECT_EQ(Entry(reader, "top"), "") << "names are compared whole";
-    EXPECT_TRUE(FNotices.empty());
+    EXPECT_TRUE(FNotices.Texts.empty());
 }
 
 TEST_F(SkinArchiveTest, FindsTheFirstNameContainingAFragment) {
@@ -137,16 +131,16 @@ TEST_F(SkinArchiveTest, RefusesOlderPackagesWithTheMessage) {
     TSkinReader reader;
     ASSERT_TRUE(reader.Open(WriteSkinPackage(std::vector<TSkinArchiveEntry>{{"a.bmp", Text("BM")}})));
     for (std::int32_t magic : {0, 19999, 10000, -20000}) {
-        FNotices.clear();
+        FNotices.Texts.clear();
         EXPECT_FALSE(reader.Open(Pack(RawArchive(magic, "a.bmp\r\n", {2}, "BM")))) << magic;
-        ASSERT_EQ(FNotices.size(), 1u);
-        EXPECT_EQ(FNotices[0], "This is Older Skin File\rPlease update to new version !");
+        ASSERT_EQ(FNotices.Texts.size(), 1u);
+        EXPECT_EQ(FNotices.Texts[0], "This is Older Skin File\rPlease update to new version !");
         EXPECT_EQ(reader.Count(), 0) << "nothing of the previous package is served";
         EXPECT_EQ(Entry(reader, "a.bmp"), "");
     }
-    FNotices.clear();
+    FNotices.Texts.clear();
     EXPECT_FALSE(reader.Open(Pack({})));  // no header at all: no magic either
-    EXPECT_EQ(FNotices.size(), 1u);
+    EXPECT_EQ(FNotices.Texts.size(), 1u);
 }
 
 TEST_F(SkinArchiveTest, RefusesPackagesThatBreakTheLayoutQuietly) {
@@ -181,7 +175,7 @@ TEST_F(SkinArchiveTest, RefusesPackagesThatBreakTheLayoutQuietly) {
         EXPECT_EQ(reader.Count(), 0);
         EXPECT_EQ(Entry(reader, "a"), "");
     }
-    EXPECT_TRUE(FNotices.empty());
+    EXPECT_TRUE(FNotices.Texts.empty());
 }
 
 TEST_F(SkinArchiveTest, HoldsUpTo1001EntriesAndExtraDataAfterThem) {

@@ -110,7 +110,7 @@ TEST(SkinIni, KeyLinesListEveryAssignmentInsideSections) {
     const auto lines = ini.KeyLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].Section, "A");
-    EXPECT_EQ(lines[0].Key, "image");
+    EXPECT_EQ(lines[0].Key, "Image");
     EXPECT_EQ(lines[0].Value, "a.bmp");
     EXPECT_EQ(lines[1].Section, "B");
 }

@@ -70,12 +70,12 @@ TEST_F(BitmapTest, ResizingKeepsThePictureInEveryFormat) {
 
 TEST_F(BitmapTest, ResizingKeepsIndicesOfRepeatedColours) {
     // A colour table that repeats black: a GDI copy would fold index 5 into index 0.
-    test::BmpSpec spec;
-    spec.bitsPerPixel = 4, spec.width = 3, spec.height = 1;
-    spec.palette = std::vector<BmpColor>(16);
-    spec.pixel = [](int x, int) { return x == 1 ? 5u : 0u; };
+    test::BmpLayout layout;
+    layout.bitsPerPixel = 4, layout.width = 3, layout.height = 1;
+    layout.palette = std::vector<BmpColor>(16);
+    layout.pixel = [](int x, int) { return x == 1 ? 5u : 0u; };
     TBitmap bitmap;
-    LoadBytes(bitmap, test::BuildBmp(spec));
+    LoadBytes(bitmap, test::BuildBmp(layout));
     bitmap.SetSize(5, 2);
     EXPECT_EQ(bitmap.ScanLine(0)[0], 0x05) << "pixel 1 must keep index 5";
 }
@@ -118,21 +118,21 @@ TEST_F(BitmapTest, PixelFormatConversions) {
     EXPECT_EQ(bitmap.Canvas().Pixel(1, 0), clWhite);
 
     // A 4-bit picture with its own colours keeps them when it widens to 8 bits.
-    test::BmpSpec spec;
-    spec.bitsPerPixel = 4, spec.width = 2, spec.height = 1, spec.palette = test::DistinctPalette(16);
-    spec.pixel = [](int x, int) { return x ? 11u : 3u; };
-    LoadBytes(bitmap, test::BuildBmp(spec));
+    test::BmpLayout layout;
+    layout.bitsPerPixel = 4, layout.width = 2, layout.height = 1, layout.palette = test::DistinctPalette(16);
+    layout.pixel = [](int x, int) { return x ? 11u : 3u; };
+    LoadBytes(bitmap, test::BuildBmp(layout));
     bitmap.SetPixelFormat(pf8bit);
-    EXPECT_EQ(bitmap.Canvas().Pixel(1, 0), FromRgb(test::PaletteRgb(spec.palette, 11)));
+    EXPECT_EQ(bitmap.Canvas().Pixel(1, 0), FromRgb(test::PaletteRgb(layout.palette, 11)));
 }
 
 TEST_F(BitmapTest, LoadsEveryDepthAndRowOrderWithThePixelsOfTheFile) {
     for (const test::DecodeCase& c : test::DecodeCases()) {
         SCOPED_TRACE(c.name);
         TBitmap bitmap;
-        LoadBytes(bitmap, test::BuildBmp(c.spec));
-        ASSERT_EQ(bitmap.Width(), c.spec.width);
-        ASSERT_EQ(bitmap.Height(), c.spec.height);
+        LoadBytes(bitmap, test::BuildBmp(c.layout));
+        ASSERT_EQ(bitmap.Width(), c.layout.width);
+        ASSERT_EQ(bitmap.Height(), c.layout.height);
         EXPECT_EQ(BitsPerPixel(bitmap.PixelFormat()), c.expectedBits);
         for (int y = 0; y < bitmap.Height(); ++y)
             for (int x = 0; x < bitmap.Width(); ++x)
@@ -141,7 +141,7 @@ TEST_F(BitmapTest, LoadsEveryDepthAndRowOrderWithThePixelsOfTheFile) {
 }
 
 TEST_F(BitmapTest, StreamsRoundTripAndStopAfterThePicture) {
-    test::BmpSpec first, second;
+    test::BmpLayout first, second;
     first.width = 3, first.height = 2, first.pixel = [](int x, int y) { return test::Pattern24(x, y); };
     second.bitsPerPixel = 8, second.width = 5, second.height = 1, second.palette = test::DistinctPalette(256);
     second.pixel = [](int x, int) { return std::uint32_t(x * 40); };
@@ -181,7 +181,7 @@ TEST_F(BitmapTest, AMalformedFileRaisesAndKeepsThePicture) {
     TBitmap bitmap;
     bitmap.SetSize(2, 2);
     Fill(bitmap, clRed);
-    std::vector<std::uint8_t> bytes = test::BuildBmp(test::BmpSpec{});
+    std::vector<std::uint8_t> bytes = test::BuildBmp(test::BmpLayout{});
     bytes.resize(bytes.size() - 1);
     EXPECT_THROW(LoadBytes(bitmap, bytes), EInvalidGraphic);
     EXPECT_THROW(LoadBytes(bitmap, {}), EInvalidGraphic);

@@ -10,7 +10,7 @@
 
 namespace veneer::test {
 
-struct BmpSpec {
+struct BmpLayout {
     int headerSize = 40; // 12 (OS/2 1), 16..64 (OS/2 2), 40, 52, 56, 108, 124
     int width = 4;
     int height = 3;
@@ -32,48 +32,48 @@ inline void Put(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) 
 }
 
 // The bitmap header, masks, colour table and pixels (a packed DIB).
-inline std::vector<std::uint8_t> BuildPackedDib(const BmpSpec& spec) {
+inline std::vector<std::uint8_t> BuildPackedDib(const BmpLayout& layout) {
     std::vector<std::uint8_t> out;
-    Put(out, spec.headerSize, 4);
-    if (spec.headerSize == 12) {
-        Put(out, spec.width, 2);
-        Put(out, spec.height, 2);
-        Put(out, spec.planes, 2);
-        Put(out, spec.bitsPerPixel, 2);
+    Put(out, layout.headerSize, 4);
+    if (layout.headerSize == 12) {
+        Put(out, layout.width, 2);
+        Put(out, layout.height, 2);
+        Put(out, layout.planes, 2);
+        Put(out, layout.bitsPerPixel, 2);
     } else {
-        Put(out, spec.width, 4);
-        Put(out, static_cast<std::uint32_t>(spec.topDown ? -spec.height : spec.height), 4);
-        Put(out, spec.planes, 2);
-        Put(out, spec.bitsPerPixel, 2);
-        std::vector<std::uint32_t> rest = {spec.compression, 0, 2835, 2835, spec.colorsUsed, 0};
-        if (spec.headerSize >= 52)
+        Put(out, layout.width, 4);
+        Put(out, static_cast<std::uint32_t>(layout.topDown ? -layout.height : layout.height), 4);
+        Put(out, layout.planes, 2);
+        Put(out, layout.bitsPerPixel, 2);
+        std::vector<std::uint32_t> rest = {layout.compression, 0, 2835, 2835, layout.colorsUsed, 0};
+        if (layout.headerSize >= 52)
             for (std::size_t i = 0; i < 4; ++i)
-                rest.push_back(i < spec.masks.size() ? spec.masks[i] : 0);
+                rest.push_back(i < layout.masks.size() ? layout.masks[i] : 0);
         for (std::uint32_t value : rest)
-            if (out.size() + 4 <= static_cast<std::size_t>(spec.headerSize)) Put(out, value, 4);
-        while (out.size() < static_cast<std::size_t>(spec.headerSize))
+            if (out.size() + 4 <= static_cast<std::size_t>(layout.headerSize)) Put(out, value, 4);
+        while (out.size() < static_cast<std::size_t>(layout.headerSize))
             out.push_back(0);
-        if (spec.headerSize == 40)
-            for (std::uint32_t mask : spec.masks)
+        if (layout.headerSize == 40)
+            for (std::uint32_t mask : layout.masks)
                 Put(out, mask, 4);
     }
-    for (const BmpColor& c : spec.palette) {
+    for (const BmpColor& c : layout.palette) {
         out.insert(out.end(), {c.Blue, c.Green, c.Red});
-        if (spec.headerSize != 12) out.push_back(0);
+        if (layout.headerSize != 12) out.push_back(0);
     }
-    out.insert(out.end(), spec.gapBeforePixels, 0xEE);
-    const std::size_t stride = BmpImage::BmpStride(spec.width, spec.bitsPerPixel);
-    for (int row = 0; row < spec.height; ++row) {
-        const int y = spec.topDown ? row : spec.height - 1 - row;
+    out.insert(out.end(), layout.gapBeforePixels, 0xEE);
+    const std::size_t stride = BmpImage::BmpStride(layout.width, layout.bitsPerPixel);
+    for (int row = 0; row < layout.height; ++row) {
+        const int y = layout.topDown ? row : layout.height - 1 - row;
         std::vector<std::uint8_t> line(stride, 0);
-        for (int x = 0; x < spec.width && spec.bitsPerPixel > 0; ++x) {
-            const std::uint32_t value = spec.pixel(x, y);
-            if (spec.bitsPerPixel < 8) {
-                const int bit = x * spec.bitsPerPixel;
-                line[bit / 8] |= static_cast<std::uint8_t>(value << (8 - spec.bitsPerPixel - bit % 8));
+        for (int x = 0; x < layout.width && layout.bitsPerPixel > 0; ++x) {
+            const std::uint32_t value = layout.pixel(x, y);
+            if (layout.bitsPerPixel < 8) {
+                const int bit = x * layout.bitsPerPixel;
+                line[bit / 8] |= static_cast<std::uint8_t>(value << (8 - layout.bitsPerPixel - bit % 8));
             } else {
-                for (int b = 0; b < spec.bitsPerPixel / 8; ++b)
-                    line[x * (spec.bitsPerPixel / 8) + b] = static_cast<std::uint8_t>(value >> (8 * b));
+                for (int b = 0; b < layout.bitsPerPixel / 8; ++b)
+                    line[x * (layout.bitsPerPixel / 8) + b] = static_cast<std::uint8_t>(value >> (8 * b));
             }
         }
         out.insert(out.end(), line.begin(), line.end());
@@ -81,16 +81,16 @@ inline std::vector<std::uint8_t> BuildPackedDib(const BmpSpec& spec) {
     return out;
 }
 
-inline std::vector<std::uint8_t> BuildBmp(const BmpSpec& spec) {
-    const std::vector<std::uint8_t> dib = BuildPackedDib(spec);
-    const std::size_t masksAfter = spec.headerSize == 40 ? spec.masks.size() * 4 : 0;
-    const std::size_t entry = spec.headerSize == 12 ? 3 : 4;
+inline std::vector<std::uint8_t> BuildBmp(const BmpLayout& layout) {
+    const std::vector<std::uint8_t> dib = BuildPackedDib(layout);
+    const std::size_t masksAfter = layout.headerSize == 40 ? layout.masks.size() * 4 : 0;
+    const std::size_t entry = layout.headerSize == 12 ? 3 : 4;
     const std::size_t offset =
-        14 + spec.headerSize + masksAfter + spec.palette.size() * entry + spec.gapBeforePixels;
+        14 + layout.headerSize + masksAfter + layout.palette.size() * entry + layout.gapBeforePixels;
     std::vector<std::uint8_t> out = {'B', 'M'};
     Put(out, static_cast<std::uint32_t>(14 + dib.size()), 4);
     Put(out, 0, 4);
-    Put(out, spec.writeOffset ? static_cast<std::uint32_t>(offset) : 0, 4);
+    Put(out, layout.writeOffset ? static_cast<std::uint32_t>(offset) : 0, 4);
     out.insert(out.end(), dib.begin(), dib.end());
     return out;
 }

@@ -33,7 +33,7 @@ inline std::uint32_t Pattern24(int x, int y) {
 
 struct DecodeCase {
     std::string name;
-    BmpSpec spec;
+    BmpLayout layout;
     int expectedBits;
     std::function<std::uint32_t(int x, int y)> expectedRgb;
 };
@@ -46,20 +46,20 @@ inline std::vector<DecodeCase> DecodeCases() {
     auto idx8 = [](int x, int y) { return std::uint32_t((x * 37 + y * 11) % 256); };
     auto idx20 = [](int x, int y) { return std::uint32_t((x + y * 3) % 20); };
     std::vector<DecodeCase> cases;
-    auto add = [&](std::string name, BmpSpec spec, int bits,
+    auto add = [&](std::string name, BmpLayout layout, int bits,
                    std::function<std::uint32_t(int, int)> expected) {
-        cases.push_back({name, std::move(spec), bits, std::move(expected)});
+        cases.push_back({name, std::move(layout), bits, std::move(expected)});
     };
     auto indexed = [](int header, int bits, int width, bool topDown, std::vector<BmpColor> palette,
                       std::function<std::uint32_t(int, int)> pixel) {
-        BmpSpec s;
+        BmpLayout s;
         s.headerSize = header, s.bitsPerPixel = bits, s.width = width, s.height = 5, s.topDown = topDown;
         s.palette = std::move(palette), s.pixel = std::move(pixel);
         return s;
     };
     auto direct = [](int header, int bits, int width, bool topDown, std::uint32_t compression,
                      std::vector<std::uint32_t> masks, std::function<std::uint32_t(int, int)> pixel) {
-        BmpSpec s;
+        BmpLayout s;
         s.headerSize = header, s.bitsPerPixel = bits, s.width = width, s.height = 4, s.topDown = topDown;
         s.compression = compression, s.masks = std::move(masks), s.pixel = std::move(pixel);
         return s;
@@ -105,7 +105,7 @@ inline std::vector<DecodeCase> DecodeCases() {
     add(
         "8 bits, short colour table",
         [&] {
-            BmpSpec s = indexed(40, 8, 6, false, pal20, idx20);
+            BmpLayout s = indexed(40, 8, 6, false, pal20, idx20);
             s.colorsUsed = 20;
             return s;
         }(),
@@ -131,7 +131,7 @@ inline std::vector<DecodeCase> DecodeCases() {
     add(
         "gap before the pixels",
         [&] {
-            BmpSpec s = direct(40, 24, 5, false, 0, {}, Pattern24);
+            BmpLayout s = direct(40, 24, 5, false, 0, {}, Pattern24);
             s.gapBeforePixels = 10;
             return s;
         }(),
@@ -139,7 +139,7 @@ inline std::vector<DecodeCase> DecodeCases() {
     add(
         "no pixel offset in the file header",
         [&] {
-            BmpSpec s = indexed(40, 4, 5, false, pal16, idx4);
+            BmpLayout s = indexed(40, 4, 5, false, pal16, idx4);
             s.writeOffset = false;
             return s;
         }(),

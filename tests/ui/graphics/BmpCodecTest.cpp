@@ -12,7 +12,7 @@
 namespace veneer {
 namespace {
 
-using test::BmpSpec;
+using test::BmpLayout;
 using test::BuildBmp;
 using test::DecodeCase;
 using test::DecodeCases;
@@ -23,12 +23,12 @@ using test::Rgb;
 TEST(BmpDecode, EveryDepthHeaderAndRowOrderGivesTheRightPixels) {
     for (const DecodeCase& c : DecodeCases()) {
         SCOPED_TRACE(c.name);
-        const std::vector<std::uint8_t> file = BuildBmp(c.spec);
+        const std::vector<std::uint8_t> file = BuildBmp(c.layout);
         std::size_t used = 0;
         const BmpImage image = DecodeBmpFile(file, &used);
         EXPECT_EQ(used, file.size());
-        ASSERT_EQ(image.Width, c.spec.width);
-        ASSERT_EQ(image.Height, c.spec.height);
+        ASSERT_EQ(image.Width, c.layout.width);
+        ASSERT_EQ(image.Height, c.layout.height);
         ASSERT_EQ(image.BitsPerPixel, c.expectedBits);
         ASSERT_EQ(image.Pixels.size(), image.Stride() * image.Height);
         if (image.BitsPerPixel <= 8) {
@@ -41,14 +41,14 @@ TEST(BmpDecode, EveryDepthHeaderAndRowOrderGivesTheRightPixels) {
 }
 
 TEST(BmpDecode, KeepsTheFourthByteAndTheAlphaChannel) {
-    BmpSpec plain;
+    BmpLayout plain;
     plain.bitsPerPixel = 32, plain.width = 2, plain.height = 1;
     plain.pixel = [](int x, int) { return x ? 0x7F123456u : 0x01ABCDEFu; };
     BmpImage image = DecodeBmpFile(BuildBmp(plain));
     EXPECT_EQ(image.Row(0)[3], 0x01);
     EXPECT_EQ(image.Row(0)[7], 0x7F);
 
-    BmpSpec fields = plain;
+    BmpLayout fields = plain;
     fields.compression = 6, fields.masks = {0xFF, 0xFF00, 0xFF0000, 0xFF000000}; // red first, alpha last
     image = DecodeBmpFile(BuildBmp(fields));
     const std::uint8_t* row = image.Row(0);
@@ -59,7 +59,7 @@ TEST(BmpDecode, KeepsTheFourthByteAndTheAlphaChannel) {
 }
 
 TEST(BmpDecode, WidensNarrowChannelsWithRounding) {
-    BmpSpec s;
+    BmpLayout s;
     s.bitsPerPixel = 16, s.width = 1, s.height = 1, s.compression = 3, s.masks = {0xF00, 0xF0, 0xF};
     s.pixel = [](int, int) { return 0x8F1u; }; // red 8 of 15, green 15, blue 1
     const BmpImage image = DecodeBmpFile(BuildBmp(s));
@@ -70,7 +70,7 @@ TEST(BmpDecode, WidensNarrowChannelsWithRounding) {
 }
 
 TEST(BmpDecode, ShortColourTableIsPaddedWithBlack) {
-    BmpSpec s;
+    BmpLayout s;
     s.bitsPerPixel = 8, s.width = 2, s.height = 1, s.colorsUsed = 3, s.palette = test::DistinctPalette(3);
     s.pixel = [](int x, int) { return x ? 200u : 2u; };
     const BmpImage image = DecodeBmpFile(BuildBmp(s));
@@ -80,7 +80,7 @@ TEST(BmpDecode, ShortColourTableIsPaddedWithBlack) {
 }
 
 TEST(BmpDecode, PackedDibAsInResources) {
-    BmpSpec s;
+    BmpLayout s;
     s.bitsPerPixel = 8, s.width = 3, s.height = 2, s.palette = test::DistinctPalette(5), s.colorsUsed = 5;
     s.pixel = [](int x, int y) { return std::uint32_t(x + y); };
     const BmpImage image = DecodePackedDib(test::BuildPackedDib(s));
@@ -97,7 +97,7 @@ struct MalformedCase {
 
 std::vector<MalformedCase> MalformedCases() {
     auto with = [](auto change) {
-        BmpSpec s;
+        BmpLayout s;
         s.width = 4, s.height = 3, s.bitsPerPixel = 24;
         change(s);
         return BuildBmp(s);
@@ -107,7 +107,7 @@ std::vector<MalformedCase> MalformedCases() {
             file[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
         return file;
     };
-    const std::vector<std::uint8_t> good = with([](BmpSpec&) {});
+    const std::vector<std::uint8_t> good = with([](BmpLayout&) {});
     std::vector<std::uint8_t> truncated = good;
     truncated.pop_back();
     std::vector<std::uint8_t> noMagic = good;
@@ -119,55 +119,55 @@ std::vector<MalformedCase> MalformedCases() {
          "ends inside the bitmap header"},
         {"pixels cut", truncated, "does not fit"},
         {"unknown header size", patched(good, 14, 100), "header size 100"},
-        {"zero width", with([](BmpSpec& s) { s.width = 0; }), "width 0"},
+        {"zero width", with([](BmpLayout& s) { s.width = 0; }), "width 0"},
         {"negative width", patched(good, 18, static_cast<std::uint32_t>(-5)), "width -5"},
         {"zero height", patched(good, 22, 0), "height 0"},
         {"most negative height", patched(good, 22, 0x80000000u), "height"},
         {"width over the limit", patched(good, 18, 40000), "exceeds the limit"},
         {"too many pixels, tiny file", patched(patched(good, 18, 30000), 22, 30000), "pixel limit"},
         {"large picture, tiny file", patched(patched(good, 18, 8000), 22, 8000), "does not fit"},
-        {"two planes", with([](BmpSpec& s) { s.planes = 2; }), "plane count 2"},
-        {"2 bits per pixel", with([](BmpSpec& s) {
+        {"two planes", with([](BmpLayout& s) { s.planes = 2; }), "plane count 2"},
+        {"2 bits per pixel", with([](BmpLayout& s) {
              s.bitsPerPixel = 2;
              s.palette = test::DistinctPalette(4);
          }),
          "2 bits"},
-        {"0 bits per pixel", with([](BmpSpec& s) { s.bitsPerPixel = 0; }), "0 bits"},
-        {"run-length 8", with([](BmpSpec& s) {
+        {"0 bits per pixel", with([](BmpLayout& s) { s.bitsPerPixel = 0; }), "0 bits"},
+        {"run-length 8", with([](BmpLayout& s) {
              s.bitsPerPixel = 8;
              s.compression = 1;
              s.palette = test::DistinctPalette(256);
          }),
          "run-length"},
-        {"embedded PNG", with([](BmpSpec& s) { s.compression = 5; }), "PNG"},
-        {"unknown compression", with([](BmpSpec& s) { s.compression = 99; }), "compression 99"},
-        {"bit fields at 24 bits", with([](BmpSpec& s) {
+        {"embedded PNG", with([](BmpLayout& s) { s.compression = 5; }), "PNG"},
+        {"unknown compression", with([](BmpLayout& s) { s.compression = 99; }), "compression 99"},
+        {"bit fields at 24 bits", with([](BmpLayout& s) {
              s.compression = 3;
              s.masks = {0xFF0000, 0xFF00, 0xFF};
          }),
          "16 or 32"},
-        {"scattered mask", with([](BmpSpec& s) {
+        {"scattered mask", with([](BmpLayout& s) {
              s.bitsPerPixel = 16;
              s.compression = 3;
              s.masks = {0xF00F, 0x0F0, 0};
          }),
          "not contiguous"},
-        {"masks cut", with([](BmpSpec& s) {
+        {"masks cut", with([](BmpLayout& s) {
              s.bitsPerPixel = 16;
              s.width = s.height = 1;
              s.compression = 3;
          }),
          "masks"},
-        {"compressed OS/2 2", with([](BmpSpec& s) {
+        {"compressed OS/2 2", with([](BmpLayout& s) {
              s.headerSize = 64;
              s.compression = 3;
              s.bitsPerPixel = 1;
              s.palette = test::DistinctPalette(2);
          }),
          "OS/2"},
-        {"no colour table", with([](BmpSpec& s) { s.bitsPerPixel = 8; }), "colour table is missing"},
+        {"no colour table", with([](BmpLayout& s) { s.bitsPerPixel = 8; }), "colour table is missing"},
         {"colour table past the end",
-         patched(with([](BmpSpec& s) {
+         patched(with([](BmpLayout& s) {
                      s.bitsPerPixel = 8;
                      s.writeOffset = false;
                      s.palette = test::DistinctPalette(4);
@@ -195,7 +195,7 @@ TEST(BmpDecode, MalformedFilesAreRejectedWithAClearMessage) {
 TEST(BmpEncode, RoundTripsEveryDepth) {
     for (const DecodeCase& c : DecodeCases()) {
         SCOPED_TRACE(c.name);
-        const BmpImage image = DecodeBmpFile(BuildBmp(c.spec));
+        const BmpImage image = DecodeBmpFile(BuildBmp(c.layout));
         const std::vector<std::uint8_t> written = EncodeBmpFile(image);
         std::size_t used = 0;
         const BmpImage again = DecodeBmpFile(written, &used);

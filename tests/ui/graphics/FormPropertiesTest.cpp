@@ -39,9 +39,9 @@ namespace {
 using FormProperties = test::GdiLeakCheck;
 
 TEST_F(FormProperties, ReadAndWrittenThroughTheFormDescription) {
-    test::BmpSpec spec;
-    spec.width = 2, spec.height = 1, spec.pixel = [](int x, int) { return x ? 0x0000FFu : 0xFF0000u; };
-    const std::vector<std::uint8_t> file = test::BuildBmp(spec);
+    test::BmpLayout layout;
+    layout.width = 2, layout.height = 1, layout.pixel = [](int x, int) { return x ? 0x0000FFu : 0xFF0000u; };
+    const std::vector<std::uint8_t> file = test::BuildBmp(layout);
     String data;
     auto hex = [&data](std::uint8_t byte) {
         static const char digits[] = "0123456789ABCDEF";

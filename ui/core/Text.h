@@ -11,6 +11,8 @@ using String = std::string; // UTF-8 text, the library's string type
 
 // UTF-8 to wide text (UTF-16 where wchar_t is 16-bit, UTF-32 elsewhere). Invalid bytes become U+FFFD.
 std::wstring Widen(std::string_view utf8);
+// Appends one code point as UTF-8 (the caller passes a valid scalar value).
+void AppendUtf8(std::string& out, char32_t cp);
 // Wide text back to UTF-8. Unpaired surrogates become U+FFFD.
 std::string Narrow(std::wstring_view wide);
 

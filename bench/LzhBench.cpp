@@ -30,7 +30,8 @@ std::vector<std::uint8_t> ReadFile(const char* name) {
     }
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[65536];
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.insert(bytes.end(), chunk, chunk + got);
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+        bytes.insert(bytes.end(), chunk, chunk + got);
     std::fclose(file);
     return bytes;
 }
@@ -47,13 +48,15 @@ double BestTime(int iterations, const std::function<void()>& run) {
     for (int i = 0; i < iterations; ++i) {
         const auto start = std::chrono::steady_clock::now();
         run();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best =
+            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
 }
 
 void Report(const char* what, std::size_t bytes, double seconds) {
-    std::printf("%-28s %8.1f MB/s  (%zu bytes in %.2f ms)\n", what, bytes / seconds / 1e6, bytes, seconds * 1e3);
+    std::printf("%-28s %8.1f MB/s  (%zu bytes in %.2f ms)\n", what, bytes / seconds / 1e6, bytes,
+                seconds * 1e3);
 }
 
 int BenchDecode(const char* package, int iterations) {
@@ -96,7 +99,8 @@ int BenchEncode(const char* name, int iterations) {
 
 int MakeSample(const char* package) {
     std::vector<TSkinArchiveEntry> entries;
-    for (auto& file : testkit::MakeSampleSkin()) entries.push_back({file.Name, std::move(file.Data)});
+    for (auto& file : testkit::MakeSampleSkin())
+        entries.push_back({file.Name, std::move(file.Data)});
     const std::vector<std::uint8_t> bytes = WriteSkinPackage(entries);
     WriteFile(package, bytes);
     std::printf("%s: %zu bytes, %zu entries\n", package, bytes.size(), entries.size());
@@ -109,7 +113,10 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "--make-sample" && argc == 3) return MakeSample(argv[2]);
     if (mode == "--encode" && argc >= 3) return BenchEncode(argv[2], argc > 3 ? std::atoi(argv[3]) : 5);
-    if (argc >= 2 && mode.rfind("--", 0) != 0) return BenchDecode(argv[1], argc > 2 ? std::atoi(argv[2]) : 20);
-    std::fprintf(stderr, "usage: lzh_bench PACKAGE [ITERATIONS] | --encode FILE [ITERATIONS] | --make-sample PACKAGE\n");
+    if (argc >= 2 && mode.rfind("--", 0) != 0)
+        return BenchDecode(argv[1], argc > 2 ? std::atoi(argv[2]) : 20);
+    std::fprintf(
+        stderr,
+        "usage: lzh_bench PACKAGE [ITERATIONS] | --encode FILE [ITERATIONS] | --make-sample PACKAGE\n");
     return 2;
 }

@@ -11,8 +11,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::span<const std::uint8_t> rest(data + 1, size - 1);
-    const std::vector<std::uint8_t> package =
-        data[0] & 1 ? veneer::TLzhEncoder().Encode(rest) : std::vector<std::uint8_t>(rest.begin(), rest.end());
+    const std::vector<std::uint8_t> package = data[0] & 1
+                                                  ? veneer::TLzhEncoder().Encode(rest)
+                                                  : std::vector<std::uint8_t>(rest.begin(), rest.end());
 
     veneer::TSkinNoticeCapture notices;
     veneer::TSkinReader reader;
@@ -30,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < reader.Count(); ++i) {
         reader.FindEntry(reader.Name(i), entry);
         int first = 0;
-        while (reader.Name(first) != reader.Name(i)) ++first;
+        while (reader.Name(first) != reader.Name(i))
+            ++first;
         const auto expected = reader.Entry(first);
         if (!std::equal(entry.begin(), entry.end(), expected.begin(), expected.end())) std::abort();
     }

@@ -77,7 +77,8 @@ std::vector<TSkinArchiveEntry> CollectSkinFolder(const fs::path& folder, std::os
         const String name = SkinImageEntryName(line.Value);
         if (name.empty()) {
             if (EndsWithIgnoringCase(line.Value, ".bmp")) {
-                warnings << "skinpack: warning: " << where << "not packed, the engine loads only names ending in "
+                warnings << "skinpack: warning: " << where
+                         << "not packed, the engine loads only names ending in "
                          << "\".bmp\"\n";
             }
             continue;
@@ -100,7 +101,8 @@ std::vector<TSkinArchiveEntry> CollectSkinFolder(const fs::path& folder, std::os
         }
         entries.push_back({entryName, std::move(bytes)});
     }
-    if (!problems.empty()) throw EToolError("the skin cannot be packed:\n" + problems.substr(0, problems.size() - 1));
+    if (!problems.empty())
+        throw EToolError("the skin cannot be packed:\n" + problems.substr(0, problems.size() - 1));
     entries.push_back({"skin.ini", iniBytes});
     return entries;
 }

@@ -34,9 +34,9 @@ String UnsafeNameReason(const String& name) {
         }
     }
     String stem = name.substr(0, name.find('.'));
-    static const std::set<String> devices = {"con", "prn", "aux", "nul", "com1", "com2", "com3", "com4", "com5",
-                                             "com6", "com7", "com8", "com9", "lpt1", "lpt2", "lpt3", "lpt4",
-                                             "lpt5", "lpt6", "lpt7", "lpt8", "lpt9"};
+    static const std::set<String> devices = {"con",  "prn",  "aux",  "nul",  "com1", "com2", "com3", "com4",
+                                             "com5", "com6", "com7", "com8", "com9", "lpt1", "lpt2", "lpt3",
+                                             "lpt4", "lpt5", "lpt6", "lpt7", "lpt8", "lpt9"};
     if (devices.contains(AsciiLowerCase(stem))) return "a device name of Windows";
     if (name.back() == '.' || name.back() == ' ') return "a name ending in a dot or space";
     return {};
@@ -80,9 +80,11 @@ int Unpack(const TToolArguments& args, std::ostream& out, std::ostream& err) {
     for (int i = 0; i < reader.Count(); ++i) {
         const String& name = reader.Name(i);
         const String reason = UnsafeNameReason(name);
-        if (!reason.empty()) throw EToolError(args.Inputs[0] + ": entry \"" + name + "\" has " + reason + "; nothing written");
+        if (!reason.empty())
+            throw EToolError(args.Inputs[0] + ": entry \"" + name + "\" has " + reason + "; nothing written");
         if (!seen.insert(name).second) {
-            err << "skinunpack: warning: a second entry \"" << name << "\" is skipped (the engine serves the first)\n";
+            err << "skinunpack: warning: a second entry \"" << name
+                << "\" is skipped (the engine serves the first)\n";
             continue;
         }
         wanted.push_back(i);
@@ -95,9 +97,11 @@ int Unpack(const TToolArguments& args, std::ostream& out, std::ostream& err) {
     try {
         std::vector<std::unique_ptr<TPendingFile>> pending;
         for (int i : wanted) {
-            pending.push_back(std::make_unique<TPendingFile>(folder / PathFromUtf8(reader.Name(i)), reader.Entry(i)));
+            pending.push_back(
+                std::make_unique<TPendingFile>(folder / PathFromUtf8(reader.Name(i)), reader.Entry(i)));
         }
-        for (const auto& file : pending) file->Commit();
+        for (const auto& file : pending)
+            file->Commit();
     } catch (...) {
         if (created) fs::remove_all(folder, error);
         throw;

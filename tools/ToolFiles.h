@@ -36,7 +36,7 @@ public:
 
 private:
     std::filesystem::path FPath;
-    std::filesystem::path FPartial;  // empty once committed
+    std::filesystem::path FPartial; // empty once committed
 };
 
 inline void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {

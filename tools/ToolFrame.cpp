@@ -21,7 +21,8 @@ void ThrowUsage(const String& message) {
     throw EToolUsage(message);
 }
 
-TToolArguments ParseToolArguments(std::span<const String> args, std::initializer_list<std::string_view> knownFlags) {
+TToolArguments ParseToolArguments(std::span<const String> args,
+                                  std::initializer_list<std::string_view> knownFlags) {
     TToolArguments parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const String& arg = args[i];
@@ -30,7 +31,8 @@ TToolArguments ParseToolArguments(std::span<const String> args, std::initializer
             parsed.Output = args[++i];
         } else if (arg.size() > 1 && arg[0] == '-') {
             bool known = false;
-            for (std::string_view flag : knownFlags) known = known || arg == flag;
+            for (std::string_view flag : knownFlags)
+                known = known || arg == flag;
             if (!known) ThrowUsage("unknown option " + arg);
             parsed.Flags.insert(arg);
         } else {
@@ -40,7 +42,8 @@ TToolArguments ParseToolArguments(std::span<const String> args, std::initializer
     return parsed;
 }
 
-int RunToolBody(std::string_view tool, std::string_view usage, std::ostream& err, const std::function<int()>& body) {
+int RunToolBody(std::string_view tool, std::string_view usage, std::ostream& err,
+                const std::function<int()>& body) {
     try {
         return body();
     } catch (const EToolUsage& e) {
@@ -62,7 +65,8 @@ int ToolMain(TToolFunction tool, int argc, char** argv) {
 #ifdef _WIN32
 int ToolMain(TToolFunction tool, int argc, wchar_t** argv) {
     std::vector<String> args;
-    for (int i = 1; i < argc; ++i) args.push_back(Narrow(argv[i]));
+    for (int i = 1; i < argc; ++i)
+        args.push_back(Narrow(argv[i]));
     return tool(args, std::cout, std::cerr);
 }
 #endif

@@ -14,17 +14,19 @@
 namespace veneer {
 
 struct TToolArguments {
-    std::vector<String> Inputs;  // the arguments that are not options
-    String Output;               // the value of -o, empty when not given
-    std::set<String> Flags;      // the flags given, of those the tool knows
+    std::vector<String> Inputs; // the arguments that are not options
+    String Output;              // the value of -o, empty when not given
+    std::set<String> Flags;     // the flags given, of those the tool knows
 };
 
 // Throws EToolUsage (see ToolFrame.cpp) for an unknown option or -o without a value.
-TToolArguments ParseToolArguments(std::span<const String> args, std::initializer_list<std::string_view> knownFlags);
+TToolArguments ParseToolArguments(std::span<const String> args,
+                                  std::initializer_list<std::string_view> knownFlags);
 
 // A tool's whole run: `body` returns the exit status; its EToolError becomes "tool: message" and 1,
 // a wrong usage "tool: message" and the usage text with 2; no exception leaves.
-int RunToolBody(std::string_view tool, std::string_view usage, std::ostream& err, const std::function<int()>& body);
+int RunToolBody(std::string_view tool, std::string_view usage, std::ostream& err,
+                const std::function<int()>& body);
 
 // Reports a wrong command line from inside a tool's body.
 [[noreturn]] void ThrowUsage(const String& message);

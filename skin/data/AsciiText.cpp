@@ -23,13 +23,15 @@ String AsciiLowerCase(std::string_view text) {
 }
 
 bool SameTextAscii(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 std::string_view TrimControls(std::string_view text) {
-    while (!text.empty() && IsControlOrSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsControlOrSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsControlOrSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsControlOrSpace(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 

@@ -29,7 +29,8 @@ public:
     void Refill() {
         if (FEnd - FNext >= 8) {
             std::uint64_t word = 0;
-            for (int i = 0; i < 8; ++i) word = word << 8 | FNext[i];  // one big-endian load
+            for (int i = 0; i < 8; ++i)
+                word = word << 8 | FNext[i]; // one big-endian load
             // Bits past the bytes counted are the stream's next bits too; the next refill ORs the
             // same values over them.
             FWindow |= word >> FCount;
@@ -62,8 +63,8 @@ public:
 private:
     const std::uint8_t* FNext;
     const std::uint8_t* FEnd;
-    std::uint64_t FWindow = 0;  // unread bits, left aligned
-    unsigned FCount = 0;        // how many of them are valid
+    std::uint64_t FWindow = 0; // unread bits, left aligned
+    unsigned FCount = 0;       // how many of them are valid
 };
 
 // The distance back minus one: upper 6 bits by the prefix code, lower 6 bits plain.
@@ -79,18 +80,20 @@ void CopyMatch(std::uint8_t* out, const std::uint8_t* from, unsigned length) {
     const std::size_t distance = static_cast<std::size_t>(out - from);
     if (distance >= 8) {
         // Each step reads only bytes written before it, even when the match overlaps itself.
-        for (unsigned k = 0; k < length; k += 8) std::memcpy(out + k, from + k, 8);
+        for (unsigned k = 0; k < length; k += 8)
+            std::memcpy(out + k, from + k, 8);
     } else if (distance == 1) {
         std::memset(out, *from, length);
     } else {
-        for (unsigned k = 0; k < length; ++k) out[k] = from[k];
+        for (unsigned k = 0; k < length; ++k)
+            out[k] = from[k];
     }
 }
 
 std::int32_t ReadLength(std::span<const std::uint8_t> package) {
     if (package.size() < HeaderSize) throw ElzhException("LZH : Package too short for its length header");
-    const std::uint32_t value = package[0] | package[1] << 8 | package[2] << 16 |
-                                static_cast<std::uint32_t>(package[3]) << 24;
+    const std::uint32_t value =
+        package[0] | package[1] << 8 | package[2] << 16 | static_cast<std::uint32_t>(package[3]) << 24;
     return static_cast<std::int32_t>(value);
 }
 
@@ -124,7 +127,8 @@ void TLZH::Decode(std::span<const std::uint8_t> package, std::vector<std::uint8_
     while (out < end) {
         bits.Refill();
         unsigned c = son[R];
-        while (c < T) c = son[c + bits.Bit()];
+        while (c < T)
+            c = son[c + bits.Bit()];
         c -= T;
         FTree.Update(c);
         if (c < 256) {

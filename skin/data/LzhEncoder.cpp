@@ -27,7 +27,8 @@ int CommonLength(const std::uint8_t* key, const std::uint8_t* other) {
         return F;
     } else {
         int i = 1;
-        while (i < F && key[i] == other[i]) ++i;
+        while (i < F && key[i] == other[i])
+            ++i;
         return i;
     }
 }
@@ -93,7 +94,7 @@ void TLzhEncoder::InsertNode(int r) {
 }
 
 void TLzhEncoder::DeleteNode(int p) {
-    if (dad[p] == NIL) return;  // not in a tree
+    if (dad[p] == NIL) return; // not in a tree
     int q;
     if (rson[p] == NIL) {
         q = lson[p];
@@ -165,7 +166,8 @@ std::vector<std::uint8_t> TLzhEncoder::Encode(std::span<const std::uint8_t> data
     const auto size = static_cast<std::uint32_t>(data.size());
     FOutput.clear();
     FOutput.reserve(data.size() / 4 + 64);
-    for (int shift = 0; shift < 32; shift += 8) FOutput.push_back(static_cast<std::uint8_t>(size >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+        FOutput.push_back(static_cast<std::uint8_t>(size >> shift));
     if (size == 0) return std::move(FOutput);
 
     FBitBuffer = 0;
@@ -178,8 +180,10 @@ std::vector<std::uint8_t> TLzhEncoder::Encode(std::span<const std::uint8_t> data
     std::fill(text_buf.begin(), text_buf.begin() + r, ' ');
     std::size_t next = 0;
     int len = 0;
-    for (; len < F && next < data.size(); ++len) text_buf[r + len] = data[next++];
-    for (int i = 1; i <= F; ++i) InsertNode(r - i);
+    for (; len < F && next < data.size(); ++len)
+        text_buf[r + len] = data[next++];
+    for (int i = 1; i <= F; ++i)
+        InsertNode(r - i);
     InsertNode(r);
     do {
         if (match_length > len) match_length = len;
@@ -202,7 +206,7 @@ std::vector<std::uint8_t> TLzhEncoder::Encode(std::span<const std::uint8_t> data
             r = (r + 1) & (N - 1);
             InsertNode(r);
         }
-        for (; i < lastMatchLength; ++i) {  // past the end of the input: the lookahead shrinks
+        for (; i < lastMatchLength; ++i) { // past the end of the input: the lookahead shrinks
             DeleteNode(s);
             s = (s + 1) & (N - 1);
             r = (r + 1) & (N - 1);

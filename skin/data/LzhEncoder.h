@@ -25,7 +25,7 @@ private:
     void PutBits(unsigned count, std::uint32_t bits);
     void FlushBits();
 
-    static constexpr int NIL = lzh::N;  // no node
+    static constexpr int NIL = lzh::N; // no node
 
     // The ring plus a copy of its first F - 1 bytes behind it, so that a comparison of F bytes
     // never wraps, plus room for comparing 8 bytes at a time past the last one.
@@ -40,7 +40,7 @@ private:
 
     lzh::TLzhTree FTree;
     std::vector<std::uint8_t> FOutput;
-    std::uint64_t FBitBuffer = 0;  // pending bits in its low FBitCount bits
+    std::uint64_t FBitBuffer = 0; // pending bits in its low FBitCount bits
     unsigned FBitCount = 0;
 };
 

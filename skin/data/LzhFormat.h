@@ -8,16 +8,16 @@
 
 namespace veneer::lzh {
 
-inline constexpr int N = 4096;                      // ring buffer (dictionary) size
-inline constexpr int F = 60;                        // longest match
-inline constexpr int THRESHOLD = 2;                 // matches are at least THRESHOLD + 1 bytes long
-inline constexpr int N_CHAR = 256 - THRESHOLD + F;  // 256 literals and 58 match lengths
-inline constexpr int T = N_CHAR * 2 - 1;            // nodes of the Huffman tree
-inline constexpr int R = T - 1;                     // the root
-inline constexpr unsigned MAX_FREQ = 0x8000;        // the tree is rebuilt when the root reaches it
-inline constexpr int RingFill = N - F;              // ring positions holding spaces at the start
+inline constexpr int N = 4096;                     // ring buffer (dictionary) size
+inline constexpr int F = 60;                       // longest match
+inline constexpr int THRESHOLD = 2;                // matches are at least THRESHOLD + 1 bytes long
+inline constexpr int N_CHAR = 256 - THRESHOLD + F; // 256 literals and 58 match lengths
+inline constexpr int T = N_CHAR * 2 - 1;           // nodes of the Huffman tree
+inline constexpr int R = T - 1;                    // the root
+inline constexpr unsigned MAX_FREQ = 0x8000;       // the tree is rebuilt when the root reaches it
+inline constexpr int RingFill = N - F;             // ring positions holding spaces at the start
 
-inline constexpr std::size_t HeaderSize = 4;  // unpacked length, 32-bit signed little-endian
+inline constexpr std::size_t HeaderSize = 4; // unpacked length, 32-bit signed little-endian
 
 // No package comes near this; larger lengths are damage, refused before any memory is taken.
 inline constexpr std::int64_t MaxUnpackedLength = std::int64_t{256} << 20;
@@ -32,8 +32,8 @@ constexpr std::int64_t UnpackedLengthBound(std::size_t packageSize) {
 // plainly. Each group lists its first code, how many codes it has and their length; the codes of a
 // group are consecutive values, so the first 8 bits read select the code by range.
 struct PositionCodeTables {
-    std::array<std::uint8_t, 64> p_len{}, p_code{};   // encoder: code length and first byte
-    std::array<std::uint8_t, 256> d_code{}, d_len{};  // decoder: by the first 8 bits read
+    std::array<std::uint8_t, 64> p_len{}, p_code{};  // encoder: code length and first byte
+    std::array<std::uint8_t, 256> d_code{}, d_len{}; // decoder: by the first 8 bits read
 };
 
 constexpr PositionCodeTables MakePositionCodeTables() {
@@ -45,7 +45,7 @@ constexpr PositionCodeTables MakePositionCodeTables() {
     int firstByte = 0;
     for (const Group& group : groups) {
         for (int code = group.firstCode; code < group.firstCode + group.codes; ++code) {
-            const int span = 1 << (8 - group.length);  // first-byte values that select this code
+            const int span = 1 << (8 - group.length); // first-byte values that select this code
             tables.p_len[code] = static_cast<std::uint8_t>(group.length);
             tables.p_code[code] = static_cast<std::uint8_t>(firstByte);
             for (int byte = firstByte; byte < firstByte + span; ++byte) {

@@ -33,7 +33,8 @@ void TLzhTree::Rebuild() {
     for (unsigned i = 0, j = N_CHAR; j < T; i += 2, ++j) {
         const std::uint16_t f = static_cast<std::uint16_t>(freq[i] + freq[i + 1]);
         unsigned k = j;
-        while (f < freq[k - 1]) --k;
+        while (f < freq[k - 1])
+            --k;
         std::copy_backward(freq.begin() + k, freq.begin() + j, freq.begin() + j + 1);
         std::copy_backward(son.begin() + k, son.begin() + j, son.begin() + j + 1);
         freq[k] = f;

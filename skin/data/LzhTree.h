@@ -27,7 +27,8 @@ public:
             if (k > freq[c + 1]) {
                 // Swap with the last node of lower frequency; the sentinel freq[T] ends the scan.
                 unsigned l = c + 1;
-                while (k > freq[l + 1]) ++l;
+                while (k > freq[l + 1])
+                    ++l;
                 freq[c] = freq[l];
                 freq[l] = static_cast<std::uint16_t>(k);
                 const unsigned i = son[c];
@@ -41,11 +42,11 @@ public:
                 c = l;
             }
             c = prnt[c];
-        } while (c != 0);  // the root's parent is 0
+        } while (c != 0); // the root's parent is 0
     }
 
-    std::array<std::uint16_t, T + 1> freq;       // freq[T] is a sentinel of $FFFF
-    std::array<std::uint16_t, T + N_CHAR> prnt;  // prnt[T + s] is the leaf of symbol s
+    std::array<std::uint16_t, T + 1> freq;      // freq[T] is a sentinel of $FFFF
+    std::array<std::uint16_t, T + N_CHAR> prnt; // prnt[T + s] is the leaf of symbol s
     std::array<std::uint16_t, T> son;
 
 private:

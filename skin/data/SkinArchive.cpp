@@ -57,7 +57,8 @@ bool TSkinReader::Accept(std::span<const std::uint8_t> archive) {
     const auto names = archive.subspan(SkinArchiveHeaderSize, static_cast<std::size_t>(namesLength));
     const String folded =
         AsciiLowerCase(std::string_view(reinterpret_cast<const char*>(names.data()), names.size()));
-    for (std::string_view line : SplitLines(folded)) FNames.emplace_back(line);
+    for (std::string_view line : SplitLines(folded))
+        FNames.emplace_back(line);
     if (FNames.size() > SkinArchiveMaxEntries) {
         return Refuse(std::to_string(FNames.size()) + " entries; an archive holds at most 1001");
     }
@@ -97,7 +98,7 @@ void TSkinReader::FindEntry(std::string_view name, std::vector<std::uint8_t>& de
 void TSkinReader::FindEntryContaining(std::string_view fragment, std::vector<std::uint8_t>& dest,
                                       String& foundName) const {
     dest.clear();
-    if (fragment.empty()) return;  // a position search for nothing finds nothing
+    if (fragment.empty()) return; // a position search for nothing finds nothing
     for (int i = 0; i < Count(); ++i) {
         if (FNames[i].find(fragment) == String::npos) continue;
         Serve(i, dest);

@@ -16,7 +16,8 @@ inline constexpr std::int32_t SkinArchiveMagic = 20000;
 inline constexpr int SkinArchiveMaxEntries = 1001;
 inline constexpr std::size_t SkinArchiveHeaderSize = 16;
 // Shown (through ShowSkinNotice) when a package of an older format is refused.
-inline constexpr std::string_view OlderSkinMessage = "This is Older Skin File\rPlease update to new version !";
+inline constexpr std::string_view OlderSkinMessage =
+    "This is Older Skin File\rPlease update to new version !";
 
 class TSkinReader {
 public:
@@ -38,7 +39,7 @@ public:
     const String& RefusalReason() const { return FRefusalReason; }
 
     int Count() const { return static_cast<int>(FNames.size()); }
-    const String& Name(int index) const { return FNames[index]; }  // folded to lower case
+    const String& Name(int index) const { return FNames[index]; } // folded to lower case
     std::span<const std::uint8_t> Entry(int index) const;
 
 private:
@@ -50,8 +51,8 @@ private:
     std::array<std::uint8_t, SkinArchiveHeaderSize> FHeader{};
     std::vector<String> FNames;
     std::array<std::int32_t, SkinArchiveMaxEntries> FSizes{};
-    std::vector<std::size_t> FOffsets;  // of each entry in FData: the sum of the sizes before it
-    std::vector<std::uint8_t> FData;    // the concatenated entry data
+    std::vector<std::size_t> FOffsets; // of each entry in FData: the sum of the sizes before it
+    std::vector<std::uint8_t> FData;   // the concatenated entry data
     String FRefusalReason;
 };
 

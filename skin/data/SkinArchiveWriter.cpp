@@ -11,7 +11,8 @@ namespace veneer {
 namespace {
 
 void AppendInt32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
 void Check(bool condition, const String& message) {
@@ -44,8 +45,10 @@ std::vector<std::uint8_t> WriteSkinArchive(std::span<const TSkinArchiveEntry> en
     AppendInt32(archive, static_cast<std::uint32_t>(entries.size()));
     AppendInt32(archive, static_cast<std::uint32_t>(dataSize));
     archive.insert(archive.end(), names.begin(), names.end());
-    for (const TSkinArchiveEntry& entry : entries) AppendInt32(archive, static_cast<std::uint32_t>(entry.Data.size()));
-    for (const TSkinArchiveEntry& entry : entries) archive.insert(archive.end(), entry.Data.begin(), entry.Data.end());
+    for (const TSkinArchiveEntry& entry : entries)
+        AppendInt32(archive, static_cast<std::uint32_t>(entry.Data.size()));
+    for (const TSkinArchiveEntry& entry : entries)
+        archive.insert(archive.end(), entry.Data.begin(), entry.Data.end());
     return archive;
 }
 

@@ -10,7 +10,7 @@
 namespace veneer {
 
 struct TSkinArchiveEntry {
-    String Name;  // a plain file name; stored as given (readers fold it to lower case)
+    String Name; // a plain file name; stored as given (readers fold it to lower case)
     std::vector<std::uint8_t> Data;
 };
 

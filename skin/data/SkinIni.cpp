@@ -54,7 +54,8 @@ int TQuickIni::SectionIndex(std::string_view name) const {
 std::span<const String> TQuickIni::SectionBody(int headerLine) const {
     const auto first = FLines.begin() + headerLine + 1;
     auto last = first;
-    while (last != FLines.end() && !IsSectionHeader(*last)) ++last;
+    while (last != FLines.end() && !IsSectionHeader(*last))
+        ++last;
     return {first, last};
 }
 
@@ -80,7 +81,8 @@ std::int32_t TQuickIni::ReadInteger(std::string_view section, std::string_view k
 
 void TQuickIni::GetSectionNames(std::vector<String>& list) const {
     list.clear();
-    for (const TSection& section : FSections) list.push_back(NameOfHeader(section.Header));
+    for (const TSection& section : FSections)
+        list.push_back(NameOfHeader(section.Header));
 }
 
 std::vector<TQuickIni::TKeyLine> TQuickIni::KeyLines() const {
@@ -90,7 +92,8 @@ std::vector<TQuickIni::TKeyLine> TQuickIni::KeyLines() const {
         for (const String& line : SectionBody(section.Line)) {
             const std::size_t equals = line.find('=');
             if (equals == String::npos) continue;
-            result.push_back({name, String(TrimControls(std::string_view(line).substr(0, equals))), String(ValueOf(line))});
+            result.push_back({name, String(TrimControls(std::string_view(line).substr(0, equals))),
+                              String(ValueOf(line))});
         }
     }
     return result;

@@ -30,20 +30,20 @@ public:
     // the whole text (the lookups above decide which of them the engine reads).
     struct TKeyLine {
         String Section;
-        String Key;  // as written (lookups compare it folded to lower case)
+        String Key; // as written (lookups compare it folded to lower case)
         String Value;
     };
     std::vector<TKeyLine> KeyLines() const;
 
 private:
     struct TSection {
-        String Header;  // with its brackets
+        String Header; // with its brackets
         int Line;
     };
     // Lines up to the next header, after the header at `headerLine`.
     std::span<const String> SectionBody(int headerLine) const;
 
-    std::vector<String> FLines;  // trimmed, without empty lines and comments
+    std::vector<String> FLines; // trimmed, without empty lines and comments
     std::vector<TSection> FSections;
 };
 

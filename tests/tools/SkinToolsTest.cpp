@@ -68,28 +68,33 @@ protected:
 
 TEST_F(SkinToolsTest, PacksAndUnpacksASkinFolder) {
     const auto files = testkit::MakeSampleSkin();
-    for (const auto& file : files) Write("skin/" + file.Name, file.Data);
-    Write("skin/unused.bmp", SmallBmp());  // not named by the INI: not packed
+    for (const auto& file : files)
+        Write("skin/" + file.Name, file.Data);
+    Write("skin/unused.bmp", SmallBmp()); // not named by the INI: not packed
 
     ASSERT_EQ(Pack({Path("skin"), "-o", Path("sample.pkg")}), 0) << FErr;
     TSkinReader reader;
     ASSERT_TRUE(reader.Open(Read("sample.pkg")));
     ASSERT_EQ(reader.Count(), static_cast<int>(files.size()));
-    for (int i = 0; i < reader.Count(); ++i) EXPECT_EQ(reader.Name(i), files[i].Name) << "bitmaps in INI order, INI last";
+    for (int i = 0; i < reader.Count(); ++i)
+        EXPECT_EQ(reader.Name(i), files[i].Name) << "bitmaps in INI order, INI last";
 
     ASSERT_EQ(Unpack({Path("sample.pkg"), "-o", Path("out")}), 0) << FErr;
-    for (const auto& file : files) EXPECT_EQ(Read("out/" + file.Name), file.Data) << file.Name;
+    for (const auto& file : files)
+        EXPECT_EQ(Read("out/" + file.Name), file.Data) << file.Name;
     EXPECT_FALSE(Exists("out/unused.bmp"));
     EXPECT_EQ(std::distance(fs::directory_iterator(FRoot / "out"), fs::directory_iterator()), files.size());
 
     ASSERT_EQ(Unpack({"--list", Path("sample.pkg")}), 0) << FErr;
     for (const auto& file : files) {
-        EXPECT_NE(FOut.find(std::to_string(file.Data.size()) + "  " + file.Name + "\n"), String::npos) << file.Name;
+        EXPECT_NE(FOut.find(std::to_string(file.Data.size()) + "  " + file.Name + "\n"), String::npos)
+            << file.Name;
     }
 }
 
 TEST_F(SkinToolsTest, FindsBitmapsWhateverTheCaseOfTheirFileNames) {
-    Write("skin/skin.ini", Text("[Buttons]\r\nBitmap=skins\\Button.bmp\r\nCheck=CHECK.BMP\r\n[Tabs]\r\nImage=button.bmp\r\n"));
+    Write("skin/skin.ini",
+          Text("[Buttons]\r\nBitmap=skins\\Button.bmp\r\nCheck=CHECK.BMP\r\n[Tabs]\r\nImage=button.bmp\r\n"));
     Write("skin/BUTTON.BMP", SmallBmp());
     ASSERT_EQ(Pack({Path("skin"), "-o", Path("skin.pkg")}), 0) << FErr;
     EXPECT_NE(FErr.find("[Buttons] Check=CHECK.BMP: not packed"), String::npos) << FErr;
@@ -136,7 +141,7 @@ TEST_F(SkinToolsTest, RawLayerRoundTripsAndRefusesDamage) {
     ASSERT_EQ(Unpack({"--raw", Path("data.lzh"), "-o", Path("back.bin")}), 0) << FErr;
     EXPECT_EQ(Read("back.bin"), data);
 
-    Write("damaged.lzh", Bytes{0x00, 0x00, 0x00, 0x40, 0x12});  // asks for 1 GiB
+    Write("damaged.lzh", Bytes{0x00, 0x00, 0x00, 0x40, 0x12}); // asks for 1 GiB
     EXPECT_EQ(Unpack({"--raw", Path("damaged.lzh"), "-o", Path("damaged.bin")}), 1);
     EXPECT_NE(FErr.find("damaged.lzh: LZH : Unpacked length 1073741824"), String::npos) << FErr;
     EXPECT_FALSE(Exists("damaged.bin"));
@@ -144,7 +149,7 @@ TEST_F(SkinToolsTest, RawLayerRoundTripsAndRefusesDamage) {
 
 TEST_F(SkinToolsTest, RefusedPackagesLeaveNoOutput) {
     Bytes older = WriteSkinArchive(std::vector<TSkinArchiveEntry>{{"a.bmp", SmallBmp()}});
-    older[0] = 0x10;  // another magic
+    older[0] = 0x10; // another magic
     Write("older.arc", older);
     ASSERT_EQ(Pack({"--raw", Path("older.arc"), "-o", Path("older.pkg")}), 0);
     EXPECT_EQ(Unpack({Path("older.pkg"), "-o", Path("out")}), 1);
@@ -152,7 +157,7 @@ TEST_F(SkinToolsTest, RefusedPackagesLeaveNoOutput) {
     EXPECT_FALSE(Exists("out"));
 
     Bytes broken = WriteSkinArchive(std::vector<TSkinArchiveEntry>{{"a.bmp", SmallBmp()}});
-    broken.resize(broken.size() - 1);  // the entry's data runs past the end
+    broken.resize(broken.size() - 1); // the entry's data runs past the end
     Write("broken.arc", broken);
     ASSERT_EQ(Pack({"--raw", Path("broken.arc"), "-o", Path("broken.pkg")}), 0);
     EXPECT_EQ(Unpack({"--list", Path("broken.pkg")}), 1);
@@ -167,8 +172,8 @@ TEST_F(SkinToolsTest, RefusedPackagesLeaveNoOutput) {
 }
 
 TEST_F(SkinToolsTest, EntryNamesThatAreNoPlainFileNamesAreRefused) {
-    for (const char* name : {"../evil.bmp", "sub/evil.bmp", "sub\\evil.bmp", "c:evil.bmp", "..", "", "CON.bmp",
-                             "evil.bmp."}) {
+    for (const char* name :
+         {"../evil.bmp", "sub/evil.bmp", "sub\\evil.bmp", "c:evil.bmp", "..", "", "CON.bmp", "evil.bmp."}) {
         SCOPED_TRACE(name);
         const String package = PackageOf({{"good.bmp", SmallBmp()}, {name, SmallBmp()}});
         EXPECT_EQ(Unpack({package, "-o", Path("out/inner")}), 1);
@@ -188,7 +193,8 @@ TEST_F(SkinToolsTest, UnpacksOnlyTheFirstOfTwoEqualNames) {
 }
 
 TEST_F(SkinToolsTest, WrongUsageShowsTheUsage) {
-    const std::vector<std::vector<String>> packUsages = {{}, {"a", "b", "-o", "c"}, {"dir"}, {"dir", "-o"}, {"-x", "d", "-o", "p"}};
+    const std::vector<std::vector<String>> packUsages = {
+        {}, {"a", "b", "-o", "c"}, {"dir"}, {"dir", "-o"}, {"-x", "d", "-o", "p"}};
     for (const auto& args : packUsages) {
         EXPECT_EQ(Pack(args), 2);
         EXPECT_NE(FErr.find("usage: skinpack"), String::npos) << FErr;

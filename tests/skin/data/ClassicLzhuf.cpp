@@ -8,6 +8,7 @@ namespace veneer::classic {
 namespace {
 
 // Tables for encoding and decoding the upper 6 bits of a position, as published.
+// clang-format off
 const unsigned char p_len[64] = {
     0x03, 0x04, 0x04, 0x04, 0x05, 0x05, 0x05, 0x05, 0x05, 0x05, 0x05, 0x05, 0x06, 0x06, 0x06, 0x06,
     0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x06, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07, 0x07,
@@ -19,6 +20,7 @@ const unsigned char p_code[64] = {
     0xA0, 0xA4, 0xA8, 0xAC, 0xB0, 0xB4, 0xB8, 0xBC, 0xC0, 0xC2, 0xC4, 0xC6, 0xC8, 0xCA, 0xCC, 0xCE,
     0xD0, 0xD2, 0xD4, 0xD6, 0xD8, 0xDA, 0xDC, 0xDE, 0xE0, 0xE2, 0xE4, 0xE6, 0xE8, 0xEA, 0xEC, 0xEE,
     0xF0, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF7, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF};
+// clang-format on
 
 // The original spells out d_code and d_len as 256-entry tables; they are the inverse of the two
 // above: every byte value that begins with p_code[i] (in its top p_len[i] bits) maps to i.
@@ -136,7 +138,7 @@ template <class Io> int Lzhuf<Io>::GetBit() {
     i = getbuf;
     getbuf <<= 1;
     getlen--;
-    return (i >> 15) & 1;  // the original: (i < 0) with a 16-bit int
+    return (i >> 15) & 1; // the original: (i < 0) with a 16-bit int
 }
 
 template <class Io> int Lzhuf<Io>::GetByte() {
@@ -181,14 +183,15 @@ template <class Io> void Lzhuf<Io>::Decode() {
     int i, j, k, r, c;
     std::int32_t textsize = 0;
     long count;
-    for (int b = 0; b < 4; b++) {  // the original: fread(&textsize, sizeof textsize, 1, infile)
+    for (int b = 0; b < 4; b++) { // the original: fread(&textsize, sizeof textsize, 1, infile)
         int byte = io.Get();
         if (byte < 0) return;
         textsize |= static_cast<std::int32_t>(static_cast<std::uint32_t>(byte) << (8 * b));
     }
     if (textsize == 0) return;
     StartHuff();
-    for (i = 0; i < N - F; i++) text_buf[i] = ' ';
+    for (i = 0; i < N - F; i++)
+        text_buf[i] = ' ';
     r = N - F;
     for (count = 0; count < textsize;) {
         c = DecodeChar();
@@ -213,8 +216,10 @@ template <class Io> void Lzhuf<Io>::Decode() {
 
 template <class Io> void Lzhuf<Io>::InitTree() {
     int i;
-    for (i = N + 1; i <= N + 256; i++) rson[i] = NIL;
-    for (i = 0; i < N; i++) dad[i] = NIL;
+    for (i = N + 1; i <= N + 256; i++)
+        rson[i] = NIL;
+    for (i = 0; i < N; i++)
+        dad[i] = NIL;
 }
 
 template <class Io> void Lzhuf<Io>::InsertNode(int r) {
@@ -314,7 +319,7 @@ template <class Io> void Lzhuf<Io>::Putcode(int l, unsigned c) {
 }
 
 template <class Io> void Lzhuf<Io>::EncodeChar(unsigned c) {
-    std::uint16_t i;  // the original's 16-bit unsigned
+    std::uint16_t i; // the original's 16-bit unsigned
     int j, k;
     i = 0;
     j = 0;
@@ -343,15 +348,19 @@ template <class Io> void Lzhuf<Io>::EncodeEnd() {
 template <class Io> void Lzhuf<Io>::Encode() {
     int i, c, len, r, s, last_match_length;
     const long textsize = io.InputSize();
-    for (int b = 0; b < 4; b++) io.Put(static_cast<int>((static_cast<unsigned long>(textsize) >> (8 * b)) & 0xff));
+    for (int b = 0; b < 4; b++)
+        io.Put(static_cast<int>((static_cast<unsigned long>(textsize) >> (8 * b)) & 0xff));
     if (textsize == 0) return;
     StartHuff();
     InitTree();
     s = 0;
     r = N - F;
-    for (i = s; i < r; i++) text_buf[i] = ' ';
-    for (len = 0; len < F && (c = io.Get()) != EOF; len++) text_buf[r + len] = static_cast<unsigned char>(c);
-    for (i = 1; i <= F; i++) InsertNode(r - i);
+    for (i = s; i < r; i++)
+        text_buf[i] = ' ';
+    for (len = 0; len < F && (c = io.Get()) != EOF; len++)
+        text_buf[r + len] = static_cast<unsigned char>(c);
+    for (i = 1; i <= F; i++)
+        InsertNode(r - i);
     InsertNode(r);
     do {
         if (match_length > len) match_length = len;

@@ -25,7 +25,7 @@ struct FileIo {
     std::FILE* outfile;
     int Get() { return std::getc(infile); }
     void Put(int c) { std::putc(c, outfile); }
-    long InputSize() const;  // the original: fseek to the end, ftell, rewind
+    long InputSize() const; // the original: fseek to the end, ftell, rewind
 };
 
 // The original's decoder and encoder; one object per run, like the original's globals.

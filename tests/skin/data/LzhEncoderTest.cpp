@@ -26,10 +26,13 @@ TEST(LzhEncoder, WritesTheClassicEncodersStream) {
     };
     std::mt19937 random(3);
     Bytes noise(50000), stripes(90000), lengths;
-    for (auto& byte : noise) byte = static_cast<std::uint8_t>(random());
-    for (std::size_t i = 0; i < stripes.size(); ++i) stripes[i] = i % 59 == 58 ? 'b' : 'a';  // breaks just inside F
+    for (auto& byte : noise)
+        byte = static_cast<std::uint8_t>(random());
+    for (std::size_t i = 0; i < stripes.size(); ++i)
+        stripes[i] = i % 59 == 58 ? 'b' : 'a'; // breaks just inside F
     for (std::size_t n : {1, 2, 3, 59, 60, 61, 4095, 4096, 4097}) {
-        for (std::size_t i = 0; i < n; ++i) lengths.push_back(static_cast<std::uint8_t>("lzhuf"[i % 5]));
+        for (std::size_t i = 0; i < n; ++i)
+            lengths.push_back(static_cast<std::uint8_t>("lzhuf"[i % 5]));
     }
     Bytes ini, bitmaps;
     for (const auto& file : testkit::MakeSampleSkin()) {

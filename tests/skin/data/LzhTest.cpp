@@ -27,12 +27,14 @@ Bytes Text(std::string_view text) {
 Bytes RandomBytes(std::size_t count, unsigned seed) {
     std::mt19937 random(seed);
     Bytes bytes(count);
-    for (auto& byte : bytes) byte = static_cast<std::uint8_t>(random());
+    for (auto& byte : bytes)
+        byte = static_cast<std::uint8_t>(random());
     return bytes;
 }
 
 void SetLength(Bytes& package, std::int32_t length) {
-    for (int i = 0; i < 4; ++i) package[i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(length) >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        package[i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(length) >> (8 * i));
 }
 
 // Writes a stream symbol by symbol with the format's codes, so that a test can ask for exactly the
@@ -52,10 +54,12 @@ public:
         Bytes package(4);
         SetLength(package, length);
         Bytes bits = FBits;
-        while (bits.size() % 8) bits.push_back(0);
+        while (bits.size() % 8)
+            bits.push_back(0);
         for (std::size_t i = 0; i < bits.size(); i += 8) {
             std::uint8_t byte = 0;
-            for (int k = 0; k < 8; ++k) byte = static_cast<std::uint8_t>(byte << 1 | bits[i + k]);
+            for (int k = 0; k < 8; ++k)
+                byte = static_cast<std::uint8_t>(byte << 1 | bits[i + k]);
             package.push_back(byte);
         }
         return package;
@@ -63,14 +67,16 @@ public:
 
 private:
     void Symbol(unsigned symbol) {
-        Bytes path;  // leaf to root
-        for (unsigned k = FTree.prnt[symbol + lzh::T]; k != lzh::R; k = FTree.prnt[k]) path.push_back(k & 1);
+        Bytes path; // leaf to root
+        for (unsigned k = FTree.prnt[symbol + lzh::T]; k != lzh::R; k = FTree.prnt[k])
+            path.push_back(k & 1);
         FBits.insert(FBits.end(), path.rbegin(), path.rend());
         FLongestCode = std::max(FLongestCode, static_cast<unsigned>(path.size()));
         FTree.Update(symbol);
     }
     void Put(unsigned count, unsigned value) {
-        for (unsigned k = count; k-- > 0;) FBits.push_back(static_cast<std::uint8_t>(value >> k & 1));
+        for (unsigned k = count; k-- > 0;)
+            FBits.push_back(static_cast<std::uint8_t>(value >> k & 1));
     }
 
     lzh::TLzhTree FTree;
@@ -80,7 +86,8 @@ private:
 
 Bytes SampleArchiveBytes() {
     Bytes all;
-    for (const auto& file : testkit::MakeSampleSkin()) all.insert(all.end(), file.Data.begin(), file.Data.end());
+    for (const auto& file : testkit::MakeSampleSkin())
+        all.insert(all.end(), file.Data.begin(), file.Data.end());
     return all;
 }
 
@@ -91,7 +98,8 @@ TEST(LzhDecoder, DecodesClassicStreamsToTheirExactBytes) {
     };
     Bytes allValues;
     for (int round = 0; round < 40; ++round) {
-        for (int value = 0; value < 256; ++value) allValues.push_back(static_cast<std::uint8_t>(value * 7 + round));
+        for (int value = 0; value < 256; ++value)
+            allValues.push_back(static_cast<std::uint8_t>(value * 7 + round));
     }
     const Case cases[] = {
         {"one byte", Text("x")},
@@ -147,11 +155,11 @@ TEST(LzhDecoder, RefusesLengthsNoPackageOfItsSizeCanHold) {
         FAIL() << "no exception";
     } catch (const ElzhException& e) {
         EXPECT_EQ(std::string(e.what()), "LZH : Unpacked length " + std::to_string(bound + 1) +
-                                             " is more than a package of " +
-                                             std::to_string(small.size()) + " bytes can hold");
+                                             " is more than a package of " + std::to_string(small.size()) +
+                                             " bytes can hold");
     }
 
-    Bytes large(5 << 20);  // 64 x 5 MiB would allow any length: the absolute cap decides
+    Bytes large(5 << 20); // 64 x 5 MiB would allow any length: the absolute cap decides
     SetLength(large, static_cast<std::int32_t>(lzh::MaxUnpackedLength + 1));
     EXPECT_THROW(Decode(large), ElzhException);
     SetLength(large, INT32_MAX);
@@ -165,8 +173,8 @@ TEST(LzhDecoder, PackageShorterThanItsHeaderIsAnError) {
 
 TEST(LzhDecoder, RingHoldsSpacesThenZerosBeforeTheFirstWrite) {
     TStreamBuilder stream;
-    stream.Match(3, 0);     // back to ring position 4035: spaces
-    stream.Match(3, 4091);  // forward to ring positions 4043..4045, never written yet: zeros
+    stream.Match(3, 0);    // back to ring position 4035: spaces
+    stream.Match(3, 4091); // forward to ring positions 4043..4045, never written yet: zeros
     stream.Literal('x');
     const Bytes package = stream.Package(7);
     EXPECT_EQ(Decode(package), Bytes({' ', ' ', ' ', 0, 0, 0, 'x'}));
@@ -183,7 +191,8 @@ TEST(LzhDecoder, CodesLongerThanSixteenBits) {
             stream.Match(matchLength, static_cast<unsigned>(i) % 4096);
         }
     }
-    for (std::uint8_t rare : {'r', 'a', 'r', 'e'}) stream.Literal(rare), ++length;
+    for (std::uint8_t rare : {'r', 'a', 'r', 'e'})
+        stream.Literal(rare), ++length;
     ASSERT_GT(stream.LongestCode(), 16u);
     const Bytes package = stream.Package(length);
     const Bytes output = Decode(package);

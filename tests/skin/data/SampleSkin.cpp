@@ -41,20 +41,21 @@ constexpr std::uint32_t KeyColour = 0xFF00FF;
 
 // One element's frame strip: frames side by side, each a vertical gradient with a bevelled edge,
 // key-colour corners and a dither on part of the rows, like hand-made skin art.
-std::vector<std::uint8_t> FrameStrip(int frameWidth, int height, int frames, int bitsPerPixel, std::uint32_t seed) {
+std::vector<std::uint8_t> FrameStrip(int frameWidth, int height, int frames, int bitsPerPixel,
+                                     std::uint32_t seed) {
     TRandom random(seed);
     const int baseR = 60 + static_cast<int>(random.Next() % 160);
     const int baseG = 60 + static_cast<int>(random.Next() % 160);
     const int baseB = 60 + static_cast<int>(random.Next() % 160);
-    const int ditherRows = static_cast<int>(random.Next() % 4);  // every n-th row dithered (0: none)
+    const int ditherRows = static_cast<int>(random.Next() % 4); // every n-th row dithered (0: none)
     return MakeBitmap(frameWidth * frames, height, bitsPerPixel, [&](int x, int y) {
         const int frame = x / frameWidth, fx = x % frameWidth;
         const bool corner = (fx < 2 || fx >= frameWidth - 2) && (y < 2 || y >= height - 2);
         if (corner) return KeyColour;
         const int shade = 40 - 80 * y / std::max(1, height - 1) + frame * 12;
         int r = baseR + shade, g = baseG + shade, b = baseB + shade;
-        if (fx == 0 || y == 0) r += 50, g += 50, b += 50;                              // light edge
-        if (fx == frameWidth - 1 || y == height - 1) r -= 60, g -= 60, b -= 60;        // dark edge
+        if (fx == 0 || y == 0) r += 50, g += 50, b += 50;                       // light edge
+        if (fx == frameWidth - 1 || y == height - 1) r -= 60, g -= 60, b -= 60; // dark edge
         if (ditherRows && y % (ditherRows + 2) == 0 && fx % 2 == 0 && fx > 2 && fx < frameWidth - 3) {
             const int noise = static_cast<int>(random.Next() % 9) - 4;
             r += noise, g += noise, b += noise;
@@ -126,11 +127,13 @@ String SampleIni() {
         if (section != element.Section) {
             section = element.Section;
             ini += "\r\n[" + section + "]\r\n";
-            ini += "LeftWidth=" + std::to_string(3 + index % 5) + "\r\nRightWidth=" + std::to_string(3 + index % 7) +
-                   "\r\nTopHeight=" + std::to_string(2 + index % 4) + "\r\nBottomHeight=" +
-                   std::to_string(2 + index % 3) + "\r\nTrans=1\r\nTile=" + std::to_string(index % 2) + "\r\n";
-            ini += "NormalColour2=" + std::to_string(index * 7 % 256) + "," + std::to_string(index * 13 % 256) +
-                   "," + std::to_string(index * 29 % 256) + "\r\n";
+            ini += "LeftWidth=" + std::to_string(3 + index % 5) +
+                   "\r\nRightWidth=" + std::to_string(3 + index % 7) +
+                   "\r\nTopHeight=" + std::to_string(2 + index % 4) +
+                   "\r\nBottomHeight=" + std::to_string(2 + index % 3) +
+                   "\r\nTrans=1\r\nTile=" + std::to_string(index % 2) + "\r\n";
+            ini += "NormalColour2=" + std::to_string(index * 7 % 256) + "," +
+                   std::to_string(index * 13 % 256) + "," + std::to_string(index * 29 % 256) + "\r\n";
         }
         ini += String(element.Key) + "=skins\\sample\\" + element.File + "\r\n";
         ++index;
@@ -158,12 +161,12 @@ std::vector<std::uint8_t> MakeBitmap(int width, int height, int bitsPerPixel,
     Put32(bmp, 54 + imageSize);
     Put32(bmp, 0);
     Put32(bmp, 54);
-    Put32(bmp, 40);  // BITMAPINFOHEADER
+    Put32(bmp, 40); // BITMAPINFOHEADER
     Put32(bmp, static_cast<std::uint32_t>(width));
     Put32(bmp, static_cast<std::uint32_t>(height));
     Put16(bmp, 1);
     Put16(bmp, static_cast<unsigned>(bitsPerPixel));
-    Put32(bmp, 0);  // BI_RGB
+    Put32(bmp, 0); // BI_RGB
     Put32(bmp, imageSize);
     Put32(bmp, 2835);
     Put32(bmp, 2835);
@@ -177,7 +180,8 @@ std::vector<std::uint8_t> MakeBitmap(int width, int height, int bitsPerPixel,
             bmp.push_back(static_cast<std::uint8_t>(colour >> 16));
             if (bytesPerPixel == 4) bmp.push_back(0xFF);
         }
-        for (int pad = width * bytesPerPixel; pad < stride; ++pad) bmp.push_back(0);
+        for (int pad = width * bytesPerPixel; pad < stride; ++pad)
+            bmp.push_back(0);
     }
     return bmp;
 }

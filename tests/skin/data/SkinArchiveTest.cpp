@@ -25,7 +25,8 @@ String AsText(const Bytes& bytes) {
 }
 
 void AppendInt32(Bytes& out, std::int32_t value) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i)));
 }
 
 // An archive laid out by hand, so that a test can break any of its rules.
@@ -37,7 +38,8 @@ Bytes RawArchive(std::int32_t magic, std::string_view names, const std::vector<s
     AppendInt32(archive, 0);
     AppendInt32(archive, 0);
     archive.insert(archive.end(), names.begin(), names.end());
-    for (std::int32_t size : sizes) AppendInt32(archive, size);
+    for (std::int32_t size : sizes)
+        AppendInt32(archive, size);
     archive.insert(archive.end(), data.begin(), data.end());
     return archive;
 }
@@ -48,19 +50,20 @@ Bytes Pack(const Bytes& archive) {
 
 class SkinArchiveTest : public ::testing::Test {
 protected:
-
     String Entry(const TSkinReader& reader, std::string_view name) {
         Bytes dest{'s', 't', 'a', 'l', 'e'};
         reader.FindEntry(name, dest);
         return AsText(dest);
     }
 
-    TSkinNoticeCapture FNotices;  // what the reader would show the user
+    TSkinNoticeCapture FNotices; // what the reader would show the user
 };
 
 TEST_F(SkinArchiveTest, ServesEntriesByNameIgnoringAsciiCase) {
-    const std::vector<TSkinArchiveEntry> entries = {
-        {"Top.BMP", Text("BM top")}, {"empty.bmp", {}}, {"top.bmp", Text("BM second top")}, {"Skin.INI", Text("[x]")}};
+    const std::vector<TSkinArchiveEntry> entries = {{"Top.BMP", Text("BM top")},
+                                                    {"empty.bmp", {}},
+                                                    {"top.bmp", Text("BM second top")},
+                                                    {"Skin.INI", Text("[x]")}};
     TSkinReader reader;
     ASSERT_TRUE(reader.Open(WriteSkinPackage(entries)));
     ASSERT_EQ(reader.Count(), 4);
@@ -139,13 +142,14 @@ TEST_F(SkinArchiveTest, RefusesOlderPackagesWithTheMessage) {
         EXPECT_EQ(Entry(reader, "a.bmp"), "");
     }
     FNotices.Texts.clear();
-    EXPECT_FALSE(reader.Open(Pack({})));  // no header at all: no magic either
+    EXPECT_FALSE(reader.Open(Pack({}))); // no header at all: no magic either
     EXPECT_EQ(FNotices.Texts.size(), 1u);
 }
 
 TEST_F(SkinArchiveTest, RefusesPackagesThatBreakTheLayoutQuietly) {
     String tooMany;
-    for (int i = 0; i < 1002; ++i) tooMany += "e" + std::to_string(i) + "\r\n";
+    for (int i = 0; i < 1002; ++i)
+        tooMany += "e" + std::to_string(i) + "\r\n";
     struct Case {
         const char* name;
         Bytes archive;
@@ -154,10 +158,12 @@ TEST_F(SkinArchiveTest, RefusesPackagesThatBreakTheLayoutQuietly) {
     const Case cases[] = {
         {"1002 entries", RawArchive(SkinArchiveMagic, tooMany, std::vector<std::int32_t>(1002, 0), ""),
          "1002 entries; an archive holds at most 1001"},
-        {"negative size", RawArchive(SkinArchiveMagic, "a\r\nb\r\n", {1, -1}, "xy"), "entry \"b\" has a negative size"},
+        {"negative size", RawArchive(SkinArchiveMagic, "a\r\nb\r\n", {1, -1}, "xy"),
+         "entry \"b\" has a negative size"},
         {"sizes beyond the data", RawArchive(SkinArchiveMagic, "a\r\nb\r\n", {2, 3}, "xyz"),
          "the entries need 5 bytes of data, the archive holds 3"},
-        {"sizes that wrap in 32 bits", RawArchive(SkinArchiveMagic, "a\r\nb\r\n", {INT32_MAX, INT32_MAX}, "xy"),
+        {"sizes that wrap in 32 bits",
+         RawArchive(SkinArchiveMagic, "a\r\nb\r\n", {INT32_MAX, INT32_MAX}, "xy"),
          "the entries need 4294967294 bytes of data, the archive holds 2"},
         {"size table beyond the end", RawArchive(SkinArchiveMagic, "a\r\nb\r\n", {1}, ""),
          "the size table runs past the end"},
@@ -180,7 +186,8 @@ TEST_F(SkinArchiveTest, RefusesPackagesThatBreakTheLayoutQuietly) {
 
 TEST_F(SkinArchiveTest, HoldsUpTo1001EntriesAndExtraDataAfterThem) {
     std::vector<TSkinArchiveEntry> entries;
-    for (int i = 0; i < SkinArchiveMaxEntries; ++i) entries.push_back({"e" + std::to_string(i), Text(std::to_string(i))});
+    for (int i = 0; i < SkinArchiveMaxEntries; ++i)
+        entries.push_back({"e" + std::to_string(i), Text(std::to_string(i))});
     TSkinReader reader;
     ASSERT_TRUE(reader.Open(WriteSkinPackage(entries)));
     EXPECT_EQ(reader.Count(), 1001);
@@ -192,7 +199,7 @@ TEST_F(SkinArchiveTest, HoldsUpTo1001EntriesAndExtraDataAfterThem) {
 
 TEST_F(SkinArchiveTest, DecodingFailuresPropagate) {
     Bytes package = WriteSkinPackage(std::vector<TSkinArchiveEntry>{{"a.bmp", Text("BM")}});
-    package[3] = 0x7F;  // an unpacked length of about 2 GiB
+    package[3] = 0x7F; // an unpacked length of about 2 GiB
     TSkinReader reader;
     EXPECT_THROW(reader.Open(package), ElzhException);
     EXPECT_EQ(reader.Count(), 0);
@@ -209,7 +216,8 @@ TEST(SkinArchiveWriter, LaysOutHeaderNamesSizesAndData) {
 
 TEST(SkinArchiveWriter, RefusesWhatAReaderCouldNotTakeBack) {
     EXPECT_THROW(WriteSkinArchive(std::vector<TSkinArchiveEntry>{{"a\r\nb", {}}}), std::invalid_argument);
-    EXPECT_THROW(WriteSkinArchive(std::vector<TSkinArchiveEntry>{{String("a\0b", 3), {}}}), std::invalid_argument);
+    EXPECT_THROW(WriteSkinArchive(std::vector<TSkinArchiveEntry>{{String("a\0b", 3), {}}}),
+                 std::invalid_argument);
     EXPECT_THROW(WriteSkinArchive(std::vector<TSkinArchiveEntry>(1002, {"x", {}})), std::invalid_argument);
 }
 

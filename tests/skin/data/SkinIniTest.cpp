@@ -16,42 +16,41 @@ TQuickIni Load(std::string_view text) {
 }
 
 TEST(SkinIni, ReadsStringsByTheFirstSectionAndTheFirstKey) {
-    const TQuickIni ini = Load(
-        "Orphan=before any section\r\n"
-        "[MENUITEM]\r\n"
-        "IMAGE=menu.bmp\r\n"
-        "  Key = a = b  \r\n"
-        "Colour=232 232 232\r\n"
-        "Empty=\r\n"
-        "Empty=later\r\n"
-        "NoEquals\r\n"
-        "=no key\r\n"
-        "\t; a comment=not a key\r\n"
-        "#hash=ordinary\r\n"
-        "[menuitem]\r\n"
-        "Second=only in the second section\r\n"
-        "[ Spaced ]\r\n"
-        "Inside=x\r\n"
-        "[]\r\n"
-        "Bare=y\r\n");
+    const TQuickIni ini = Load("Orphan=before any section\r\n"
+                               "[MENUITEM]\r\n"
+                               "IMAGE=menu.bmp\r\n"
+                               "  Key = a = b  \r\n"
+                               "Colour=232 232 232\r\n"
+                               "Empty=\r\n"
+                               "Empty=later\r\n"
+                               "NoEquals\r\n"
+                               "=no key\r\n"
+                               "\t; a comment=not a key\r\n"
+                               "#hash=ordinary\r\n"
+                               "[menuitem]\r\n"
+                               "Second=only in the second section\r\n"
+                               "[ Spaced ]\r\n"
+                               "Inside=x\r\n"
+                               "[]\r\n"
+                               "Bare=y\r\n");
     struct Case {
         const char* section;
         const char* key;
         const char* expected;
     };
     const Case cases[] = {
-        {"MenuItem", "Image", "menu.bmp"},  // section and key compared without regard to case
-        {"menuitem", "key", "a = b"},       // the key ends at the first "=", both sides trimmed
+        {"MenuItem", "Image", "menu.bmp"}, // section and key compared without regard to case
+        {"menuitem", "key", "a = b"},      // the key ends at the first "=", both sides trimmed
         {"MenuItem", "Colour", "232 232 232"},
-        {"MenuItem", "Empty", "default"},   // the first occurrence decides, even when empty
+        {"MenuItem", "Empty", "default"}, // the first occurrence decides, even when empty
         {"MenuItem", "NoEquals", "default"},
-        {"MenuItem", "", "default"},        // the empty key is never found
+        {"MenuItem", "", "default"}, // the empty key is never found
         {"MenuItem", "; a comment", "default"},
         {"MenuItem", "#hash", "ordinary"},
-        {"MenuItem", "Second", "default"},  // only the first of two equal sections is searched
+        {"MenuItem", "Second", "default"}, // only the first of two equal sections is searched
         {"MenuItem", "Orphan", "default"},
         {"", "Orphan", "default"},
-        {"Spaced", "Inside", "default"},    // spaces inside the brackets belong to the name
+        {"Spaced", "Inside", "default"}, // spaces inside the brackets belong to the name
         {" Spaced ", "Inside", "x"},
         {"", "Bare", "y"},
         {"Missing", "Image", "default"},
@@ -80,21 +79,22 @@ TEST(SkinIni, SectionNamesWithoutBracketsInFileOrder) {
 }
 
 TEST(SkinIni, ReadsIntegersByTheRtlRules) {
-    const TQuickIni ini = Load(
-        "[N]\r\nhex0x=0x1F\r\nhexX=0X1f\r\ndollar=$1f\r\nnegative=-5\r\nplus=+7\r\nletters=12abc\r\n"
-        "real=1.5\r\nempty=\r\nonlyprefix=0x\r\nbig=2147483648\r\nsmallest=-2147483648\r\n"
-        "allbits=$FFFFFFFF\r\ntoolong=$100000000\r\nneghex=-$10\r\nspace=1 2\r\n");
+    const TQuickIni ini =
+        Load("[N]\r\nhex0x=0x1F\r\nhexX=0X1f\r\ndollar=$1f\r\nnegative=-5\r\nplus=+7\r\nletters=12abc\r\n"
+             "real=1.5\r\nempty=\r\nonlyprefix=0x\r\nbig=2147483648\r\nsmallest=-2147483648\r\n"
+             "allbits=$FFFFFFFF\r\ntoolong=$100000000\r\nneghex=-$10\r\nspace=1 2\r\n");
     struct Case {
         const char* key;
         std::int32_t expected;
     };
     const Case cases[] = {
-        {"hex0x", 31},  {"hexX", 31},         {"dollar", 31},       {"negative", -5},      {"plus", 7},
-        {"letters", 99}, {"real", 99},        {"empty", 99},        {"onlyprefix", 99},    {"big", 99},
-        {"smallest", INT32_MIN}, {"allbits", -1}, {"toolong", 99}, {"neghex", -16},       {"space", 99},
+        {"hex0x", 31},           {"hexX", 31},    {"dollar", 31},  {"negative", -5},   {"plus", 7},
+        {"letters", 99},         {"real", 99},    {"empty", 99},   {"onlyprefix", 99}, {"big", 99},
+        {"smallest", INT32_MIN}, {"allbits", -1}, {"toolong", 99}, {"neghex", -16},    {"space", 99},
         {"missing", 99},
     };
-    for (const Case& c : cases) EXPECT_EQ(ini.ReadInteger("N", c.key, 99), c.expected) << c.key;
+    for (const Case& c : cases)
+        EXPECT_EQ(ini.ReadInteger("N", c.key, 99), c.expected) << c.key;
 }
 
 TEST(SkinIni, RtlIntegerRejectsIncompleteText) {
@@ -129,11 +129,18 @@ TEST(SkinIni, BitmapValuesNameTheirEntryWithoutFolders) {
         const char* entry;
     };
     const Case cases[] = {
-        {"top.bmp", "top.bmp"},     {"skins\\blue\\top.bmp", "top.bmp"}, {"C:top.bmp", "top.bmp"},
-        {"top.BMP", ""},            {"top", ""},                        {"skins\\", ""},
-        {"a.bmp.txt", ""},          {"dir.x\\top.bmp", "top.bmp"},      {".bmp", ".bmp"},
+        {"top.bmp", "top.bmp"},
+        {"skins\\blue\\top.bmp", "top.bmp"},
+        {"C:top.bmp", "top.bmp"},
+        {"top.BMP", ""},
+        {"top", ""},
+        {"skins\\", ""},
+        {"a.bmp.txt", ""},
+        {"dir.x\\top.bmp", "top.bmp"},
+        {".bmp", ".bmp"},
     };
-    for (const Case& c : cases) EXPECT_EQ(SkinImageEntryName(c.value), c.entry) << c.value;
+    for (const Case& c : cases)
+        EXPECT_EQ(SkinImageEntryName(c.value), c.entry) << c.value;
 }
 
 } // namespace

@@ -195,10 +195,11 @@ TEST_F(SkinDataTest, ActiveBeforeTheFirstActivationOnlyFlipsEnabled) {
 }
 
 TEST_F(SkinDataTest, ActiveWithoutASkinStaysTrueButSkinsNothing) {
-    TSkinData data(nullptr);
+    const auto root = CreateFromFormText(FormWith({}));
+    TSkinData& data = SkinDataOf(*root);
+    SkinManager->FPendingAction = 0;
     data.SetActive(true);
     EXPECT_TRUE(data.Active());
-    ASSERT_NE(SkinManager, nullptr); // made by Loaded on the way
     EXPECT_FALSE(SkinManager->FEnabled);
     EXPECT_EQ(SkinManager->FPendingAction, 0);
     data.SetActive(false);
@@ -207,7 +208,11 @@ TEST_F(SkinDataTest, ActiveWithoutASkinStaysTrueButSkinsNothing) {
 }
 
 TEST_F(SkinDataTest, StoredActiveNeedsALoadedSkin) {
-    const auto setActive = [](TSkinData& d) { d.SetActive(true); };
+    // Set in the designer, where the value only takes effect when the form is read.
+    const auto setActive = [](TSkinData& d) {
+        d.SetDesigning(true);
+        d.SetActive(true);
+    };
     {
         // A package of an older format: Loaded turns Active off again.
         TSkinNoticeCapture notices;

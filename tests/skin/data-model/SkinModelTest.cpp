@@ -1,6 +1,7 @@
 // The element model as a load builds it, from small skins made for each rule: defaults, the common
 // element section and its Tile rule, colours and the palette, caption buttons and their frame counts,
 // the MDI strip, the mirrored combo button, reloads, and skins that are damaged.
+#include "skin/data/SkinArchive.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinNotice.h"
 #include "skin/manager/SkinManager.h"
@@ -42,7 +43,9 @@ TEST_F(SkinModelTest, AnAlmostEmptySkinGivesTheDefaults) {
         SCOPED_TRACE(String(spec.Member));
         TDataSkinObject* element = FData.Element(spec.Id);
         ASSERT_EQ(element != nullptr, spec.Fixed);
-        if (element) EXPECT_TRUE(element->Image.Empty());
+        if (element) {
+            EXPECT_TRUE(element->Image.Empty());
+        }
     }
     EXPECT_EQ(FData.BorderTop()->Name, "Top");
     EXPECT_EQ(FData.BorderLeft()->FrameCount, 1);
@@ -160,8 +163,8 @@ TEST_F(SkinModelTest, CaptionButtonsAndTheirFrameCounts) {
                                {{"b60.bmp", StripBmp(60, 20)}, {"b120.bmp", StripBmp(120, 20)},
                                 {"b76.bmp", StripBmp(76, 20)}})));
     const auto& buttons = FData.CaptionButtons;
-    ASSERT_EQ(buttons.size(), 5u + 3u);
-    EXPECT_EQ(FData.MdiButtonBase(), 5);
+    ASSERT_EQ(buttons.size(), 6u + 3u);
+    EXPECT_EQ(FData.MdiButtonBase(), 6);
     const struct {
         const char* Name;
         int FrameCount;
@@ -169,7 +172,8 @@ TEST_F(SkinModelTest, CaptionButtonsAndTheirFrameCounts) {
         int Visibility1;
         bool HasImage;
     } expected[] = {{"BUTTON0", 3, 2, 0, true},      {"BUTTON1", 6, 0, 0, true},   {"BUTTON2", 1, 0, 0, true},
-                    {"BUTTONICON", 3, 3, 0, false}, {"BUTTONSHOWN", 6, -1, -1, true}};
+                    {"BUTTONICON", 3, 3, 0, false}, {"BUTTONSHOWN", 6, -1, -1, true},
+                    {"BUTTON6", 3, 0, 0, true}};
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(expected[i].Name);
         EXPECT_EQ(buttons[i]->Name, expected[i].Name);
@@ -183,7 +187,7 @@ TEST_F(SkinModelTest, CaptionButtonsAndTheirFrameCounts) {
     EXPECT_EQ(buttons[0]->XCoord, 30);
     EXPECT_EQ(buttons[0]->YCoord, 4);
     EXPECT_EQ(buttons[0]->Visibility, 8);
-    EXPECT_EQ(buttons[5]->Action, 7);
+    EXPECT_EQ(buttons[6]->Action, 7);
 }
 
 TEST_F(SkinModelTest, MdiStripIsCutIntoThreeButtons) {
@@ -258,7 +262,7 @@ TEST_F(SkinModelTest, DamagedSkinsFailCleanlyAndKeepThePreviousModel) {
         TSkinNoticeCapture notices;
         EXPECT_FALSE(Load(testing::OlderPackage()));
         ASSERT_EQ(notices.Texts.size(), 1u);
-        EXPECT_EQ(notices.Texts[0], OlderSkinMessage);
+        EXPECT_EQ(notices.Texts[0], String(OlderSkinMessage));
     }
     EXPECT_TRUE(FData.SkinEmpty());
 

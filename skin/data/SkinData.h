@@ -28,9 +28,9 @@ using TOnFormSkin = TEvent<void(TObject* sender, const String& name, bool& doSki
 // Lets the application supply the skin of a control: `form` is the component whose components are
 // being walked, `controlClass` the control's class name in upper case. Leaving `skinnedControl` null
 // lets the built-in mapping run.
-using TOnSkinControl = TEvent<void(TComponent* sender, TSkinData* skinData, TComponent* form,
-                                   TComponent* control, const String& controlClass,
-                                   TComponent*& skinnedControl)>;
+using TOnSkinControl =
+    TEvent<void(TComponent* sender, TSkinData* skinData, TComponent* form, TComponent* control,
+                const String& controlClass, TComponent*& skinnedControl)>;
 
 inline constexpr const char* SkinDataVersion = "2.69.9.27";
 inline constexpr const char* MenuGlyphsResource = "CORVANEMENU";

@@ -22,10 +22,10 @@ public:
     int TopHeight = 0;
     int RightWidth = 0;
     int BottomHeight = 0;
-    TBitmap Image;   // the frame strip; empty when the skin names no usable bitmap
-    int Trans = 0;   // non-zero: the key colour is transparent
-    int Tile = 0;    // 1: tile the centre, 0: stretch it
-    String Name;     // the section it was read from
+    TBitmap Image; // the frame strip; empty when the skin names no usable bitmap
+    int Trans = 0; // non-zero: the key colour is transparent
+    int Tile = 0;  // 1: tile the centre, 0: stretch it
+    String Name;   // the section it was read from
     int FrameCount = 0;
     int Style = 0;
     int NormalColour = 0;

@@ -19,7 +19,9 @@ String FixedElementName(const TElementSpec& spec) {
 
 TSkinModel::TSkinModel() {
     for (const TElementSpec& spec : SkinElementSpecs()) {
-        if (spec.Fixed) Elements[static_cast<std::size_t>(spec.Id)] = CreateElementRecord(spec.Loader, FixedElementName(spec));
+        if (spec.Fixed)
+            Elements[static_cast<std::size_t>(spec.Id)] =
+                CreateElementRecord(spec.Loader, FixedElementName(spec));
     }
 }
 

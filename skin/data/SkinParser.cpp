@@ -73,7 +73,8 @@ TColor* ColourField(TDataSkinObject& e, TElementField field) {
 
 TBitmap* ImageField(TDataSkinObject& e, TElementField field) {
     if (field == F::Image) return &e.Image;
-    if (auto* border = dynamic_cast<TDataSkinBorder*>(&e); border && field == F::Image2) return &border->Image2;
+    if (auto* border = dynamic_cast<TDataSkinBorder*>(&e); border && field == F::Image2)
+        return &border->Image2;
     if (auto* buttons = dynamic_cast<TDataSkinButton*>(&e)) {
         if (field == F::CheckImage) return &buttons->CheckImage;
         if (field == F::RadioImage) return &buttons->RadioImage;
@@ -120,7 +121,8 @@ void TSkinParser::ApplyKeys(TDataSkinObject& e, std::string_view section, std::s
     for (const TSkinKey& key : keys) {
         switch (key.Value) {
         case TSkinValue::Integer:
-            if (int* field = IntegerField(e, key.Field)) *field = FIni.ReadInteger(section, key.Name, key.Default);
+            if (int* field = IntegerField(e, key.Field))
+                *field = FIni.ReadInteger(section, key.Name, key.Default);
             break;
         case TSkinValue::Colour:
             if (TColor* field = ColourField(e, key.Field))
@@ -159,26 +161,28 @@ void TSkinParser::LoadColours() {
         TColor TSkinModel::*Member;
         TColor Default;
     };
-    const std::array<TColourMember, 16> members{{{&TSkinModel::WindowTextColor, clWindowText},
-                                                 {&TSkinModel::ButtonFaceColor, clBtnFace},
-                                                 {&TSkinModel::ScrollbarColor, clScrollBar},
-                                                 {&TSkinModel::HilightTextColor, clHighlightText},
-                                                 {&TSkinModel::HilightColor, clHighlight},
-                                                 {&TSkinModel::MenubarColor, clNone},
-                                                 {&TSkinModel::MenuColor, clMenu},
-                                                 {&TSkinModel::MenuTextColor, clMenuText},
-                                                 {&TSkinModel::ButtonTextColor, clBtnText},
-                                                 {&TSkinModel::ButtonHilightColor, clBtnHighlight},
-                                                 {&TSkinModel::ButtonlightColor, clBtnHighlight},
-                                                 {&TSkinModel::ButtonShadowColor, clBtnShadow},
-                                                 {&TSkinModel::ButtonDkShadowColor, cl3DDkShadow},
-                                                 {&TSkinModel::MenuBarTextColor, clMenuText},
-                                                 {&TSkinModel::TitleTextActiveColor, clCaptionText},
-                                                 {&TSkinModel::TitleTextNoActiveColor, clInactiveCaptionText}}};
+    const std::array<TColourMember, 16> members{
+        {{&TSkinModel::WindowTextColor, clWindowText},
+         {&TSkinModel::ButtonFaceColor, clBtnFace},
+         {&TSkinModel::ScrollbarColor, clScrollBar},
+         {&TSkinModel::HilightTextColor, clHighlightText},
+         {&TSkinModel::HilightColor, clHighlight},
+         {&TSkinModel::MenubarColor, clNone},
+         {&TSkinModel::MenuColor, clMenu},
+         {&TSkinModel::MenuTextColor, clMenuText},
+         {&TSkinModel::ButtonTextColor, clBtnText},
+         {&TSkinModel::ButtonHilightColor, clBtnHighlight},
+         {&TSkinModel::ButtonlightColor, clBtnHighlight},
+         {&TSkinModel::ButtonShadowColor, clBtnShadow},
+         {&TSkinModel::ButtonDkShadowColor, cl3DDkShadow},
+         {&TSkinModel::MenuBarTextColor, clMenuText},
+         {&TSkinModel::TitleTextActiveColor, clCaptionText},
+         {&TSkinModel::TitleTextNoActiveColor, clInactiveCaptionText}}};
     const auto keys = ColoursKeys();
     static_assert(members.size() == 16);
     for (std::size_t i = 0; i < members.size() && i < keys.size(); ++i) {
-        const TColor def = members[i].Member == &TSkinModel::MenubarColor ? m.ButtonFaceColor : members[i].Default;
+        const TColor def =
+            members[i].Member == &TSkinModel::MenubarColor ? m.ButtonFaceColor : members[i].Default;
         m.*members[i].Member = ReadSkinColour(FIni, ColoursSection, keys[i].Name, def);
     }
     m.ColourTable.clear();
@@ -194,8 +198,8 @@ void TSkinParser::LoadCaptionButtons() {
         ApplyKeys(*button, section, CaptionButtonKeys());
         if (button->Action == -1) button->Visibility1 = FIni.ReadInteger(section, "Visibility1", -1);
         if (button->FrameCount == 0) {
-            button->FrameCount =
-                CaptionButtonFrameCount(button->Action, button->Image.Width(), button->Image.Empty() ? 0 : button->Image.Height());
+            button->FrameCount = CaptionButtonFrameCount(button->Action, button->Image.Width(),
+                                                         button->Image.Empty() ? 0 : button->Image.Height());
             // The form skin draws the window icon on these.
             if (button->Action == 3 || button->Action == 11) button->Image.Clear();
         }
@@ -275,9 +279,10 @@ void TSkinParser::ApplyFrameCounts() {
     for (const TElementSpec& spec : SkinElementSpecs()) {
         TDataSkinObject* e = FModel.Element(spec.Id);
         if (!e) continue;
-        e->FrameCount = spec.Frames.Fixed > 0
-                            ? spec.Frames.Fixed
-                            : UsableFrameCount(FIni.ReadInteger(spec.Section, spec.Frames.Key, spec.Frames.Default));
+        e->FrameCount =
+            spec.Frames.Fixed > 0
+                ? spec.Frames.Fixed
+                : UsableFrameCount(FIni.ReadInteger(spec.Section, spec.Frames.Key, spec.Frames.Default));
     }
     TDataSkinButton& buttons = *FModel.Buttons();
     for (auto [count, image] : {std::pair{&buttons.RadioFrameCount, &buttons.RadioImage},

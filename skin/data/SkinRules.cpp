@@ -32,7 +32,8 @@ std::vector<String> CaptionButtonSections(const TQuickIni& ini, const std::vecto
 std::vector<String> ColourTableSections(const std::vector<String>& sections) {
     std::vector<String> palette;
     for (const String& name : sections) {
-        if (StartsWithIgnoringCase(name, "COLOUR") && !SameTextAscii(name, "COLOURS")) palette.push_back(name);
+        if (StartsWithIgnoringCase(name, "COLOUR") && !SameTextAscii(name, "COLOURS"))
+            palette.push_back(name);
     }
     return palette;
 }

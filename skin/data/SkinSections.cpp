@@ -93,9 +93,12 @@ constexpr std::array<TSkinKey, 4> MenuBarKeys{{{"menuBar", Image, F::Image},
     {"LeftWidth", Integer, F::LeftWidth, 0}, {"RightWidth", Integer, F::RightWidth, 0},                      \
         {"TopHeight", Integer, F::TopHeight, 0}, {"BottomHeight", Integer, F::BottomHeight, 0},              \
         {"Trans", Integer, F::Trans, 0}, {"Tile", Integer, F::Tile, 0},                                      \
-        {"NormalColour", Integer, F::NormalColour, -1}, {"MouseOverColour", Integer, F::MouseOverColour, -1}, \
+        {"NormalColour", Integer, F::NormalColour, -1},                                                      \
+        {"MouseOverColour", Integer, F::MouseOverColour, -1},                                                \
         {"PressedColour", Integer, F::PressedColour, -1}, {"NormalColour2", Colour, F::NormalColour2},       \
-        {"MouseOverColour2", Colour, F::MouseOverColour2}, {"PressedColour2", Colour, F::PressedColour2}
+        {"MouseOverColour2", Colour, F::MouseOverColour2}, {                                                 \
+        "PressedColour2", Colour, F::PressedColour2                                                          \
+    }
 
 constexpr std::array<TSkinKey, 14> PlainKeys{
     {{"Image", Image, F::Image}, {"Style", Integer, F::Style, 0}, VENEER_ELEMENT_MARGIN_KEYS}};
@@ -103,12 +106,13 @@ constexpr std::array<TSkinKey, 15> ThumbKeys{{{"Image", Image, F::Image},
                                               {"Style", Integer, F::Style, 0},
                                               VENEER_ELEMENT_MARGIN_KEYS,
                                               {"FrameCount", Integer, F::FrameCount, 3}}};
-constexpr std::array<TSkinKey, 17> BoxLabelKeys{{{"Image", Image, F::Image},
-                                                 {"Style", Integer, F::Style, 0},
-                                                 VENEER_ELEMENT_MARGIN_KEYS,
-                                                 {"BackgroundAlignment", Integer, F::BackgroundAlignment, 0},
-                                                 {"BackgroundLeftShift", Integer, F::BackgroundLeftShift, 0},
-                                                 {"BackgroundRightShift", Integer, F::BackgroundRightShift, 0}}};
+constexpr std::array<TSkinKey, 17> BoxLabelKeys{
+    {{"Image", Image, F::Image},
+     {"Style", Integer, F::Style, 0},
+     VENEER_ELEMENT_MARGIN_KEYS,
+     {"BackgroundAlignment", Integer, F::BackgroundAlignment, 0},
+     {"BackgroundLeftShift", Integer, F::BackgroundLeftShift, 0},
+     {"BackgroundRightShift", Integer, F::BackgroundRightShift, 0}}};
 constexpr std::array<TSkinKey, 13> ComboButtonKeys{{{"Image", Image, F::Image}, VENEER_ELEMENT_MARGIN_KEYS}};
 constexpr std::array<TSkinKey, 14> TabsKeys{
     {{"Image", Image, F::Image}, {"Border", Image, F::Image2}, VENEER_ELEMENT_MARGIN_KEYS}};
@@ -122,14 +126,50 @@ using E = TSkinElementId;
 
 // Frame counts after loading: the borders and scroll thumbs say their own, the rest are fixed.
 const std::array<TElementSpec, SkinElementCount> ElementSpecs{{
-    {E::BorderLeft, "BorderLeft", "Personality", L::FrameBorder, LeftBorderKeys, "Left", {}, {0, "LeftFrame", 1},
-     1, false, true},
-    {E::BorderRight, "BorderRight", "Personality", L::FrameBorder, RightBorderKeys, "Right", {},
-     {0, "RightFrame", 1}, 1, false, true},
-    {E::BorderTop, "BorderTop", "Personality", L::FrameBorder, TopBorderKeys, "Top", {}, {0, "TopFrame", 1}, 1,
-     true, true},
-    {E::BorderBottom, "BorderBottom", "Personality", L::FrameBorder, BottomBorderKeys, "Bottom", {},
-     {0, "BottomFrame", 1}, 1, true, true},
+    {E::BorderLeft,
+     "BorderLeft",
+     "Personality",
+     L::FrameBorder,
+     LeftBorderKeys,
+     "Left",
+     {},
+     {0, "LeftFrame", 1},
+     1,
+     false,
+     true},
+    {E::BorderRight,
+     "BorderRight",
+     "Personality",
+     L::FrameBorder,
+     RightBorderKeys,
+     "Right",
+     {},
+     {0, "RightFrame", 1},
+     1,
+     false,
+     true},
+    {E::BorderTop,
+     "BorderTop",
+     "Personality",
+     L::FrameBorder,
+     TopBorderKeys,
+     "Top",
+     {},
+     {0, "TopFrame", 1},
+     1,
+     true,
+     true},
+    {E::BorderBottom,
+     "BorderBottom",
+     "Personality",
+     L::FrameBorder,
+     BottomBorderKeys,
+     "Bottom",
+     {},
+     {0, "BottomFrame", 1},
+     1,
+     true,
+     true},
     {E::Buttons, "Buttons", "Buttons", L::Buttons, ButtonsKeys, "Bitmap", {}, {5}, 1, false, true},
     {E::Title, "Title", "Personality", L::Title, TitleKeys, "TextBack", {}, {2}, 1, true, true},
     {E::Progress, "Progress", "Progress", L::Progress, ProgressKeys, "Bitmap", "Chunk", {2}},
@@ -148,14 +188,33 @@ const std::array<TElementSpec, SkinElementCount> ElementSpecs{{
     {E::Scrollbar, "Scrollbar", "Scrollbar", L::Plain, PlainKeys, "Image", {}, {23}},
     {E::HorzScroll, "HorzScroll", "HorzScroll", L::Plain, PlainKeys, "Image", {}, {4}},
     {E::VertScroll, "VertScroll", "VertScroll", L::Plain, PlainKeys, "Image", {}, {4}},
-    {E::HorzScrollThumb, "HorzScrollThumb", "HorzScrollThumb", L::Plain, ThumbKeys, "Image", {},
+    {E::HorzScrollThumb,
+     "HorzScrollThumb",
+     "HorzScrollThumb",
+     L::Plain,
+     ThumbKeys,
+     "Image",
+     {},
      {0, "FrameCount", 3}},
-    {E::VertScrollThumb, "VertScrollThumb", "VertScrollThumb", L::Plain, ThumbKeys, "Image", {},
+    {E::VertScrollThumb,
+     "VertScrollThumb",
+     "VertScrollThumb",
+     L::Plain,
+     ThumbKeys,
+     "Image",
+     {},
      {0, "FrameCount", 3}},
     {E::TrackbarThumbHorz, "TrackbarThumbHorz", "Trackbar.ThumbHorz", L::Plain, PlainKeys, "Image", {}, {5}},
     {E::TrackbarThumbVert, "TrackbarThumbVert", "Trackbar.ThumbVert", L::Plain, PlainKeys, "Image", {}, {5}},
     {E::TrackbarThumbLeft, "TrackbarThumbLeft", "Trackbar.ThumbLeft", L::Plain, PlainKeys, "Image", {}, {5}},
-    {E::TrackbarThumbRight, "TrackbarThumbRight", "Trackbar.ThumbRight", L::Plain, PlainKeys, "Image", {}, {5}},
+    {E::TrackbarThumbRight,
+     "TrackbarThumbRight",
+     "Trackbar.ThumbRight",
+     L::Plain,
+     PlainKeys,
+     "Image",
+     {},
+     {5}},
     {E::TrackbarThumbUp, "TrackbarThumbUp", "Trackbar.ThumbUp", L::Plain, PlainKeys, "Image", {}, {5}},
     {E::TrackbarThumbDown, "TrackbarThumbDown", "Trackbar.ThumbDown", L::Plain, PlainKeys, "Image", {}, {5}},
     {E::UpDownHorz, "UpDownHorz", "UpDown.Horz", L::Bordered, UpDownKeys, "Image", "GlyphImage", {8}, 8},

@@ -13,10 +13,37 @@ namespace veneer {
 
 // The elements of a skin, in the order a load builds them.
 enum class TSkinElementId {
-    BorderLeft, BorderRight, BorderTop, BorderBottom, Buttons, Title, Progress, MenuBar, GroupBoxEdge,
-    GroupBox, Toolbars, Tabs, StatusBarEdges, ComboButton, SunkEdge, ExtraImages, Headerbar, MenuItem,
-    MenuBackground, Scrollbar, HorzScroll, VertScroll, HorzScrollThumb, VertScrollThumb, TrackbarThumbHorz,
-    TrackbarThumbVert, TrackbarThumbLeft, TrackbarThumbRight, TrackbarThumbUp, TrackbarThumbDown, UpDownHorz,
+    BorderLeft,
+    BorderRight,
+    BorderTop,
+    BorderBottom,
+    Buttons,
+    Title,
+    Progress,
+    MenuBar,
+    GroupBoxEdge,
+    GroupBox,
+    Toolbars,
+    Tabs,
+    StatusBarEdges,
+    ComboButton,
+    SunkEdge,
+    ExtraImages,
+    Headerbar,
+    MenuItem,
+    MenuBackground,
+    Scrollbar,
+    HorzScroll,
+    VertScroll,
+    HorzScrollThumb,
+    VertScrollThumb,
+    TrackbarThumbHorz,
+    TrackbarThumbVert,
+    TrackbarThumbLeft,
+    TrackbarThumbRight,
+    TrackbarThumbUp,
+    TrackbarThumbDown,
+    UpDownHorz,
     UpDownVert,
 };
 inline constexpr int SkinElementCount = static_cast<int>(TSkinElementId::UpDownVert) + 1;
@@ -27,22 +54,50 @@ enum class TElementLoader {
     Buttons,     // push buttons with the check and radio marks
     Title,       // the caption, from "Personality" (and "Fonts")
     Progress,
-    MenuBar,     // from "Personality"
-    Plain,       // the common element section
-    Bordered,    // the common section with a second image and no Style
-    BoxLabel,    // the common section with the background shifts
+    MenuBar,  // from "Personality"
+    Plain,    // the common element section
+    Bordered, // the common section with a second image and no Style
+    BoxLabel, // the common section with the background shifts
 };
 
 // The field of an element record (or, for caption buttons, of the button record) that a key sets.
 enum class TElementField : std::uint8_t {
     None, // read by a rule of the loader's own (the caption text colour triples)
-    LeftWidth, TopHeight, RightWidth, BottomHeight, Trans, Tile, FrameCount, Style,
-    NormalColour, MouseOverColour, PressedColour, NormalColour2, MouseOverColour2, PressedColour2,
-    Image, Image2,
-    TextAlignment, TextBackground, FontHeight, TextBackLeft, TextBackRight,
-    CheckImage, RadioImage, RadioFrameCount, CheckFrameCount,
-    BackgroundAlignment, BackgroundLeftShift, BackgroundRightShift,
-    Action, Align, XCoord, YCoord, Visibility, Visibility1, CombineOp,
+    LeftWidth,
+    TopHeight,
+    RightWidth,
+    BottomHeight,
+    Trans,
+    Tile,
+    FrameCount,
+    Style,
+    NormalColour,
+    MouseOverColour,
+    PressedColour,
+    NormalColour2,
+    MouseOverColour2,
+    PressedColour2,
+    Image,
+    Image2,
+    TextAlignment,
+    TextBackground,
+    FontHeight,
+    TextBackLeft,
+    TextBackRight,
+    CheckImage,
+    RadioImage,
+    RadioFrameCount,
+    CheckFrameCount,
+    BackgroundAlignment,
+    BackgroundLeftShift,
+    BackgroundRightShift,
+    Action,
+    Align,
+    XCoord,
+    YCoord,
+    Visibility,
+    Visibility1,
+    CombineOp,
 };
 
 enum class TSkinValue : std::uint8_t {
@@ -61,23 +116,23 @@ struct TSkinKey {
 
 // How many frames a strip holds once loaded.
 struct TFrameCountRule {
-    int Fixed = 0;        // > 0: always this many
+    int Fixed = 0;             // > 0: always this many
     std::string_view Key = {}; // otherwise this integer key of the section, default `Default`
     int Default = 1;
 };
 
 struct TElementSpec {
     TSkinElementId Id;
-    std::string_view Member;  // the skin data member it fills
+    std::string_view Member; // the skin data member it fills
     std::string_view Section;
     TElementLoader Loader;
     std::span<const TSkinKey> Keys;
     std::string_view ImageKey;       // the key whose value makes the element exist
     std::string_view SecondImageKey; // "Border", "Chunk", "GlyphImage"; empty when none
     TFrameCountRule Frames;
-    int SecondImageFrames = 1;       // frames of the second image
-    bool Stacked = false;            // frames lie on top of each other, not side by side
-    bool Fixed = false;              // made with the skin data, present whatever the skin says
+    int SecondImageFrames = 1; // frames of the second image
+    bool Stacked = false;      // frames lie on top of each other, not side by side
+    bool Fixed = false;        // made with the skin data, present whatever the skin says
 };
 
 std::span<const TElementSpec> SkinElementSpecs(); // in load order

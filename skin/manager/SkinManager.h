@@ -57,12 +57,12 @@ public:
 
     std::unique_ptr<TTimer> FTimer;
     HHOOK FHook = nullptr;
-    std::vector<TWinSkinForm*> FForms;       // every form skin made here, in creation order
-    std::vector<TWinSkinPopMenu*> FPopups;   // one per skinned popup-menu window
-    std::vector<TSkinData*> FSkinDatas;      // not owned
-    bool FEnabled = false;                   // new windows may be skinned
-    bool FSweeping = false;                  // an activation sweep is skinning existing forms
-    int FReady = 0;                          // non-zero once a window has been activated
+    std::vector<TWinSkinForm*> FForms;     // every form skin made here, in creation order
+    std::vector<TWinSkinPopMenu*> FPopups; // one per skinned popup-menu window
+    std::vector<TSkinData*> FSkinDatas;    // not owned
+    bool FEnabled = false;                 // new windows may be skinned
+    bool FSweeping = false;                // an activation sweep is skinning existing forms
+    int FReady = 0;                        // non-zero once a window has been activated
     bool FPopupTracking = false;
     bool FMdiChildMaximized = false;
     HWND FMdiClient = nullptr;

@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view Usage = "usage: skinlint FOLDER|PACKAGE   report what a skin lacks or gets wrong\n";
+constexpr std::string_view Usage =
+    "usage: skinlint FOLDER|PACKAGE   report what a skin lacks or gets wrong\n";
 
 using TKeyList = std::vector<const TSkinKey*>;
 
@@ -32,11 +33,13 @@ std::map<String, TKeyList> KnownSections() {
     std::map<String, TKeyList> sections;
     for (const TElementSpec& spec : SkinElementSpecs()) {
         TKeyList& keys = sections[AsciiLowerCase(spec.Section)];
-        for (const TSkinKey& key : spec.Keys) keys.push_back(&key);
+        for (const TSkinKey& key : spec.Keys)
+            keys.push_back(&key);
     }
     for (std::string_view section : {SkinNameSection, FontsSection, ColoursSection, MdiControlsSection}) {
         TKeyList& keys = sections[AsciiLowerCase(section)];
-        for (const TSkinKey& key : PlainSectionKeys(section)) keys.push_back(&key);
+        for (const TSkinKey& key : PlainSectionKeys(section))
+            keys.push_back(&key);
     }
     return sections;
 }
@@ -58,8 +61,10 @@ bool IsThreeNumbers(std::string_view text) {
             continue;
         }
         const std::size_t start = i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-        if (i == start || i - start > 3 || std::stoi(String(text.substr(start, i - start))) > 255) return false;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        if (i == start || i - start > 3 || std::stoi(String(text.substr(start, i - start))) > 255)
+            return false;
         ++count;
     }
     return count == 3;
@@ -87,8 +92,10 @@ public:
 
     void Run() {
         CheckLines();
-        for (const TElementSpec& spec : SkinElementSpecs()) CheckElement(spec);
-        for (const String& section : FCaptionSections) CheckCaptionButton(section);
+        for (const TElementSpec& spec : SkinElementSpecs())
+            CheckElement(spec);
+        for (const String& section : FCaptionSections)
+            CheckCaptionButton(section);
         CheckMdiStrip();
     }
 
@@ -119,11 +126,13 @@ private:
         String homes;
         for (const TElementSpec& spec : SkinElementSpecs()) {
             for (const TSkinKey& known : spec.Keys) {
-                if (SameTextAscii(known.Name, key) && homes.find("[" + String(spec.Section) + "]") == String::npos)
+                if (SameTextAscii(known.Name, key) &&
+                    homes.find("[" + String(spec.Section) + "]") == String::npos)
                     homes += (homes.empty() ? "" : ", ") + ("[" + String(spec.Section) + "]");
             }
         }
-        if (FindKey(FCaptionKeys, key)) homes += String(homes.empty() ? "" : ", ") + "caption-button sections";
+        if (FindKey(FCaptionKeys, key))
+            homes += String(homes.empty() ? "" : ", ") + "caption-button sections";
         return homes;
     }
 
@@ -139,7 +148,8 @@ private:
             const String folded = AsciiLowerCase(line.Section);
             const TKeyList* keys = KeysOf(line.Section);
             if (!keys) {
-                if (reportedSections.insert(folded).second) Report(line.Section, {}, UnreadSectionMessage(line.Section));
+                if (reportedSections.insert(folded).second)
+                    Report(line.Section, {}, UnreadSectionMessage(line.Section));
                 continue;
             }
             if (!seenKeys.insert({folded, AsciiLowerCase(line.Key)}).second) {
@@ -150,7 +160,8 @@ private:
             if (!key) {
                 const String home = HomeOf(line.Key);
                 Report(line.Section, line.Key,
-                       home.empty() ? "not a key the engine reads" : "not read in this section; it belongs to " + home);
+                       home.empty() ? "not a key the engine reads"
+                                    : "not read in this section; it belongs to " + home);
                 continue;
             }
             CheckValue(line.Section, *key, FIni.ReadString(line.Section, key->Name, ""));
@@ -168,7 +179,8 @@ private:
         if (value.empty()) return; // the default
         switch (key.Value) {
         case TSkinValue::Integer:
-            if (!IsInteger(value)) Report(section, key.Name, "\"" + value + "\" is not an integer; the default is used");
+            if (!IsInteger(value))
+                Report(section, key.Name, "\"" + value + "\" is not an integer; the default is used");
             break;
         case TSkinValue::Colour:
             if (!IsThreeNumbers(value))
@@ -187,7 +199,9 @@ private:
         const String where = AsciiLowerCase(String(section) + "/" + String(key));
         const bool first = FPictureReported.insert(where).second;
         if (name.empty()) {
-            if (first) Report(section, key, "\"" + value + "\" names no bitmap: the engine loads only names ending in \".bmp\"");
+            if (first)
+                Report(section, key,
+                       "\"" + value + "\" names no bitmap: the engine loads only names ending in \".bmp\"");
             return std::nullopt;
         }
         const auto bytes = FSkin.Entry(AsciiLowerCase(name));
@@ -208,19 +222,21 @@ private:
     void CheckFrames(std::string_view section, std::string_view key, const TPicture& picture, int frames,
                      bool stacked, const String& countSource) {
         if (frames < 1) {
-            Report(section, key, countSource + " gives " + std::to_string(frames) + " frames; the engine takes 1");
+            Report(section, key,
+                   countSource + " gives " + std::to_string(frames) + " frames; the engine takes 1");
             frames = 1;
         }
         const int length = stacked ? picture.Height : picture.Width;
         if (length % frames != 0) {
             Report(section, key,
-                   std::string(stacked ? "height " : "width ") + std::to_string(length) + " does not divide into " +
-                       std::to_string(frames) + " frames");
+                   std::string(stacked ? "height " : "width ") + std::to_string(length) +
+                       " does not divide into " + std::to_string(frames) + " frames");
         }
     }
 
     int ReadFrameCount(const TElementSpec& spec) const {
-        return spec.Frames.Fixed > 0 ? spec.Frames.Fixed : FIni.ReadInteger(spec.Section, spec.Frames.Key, spec.Frames.Default);
+        return spec.Frames.Fixed > 0 ? spec.Frames.Fixed
+                                     : FIni.ReadInteger(spec.Section, spec.Frames.Key, spec.Frames.Default);
     }
 
     String FrameCountSource(const TElementSpec& spec) const {
@@ -229,9 +245,12 @@ private:
 
     void CheckElement(const TElementSpec& spec) {
         if (FIni.SectionIndex(spec.Section) < 0) return;
-        const bool optionalPicture = spec.Loader == TElementLoader::Title || spec.Loader == TElementLoader::MenuBar;
+        const bool optionalPicture =
+            spec.Loader == TElementLoader::Title || spec.Loader == TElementLoader::MenuBar;
         if (FIni.ReadString(spec.Section, spec.ImageKey, "").empty()) {
-            if (!optionalPicture) Report(spec.Section, spec.ImageKey, "missing: the " + String(spec.Member) + " element is not loaded");
+            if (!optionalPicture)
+                Report(spec.Section, spec.ImageKey,
+                       "missing: the " + String(spec.Member) + " element is not loaded");
             return;
         }
         const auto picture = Picture(spec.Section, spec.ImageKey);
@@ -242,7 +261,8 @@ private:
         }
         if (!spec.SecondImageKey.empty()) {
             if (const auto second = Picture(spec.Section, spec.SecondImageKey))
-                CheckFrames(spec.Section, spec.SecondImageKey, *second, spec.SecondImageFrames, false, "the element");
+                CheckFrames(spec.Section, spec.SecondImageKey, *second, spec.SecondImageFrames, false,
+                            "the element");
         }
         if (spec.Loader == TElementLoader::Buttons) {
             CheckMarks(spec.Section, "CheckButton", "CheckButtonFrame");
@@ -292,7 +312,8 @@ private:
         int frames = FIni.ReadInteger(section, "frame", 0);
         String source = "frame";
         if (frames == 0) {
-            frames = CaptionButtonFrameCount(FIni.ReadInteger(section, "Action", 0), picture->Width, picture->Height);
+            frames = CaptionButtonFrameCount(FIni.ReadInteger(section, "Action", 0), picture->Width,
+                                             picture->Height);
             source = "the width rule (no frame)";
         }
         CheckFrames(section, "ButtonImage", *picture, frames, false, source);
@@ -312,7 +333,8 @@ private:
     std::map<String, TKeyList> FKnown = KnownSections();
     TKeyList FCaptionKeys = [] {
         TKeyList keys;
-        for (const TSkinKey& key : CaptionButtonKeys()) keys.push_back(&key);
+        for (const TSkinKey& key : CaptionButtonKeys())
+            keys.push_back(&key);
         return keys;
     }();
     inline static const TSkinKey PaletteKey{ColourTableKey, TSkinValue::Colour, TElementField::None};
@@ -344,7 +366,8 @@ TLintSource TLintSource::Open(const fs::path& path) {
     TSkinReader reader;
     try {
         TSkinNoticeCapture quiet; // the refusal is reported below, not shown
-        if (!reader.Open(package)) throw ESkinUnreadable(name + ": not a skin package: " + reader.RefusalReason());
+        if (!reader.Open(package))
+            throw ESkinUnreadable(name + ": not a skin package: " + reader.RefusalReason());
     } catch (const ElzhException& e) {
         throw ESkinUnreadable(name + ": the package does not unpack: " + e.what());
     }
@@ -381,11 +404,13 @@ std::vector<String> LintSkin(const TLintSource& skin) {
 int RunSkinLint(std::span<const String> argv, std::ostream& out, std::ostream& err) {
     return RunToolBody("skinlint", Usage, err, [&] {
         const TToolArguments args = ParseToolArguments(argv, {});
-        if (args.Inputs.size() != 1 || !args.Output.empty()) ThrowUsage("one skin folder or package is needed");
+        if (args.Inputs.size() != 1 || !args.Output.empty())
+            ThrowUsage("one skin folder or package is needed");
         const String& input = args.Inputs[0];
         try {
             const std::vector<String> findings = LintSkin(TLintSource::Open(PathFromUtf8(input)));
-            for (const String& finding : findings) out << input << ": " << finding << "\n";
+            for (const String& finding : findings)
+                out << input << ": " << finding << "\n";
             if (findings.empty()) {
                 out << input << ": clean\n";
                 return 0;

@@ -68,10 +68,11 @@ TEST_F(SkinDataTest, StartsWithItsDefaults) {
     EXPECT_EQ(SkinManager, nullptr); // nothing asked of the manager yet
 
     std::vector<String> names;
-    for (const TPropInfo* prop : TSkinData::StaticClass().Properties()) names.push_back(prop->Name);
-    const std::vector<String> published{"Active",       "DisableTag", "SkinControls",  "Skin3rd",
-                                        "SkinFile",     "SkinStore",  "SkinFormtype",  "Version",
-                                        "MenuUpdate",   "OnFormSkin", "OnSkinChanged", "OnSkinControl"};
+    for (const TPropInfo* prop : TSkinData::StaticClass().Properties())
+        names.push_back(prop->Name);
+    const std::vector<String> published{"Active",     "DisableTag", "SkinControls",  "Skin3rd",
+                                        "SkinFile",   "SkinStore",  "SkinFormtype",  "Version",
+                                        "MenuUpdate", "OnFormSkin", "OnSkinChanged", "OnSkinControl"};
     EXPECT_TRUE(std::search(names.begin(), names.end(), published.begin(), published.end()) != names.end());
 }
 
@@ -128,10 +129,11 @@ TEST_F(SkinDataTest, OurPackagesYieldEveryElement) {
             const TDataSkinObject* element = data.Element(spec.Id);
             ASSERT_NE(element, nullptr);
             EXPECT_FALSE(element->Image.Empty());
-            const int expected = spec.Frames.Fixed > 0 ? spec.Frames.Fixed
-                                 : spec.Id == TSkinElementId::HorzScrollThumb || spec.Id == TSkinElementId::VertScrollThumb
-                                     ? 3
-                                     : 2; // both skins give their borders an inactive frame
+            const int expected =
+                spec.Frames.Fixed > 0 ? spec.Frames.Fixed
+                : spec.Id == TSkinElementId::HorzScrollThumb || spec.Id == TSkinElementId::VertScrollThumb
+                    ? 3
+                    : 2; // both skins give their borders an inactive frame
             EXPECT_EQ(element->FrameCount, expected);
             const int length = spec.Stacked ? element->Image.Height() : element->Image.Width();
             EXPECT_EQ(length % element->FrameCount, 0);
@@ -145,7 +147,7 @@ TEST_F(SkinDataTest, OurPackagesYieldEveryElement) {
         EXPECT_FALSE(IsSystemColor(data.ButtonFaceColor));
 
         ASSERT_EQ(data.CaptionButtons.size(), 6u + 3u);
-        const std::vector<String> names{"BUTTONCLOSE",   "BUTTONMAXIMIZE", "BUTTONRESTORE",
+        const std::vector<String> names{"BUTTONCLOSE",    "BUTTONMAXIMIZE", "BUTTONRESTORE",
                                         "BUTTONMINIMIZE", "BUTTONHELP",     "BUTTONSYSTEM"};
         for (std::size_t i = 0; i < names.size(); ++i) {
             EXPECT_EQ(data.CaptionButtons[i]->Name, names[i]);
@@ -228,8 +230,8 @@ TEST_F(SkinDataTest, StoredActiveNeedsALoadedSkin) {
 }
 
 TEST_F(SkinDataTest, ComponentsOfOtherScopesEnableAtOnce) {
-    const auto root = CreateFromFormText(
-        FormWith({}, [](TSkinData& d) { d.SetSkinFormtype(sfOnlyThisForm); }));
+    const auto root =
+        CreateFromFormText(FormWith({}, [](TSkinData& d) { d.SetSkinFormtype(sfOnlyThisForm); }));
     ASSERT_NE(SkinManager, nullptr);
     EXPECT_TRUE(SkinManager->FEnabled);
     EXPECT_EQ(SkinManager->FReady, 1);

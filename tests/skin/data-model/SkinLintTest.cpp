@@ -58,13 +58,13 @@ bool Has(const std::vector<String>& findings, std::string_view start, std::strin
 }
 
 TEST_F(SkinLintFolder, ReportsEachKindOfFault) {
-    Write("tabs.bmp", testing::StripBmp(99, 20));     // five frames do not divide 99
-    Write("sunk.bmp", testing::StripBmp(40, 10));     // frames of 10: margins 6 + 6 do not fit
-    Write("top.bmp", testing::StripBmp(20, 57));      // stacked frames: 57 rows in 2
+    Write("tabs.bmp", testing::StripBmp(99, 20)); // five frames do not divide 99
+    Write("sunk.bmp", testing::StripBmp(40, 10)); // frames of 10: margins 6 + 6 do not fit
+    Write("top.bmp", testing::StripBmp(20, 57));  // stacked frames: 57 rows in 2
     Write("left.bmp", testing::StripBmp(10, 40));
-    Write("close.bmp", testing::StripBmp(84, 19));    // no frame key: the rule gives 6, 84 / 6 = 14
-    Write("help.bmp", testing::StripBmp(85, 19));     // frame=4 does not divide 85
-    Write("mdi.bmp", testing::StripBmp(100, 14));     // twelve frames do not divide 100
+    Write("close.bmp", testing::StripBmp(84, 19)); // no frame key: the rule gives 6, 84 / 6 = 14
+    Write("help.bmp", testing::StripBmp(85, 19));  // frame=4 does not divide 85
+    Write("mdi.bmp", testing::StripBmp(100, 14));  // twelve frames do not divide 100
     Write("broken.bmp", Bytes{'B', 'M', 1, 2, 3});
     WriteIni("[Personality]\nTop=top.bmp\nTopFrame=2\nLeft=left.bmp\nLeftFrame=0\nRight=\n"
              "[Tabs]\nImage=tabs.bmp\nBorder=gone.bmp\nStyle=1\nFrameCount=5\n"
@@ -81,7 +81,8 @@ TEST_F(SkinLintFolder, ReportsEachKindOfFault) {
              "[Tabz]\nImage=tabs.bmp\n");
     const std::vector<String> f = Findings();
     std::ostringstream all;
-    for (const String& line : f) all << line << "\n";
+    for (const String& line : f)
+        all << line << "\n";
     SCOPED_TRACE(all.str());
 
     EXPECT_TRUE(Has(f, "[Tabs] Image", "width 99 does not divide into 5 frames"));

@@ -30,7 +30,9 @@ protected:
     }
 
     // The red channel of a pixel, which StripBmp sets to the column.
-    static int ColumnAt(TBitmap& bitmap, int x, int y) { return GetRValue(GetPixel(bitmap.Canvas().Handle(), x, y)); }
+    static int ColumnAt(TBitmap& bitmap, int x, int y) {
+        return GetRValue(GetPixel(bitmap.Canvas().Handle(), x, y));
+    }
 
     TSkinData FData{nullptr};
 };
@@ -84,17 +86,18 @@ TEST_F(SkinModelTest, AnAlmostEmptySkinGivesTheDefaults) {
 }
 
 TEST_F(SkinModelTest, ElementSectionsAndTheTileRule) {
-    ASSERT_TRUE(Load(PackageOf("[Colours]\nButtonText=1 2 3\n"
-                               "[Tabs]\nIMAGE=art\\tabs.bmp\nBorder=border.bmp\nTile=2\nStyle=7\nLeftWidth=4\n"
-                               "TopHeight=5\nRightWidth=6\nBottomHeight=7\nTrans=1\nMouseOverColour2=9,9,9\n"
-                               "[Toolbars]\nImage=absent.bmp\nTile=1\nNormalColour=12\n"
-                               "[Headerbar]\nImage=header.BMP\n"
-                               "[Buttons]\nBitmap=tabs.bmp\nTile=2\nPressedColour2=4 5 6\n"
-                               "[Progress]\nBitmap=tabs.bmp\nChunk=border.bmp\nTile=2\nStyle=1\n"
-                               "[GroupBox]\nImage=tabs.bmp\nBackgroundLeftShift=3\nTile=-1\n"
-                               "[Personality]\nmenuBar=tabs.bmp\nTop=tabs.bmp\nTopTopHeight=8\nTopBotHeight=9\n"
-                               "TopFrame=2\nTopStretch=0\n",
-                               {{"tabs.bmp", StripBmp(50, 20)}, {"border.bmp", StripBmp(13, 13)}})));
+    ASSERT_TRUE(
+        Load(PackageOf("[Colours]\nButtonText=1 2 3\n"
+                       "[Tabs]\nIMAGE=art\\tabs.bmp\nBorder=border.bmp\nTile=2\nStyle=7\nLeftWidth=4\n"
+                       "TopHeight=5\nRightWidth=6\nBottomHeight=7\nTrans=1\nMouseOverColour2=9,9,9\n"
+                       "[Toolbars]\nImage=absent.bmp\nTile=1\nNormalColour=12\n"
+                       "[Headerbar]\nImage=header.BMP\n"
+                       "[Buttons]\nBitmap=tabs.bmp\nTile=2\nPressedColour2=4 5 6\n"
+                       "[Progress]\nBitmap=tabs.bmp\nChunk=border.bmp\nTile=2\nStyle=1\n"
+                       "[GroupBox]\nImage=tabs.bmp\nBackgroundLeftShift=3\nTile=-1\n"
+                       "[Personality]\nmenuBar=tabs.bmp\nTop=tabs.bmp\nTopTopHeight=8\nTopBotHeight=9\n"
+                       "TopFrame=2\nTopStretch=0\n",
+                       {{"tabs.bmp", StripBmp(50, 20)}, {"border.bmp", StripBmp(13, 13)}})));
     const TDataSkinBorder* tabs = FData.Tabs();
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->Name, "Tabs");
@@ -155,13 +158,13 @@ TEST_F(SkinModelTest, ColoursAndThePalette) {
 }
 
 TEST_F(SkinModelTest, CaptionButtonsAndTheirFrameCounts) {
-    ASSERT_TRUE(Load(PackageOf("[Button0]\nButtonImage=b60.bmp\nAction=2\nAlign=1\nXcoord=30\nYcoord=4\n"
-                               "Visibility=8\n[Buttons]\n[Button1]\nButtonImage=b120.bmp\n[Button.Radio]\n"
-                               "[Button2]\nButtonImage=b76.bmp\nframe=-2\n[ButtonIcon]\nAction=3\n"
-                               "ButtonImage=b60.bmp\n[ButtonDead]\nAction=-1\n[ButtonShown]\nAction=-1\n"
-                               "Visibility=0\nButtonImage=b60.bmp\n[Button6]\nButtonImage=b76.bmp\n",
-                               {{"b60.bmp", StripBmp(60, 20)}, {"b120.bmp", StripBmp(120, 20)},
-                                {"b76.bmp", StripBmp(76, 20)}})));
+    ASSERT_TRUE(Load(PackageOf(
+        "[Button0]\nButtonImage=b60.bmp\nAction=2\nAlign=1\nXcoord=30\nYcoord=4\n"
+        "Visibility=8\n[Buttons]\n[Button1]\nButtonImage=b120.bmp\n[Button.Radio]\n"
+        "[Button2]\nButtonImage=b76.bmp\nframe=-2\n[ButtonIcon]\nAction=3\n"
+        "ButtonImage=b60.bmp\n[ButtonDead]\nAction=-1\n[ButtonShown]\nAction=-1\n"
+        "Visibility=0\nButtonImage=b60.bmp\n[Button6]\nButtonImage=b76.bmp\n",
+        {{"b60.bmp", StripBmp(60, 20)}, {"b120.bmp", StripBmp(120, 20)}, {"b76.bmp", StripBmp(76, 20)}})));
     const auto& buttons = FData.CaptionButtons;
     ASSERT_EQ(buttons.size(), 6u + 3u);
     EXPECT_EQ(FData.MdiButtonBase(), 6);
@@ -171,9 +174,9 @@ TEST_F(SkinModelTest, CaptionButtonsAndTheirFrameCounts) {
         int Action;
         int Visibility1;
         bool HasImage;
-    } expected[] = {{"BUTTON0", 3, 2, 0, true},      {"BUTTON1", 6, 0, 0, true},   {"BUTTON2", 1, 0, 0, true},
-                    {"BUTTONICON", 3, 3, 0, false}, {"BUTTONSHOWN", 6, -1, -1, true},
-                    {"BUTTON6", 3, 0, 0, true}};
+    } expected[] = {{"BUTTON0", 3, 2, 0, true},       {"BUTTON1", 6, 0, 0, true},
+                    {"BUTTON2", 1, 0, 0, true},       {"BUTTONICON", 3, 3, 0, false},
+                    {"BUTTONSHOWN", 6, -1, -1, true}, {"BUTTON6", 3, 0, 0, true}};
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(expected[i].Name);
         EXPECT_EQ(buttons[i]->Name, expected[i].Name);
@@ -215,8 +218,9 @@ TEST_F(SkinModelTest, ComboButtonGetsAMirroredCopy) {
 }
 
 TEST_F(SkinModelTest, ASecondLoadKeepsNothingOfTheFirst) {
-    ASSERT_TRUE(Load(PackageOf("[Tabs]\nImage=t.bmp\n[Colour0]\ncolor=1 2 3\n[ButtonA]\n[Buttons]\nBitmap=t.bmp\n",
-                               {{"t.bmp", StripBmp(10, 10)}})));
+    ASSERT_TRUE(
+        Load(PackageOf("[Tabs]\nImage=t.bmp\n[Colour0]\ncolor=1 2 3\n[ButtonA]\n[Buttons]\nBitmap=t.bmp\n",
+                       {{"t.bmp", StripBmp(10, 10)}})));
     ASSERT_NE(FData.Tabs(), nullptr);
     ASSERT_EQ(FData.CaptionButtons.size(), 4u);
     ASSERT_FALSE(FData.Buttons()->Image.Empty());

@@ -16,13 +16,22 @@ TEST(SkinColour, ParsesTheWaySkinsWriteColours) {
         const char* Text;
         TColor Expected;
     } cases[] = {
-        {"232 232 232", 0xE8E8E8},   {"232,232,232", 0xE8E8E8}, {"232,232,232,", 0xE8E8E8},
-        {" 255,128,0 ", 0x0080FF},   {"300 0 0", 44},           {"-1 -1 -1", 0x010101},
-        {"7", 0},                    {"10 20", 10},             {"1 2 3 4 5", 0x030201},
-        {"", 0},                     {"a1b2c3", 0x030201},      {"99999999999 5 6", 0},
+        {"232 232 232", 0xE8E8E8},
+        {"232,232,232", 0xE8E8E8},
+        {"232,232,232,", 0xE8E8E8},
+        {" 255,128,0 ", 0x0080FF},
+        {"300 0 0", 44},
+        {"-1 -1 -1", 0x010101},
+        {"7", 0},
+        {"10 20", 10},
+        {"1 2 3 4 5", 0x030201},
+        {"", 0},
+        {"a1b2c3", 0x030201},
+        {"99999999999 5 6", 0},
         {"1 99999999999 5", 0x000001}, // the long number swallows what follows it
     };
-    for (const auto& c : cases) EXPECT_EQ(ParseSkinColour(c.Text), c.Expected) << '"' << c.Text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseSkinColour(c.Text), c.Expected) << '"' << c.Text << '"';
 }
 
 TEST(SkinColour, DefaultsAndCaptionTriples) {
@@ -36,7 +45,7 @@ TEST(SkinColour, DefaultsAndCaptionTriples) {
     TColor active = clNone, inactive = clNone;
     ReadRGB(ini, "Personality", "ActiveText", active);
     ReadRGB(ini, "Personality", "InActiveText", inactive); // two of three: unchanged
-    EXPECT_EQ(active, 0x0000FFu);                            // 256 wraps to 0
+    EXPECT_EQ(active, 0x0000FFu);                          // 256 wraps to 0
     EXPECT_EQ(inactive, clNone);
 }
 
@@ -47,14 +56,15 @@ TEST(SkinRules, CaptionButtonSectionsKeepFileOrderAndSkipTheOthers) {
                      "[ButtonOther]\nAction=-1\nVisibility=2\n");
     std::vector<String> names;
     ini.GetSectionNames(names);
-    EXPECT_EQ(CaptionButtonSections(ini, names), (std::vector<String>{"Button3", "Button0", "ButtonX", "ButtonShown"}));
+    EXPECT_EQ(CaptionButtonSections(ini, names),
+              (std::vector<String>{"Button3", "Button0", "ButtonX", "ButtonShown"}));
     EXPECT_EQ(ColourTableSections({"Colour0", "Colours", "COLOUR1", "Colourful", "Color2"}),
               (std::vector<String>{"Colour0", "COLOUR1", "Colourful"}));
 }
 
 TEST(SkinRules, FrameCountsWhenTheSkinGivesNone) {
-    EXPECT_EQ(CaptionButtonFrameCount(0, 60, 20), 3);  // ratio 3.0
-    EXPECT_EQ(CaptionButtonFrameCount(0, 76, 20), 3);  // exactly 3.8
+    EXPECT_EQ(CaptionButtonFrameCount(0, 60, 20), 3); // ratio 3.0
+    EXPECT_EQ(CaptionButtonFrameCount(0, 76, 20), 3); // exactly 3.8
     EXPECT_EQ(CaptionButtonFrameCount(0, 77, 20), 6);
     EXPECT_EQ(CaptionButtonFrameCount(0, 120, 20), 6);
     EXPECT_EQ(CaptionButtonFrameCount(-1, 60, 20), 6); // never reacts: six frames

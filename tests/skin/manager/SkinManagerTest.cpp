@@ -42,8 +42,8 @@ public:
             wc.lpszClassName = L"VeneerManagerTestWindow";
             return RegisterClassW(&wc);
         }();
-        FWindow = CreateWindowExW(0, MAKEINTATOM(cls), L"test", WS_OVERLAPPEDWINDOW, 10, 10, 200, 120, nullptr,
-                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+        FWindow = CreateWindowExW(0, MAKEINTATOM(cls), L"test", WS_OVERLAPPEDWINDOW, 10, 10, 200, 120,
+                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         ShowWindow(FWindow, SW_SHOW);
         SetForegroundWindow(FWindow);
         SetActiveWindow(FWindow);

@@ -13,6 +13,7 @@ namespace veneer {
 
 namespace {
 
+// The class-name-to-skin-kind lines a new component starts its Skin3rd list with, duplicates included.
 constexpr std::array<const char*, 95> Skin3rdLines{"TTBDock=Panel",
                                                    "TTBToolbar=Panel",
                                                    "TImageEnMView=scrollbar",
@@ -123,10 +124,6 @@ bool FileExists(const String& name) {
 }
 
 } // namespace
-
-std::span<const char* const> DefaultSkin3rd() {
-    return Skin3rdLines;
-}
 
 VENEER_PUBLISH(TSkinData) {
     published.Property("Active", &TSkinData::Active, &TSkinData::SetActive);

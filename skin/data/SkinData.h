@@ -111,7 +111,4 @@ private:
     std::unique_ptr<TImageList> FMenuGlyphs;
 };
 
-// The 95 class-name-to-skin-kind lines a new TSkinData starts its Skin3rd list with.
-std::span<const char* const> DefaultSkin3rd();
-
 } // namespace veneer

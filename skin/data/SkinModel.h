@@ -3,6 +3,7 @@
 #pragma once
 
 #include "skin/data/SkinElements.h"
+#include "skin/data/SkinRules.h"
 #include "skin/data/SkinSections.h"
 #include "ui/graphics/GdiHandles.h"
 
@@ -55,10 +56,8 @@ struct TSkinModel {
 
     // The index of the first of the three MDI records in CaptionButtons.
     int MdiButtonBase() const {
-        return CaptionButtons.empty() ? 0 : static_cast<int>(CaptionButtons.size()) - MdiButtonRecords;
+        return CaptionButtons.empty() ? 0 : static_cast<int>(CaptionButtons.size()) - MdiButtonCount;
     }
-
-    static constexpr int MdiButtonRecords = 3;
 
     String SkinName; // [TitlebarSkin] SkinName
     std::array<std::unique_ptr<TDataSkinObject>, SkinElementCount> Elements;

@@ -196,7 +196,9 @@ void TSkinParser::LoadCaptionButtons() {
     for (const String& section : CaptionButtonSections(FIni, FSectionNames)) {
         auto button = std::make_unique<TDataSkinSysButton>(UpperCase(section));
         ApplyKeys(*button, section, CaptionButtonKeys());
-        if (button->Action == -1) button->Visibility1 = FIni.ReadInteger(section, "Visibility1", -1);
+        // A button that never reacts is hidden by its second rule unless the skin says otherwise.
+        if (button->Action == -1)
+            button->Visibility1 = FIni.ReadInteger(section, KeyName(CaptionButtonKeys(), F::Visibility1), -1);
         if (button->FrameCount == 0) {
             button->FrameCount = CaptionButtonFrameCount(button->Action, button->Image.Width(),
                                                          button->Image.Empty() ? 0 : button->Image.Height());
@@ -207,7 +209,7 @@ void TSkinParser::LoadCaptionButtons() {
         buttons.push_back(std::move(button));
     }
     const int firstMdiRecord = static_cast<int>(buttons.size());
-    for (int i = 0; i < TSkinModel::MdiButtonRecords; ++i) {
+    for (int i = 0; i < MdiButtonCount; ++i) {
         static constexpr const char* Names[] = {"MDIMINIMIZE", "MDIRESTORE", "MDICLOSE"};
         auto button = std::make_unique<TDataSkinSysButton>(Names[i]);
         button->Action = 7 + i;
@@ -220,9 +222,10 @@ void TSkinParser::LoadCaptionButtons() {
 
 void TSkinParser::LoadMdiButtonPictures(int firstMdiRecord) {
     TBitmap strip;
-    LoadSkinImage(strip, FIni.ReadString(MdiControlsSection, "Image", ""), FArchive);
+    const std::string_view imageKey = KeyName(PlainSectionKeys(MdiControlsSection), F::Image);
+    LoadSkinImage(strip, FIni.ReadString(MdiControlsSection, imageKey, ""), FArchive);
     if (strip.Empty()) return;
-    for (int i = 0; i < TSkinModel::MdiButtonRecords; ++i) {
+    for (int i = 0; i < MdiButtonCount; ++i) {
         TDataSkinSysButton& button = *FModel.CaptionButtons[static_cast<std::size_t>(firstMdiRecord + i)];
         const TMdiButtonSlice slice = MdiButtonSlice(strip.Width(), i);
         button.Image.SetPixelFormat(strip.PixelFormat());
@@ -256,9 +259,12 @@ void TSkinParser::LoadElement(const TElementSpec& spec) {
         break;
     case TElementLoader::Buttons: {
         auto& buttons = static_cast<TDataSkinButton&>(e);
-        buttons.HasNormalColour2 = !FIni.ReadString(spec.Section, "NormalColour2", "").empty();
-        buttons.HasMouseOverColour2 = !FIni.ReadString(spec.Section, "MouseOverColour2", "").empty();
-        buttons.HasPressedColour2 = !FIni.ReadString(spec.Section, "PressedColour2", "").empty();
+        const auto given = [&](TElementField field) {
+            return !FIni.ReadString(spec.Section, KeyName(spec.Keys, field), "").empty();
+        };
+        buttons.HasNormalColour2 = given(F::NormalColour2);
+        buttons.HasMouseOverColour2 = given(F::MouseOverColour2);
+        buttons.HasPressedColour2 = given(F::PressedColour2);
         break;
     }
     case TElementLoader::Title: {

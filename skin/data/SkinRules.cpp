@@ -1,6 +1,7 @@
 #include "skin/data/SkinRules.h"
 
 #include "skin/data/AsciiText.h"
+#include "skin/data/SkinSections.h"
 
 namespace veneer {
 
@@ -16,7 +17,9 @@ bool IsCaptionButtonSection(const TQuickIni& ini, std::string_view name) {
     }
     if (!StartsWithIgnoringCase(name, "BUTTON")) return false;
     // A button that never reacts must say explicitly that it is always shown.
-    return !(ini.ReadInteger(name, "Action", 0) == -1 && ini.ReadInteger(name, "Visibility", -1) != 0);
+    const auto keys = CaptionButtonKeys();
+    return !(ini.ReadInteger(name, KeyName(keys, TElementField::Action), 0) == -1 &&
+             ini.ReadInteger(name, KeyName(keys, TElementField::Visibility), -1) != 0);
 }
 
 } // namespace

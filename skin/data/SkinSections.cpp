@@ -262,6 +262,13 @@ const TElementSpec& SkinElementSpec(TSkinElementId id) {
     return ElementSpecs.at(static_cast<std::size_t>(id));
 }
 
+std::string_view KeyName(std::span<const TSkinKey> keys, TElementField field) {
+    for (const TSkinKey& key : keys) {
+        if (key.Field == field) return key.Name;
+    }
+    return {};
+}
+
 std::span<const TSkinKey> ColoursKeys() {
     return ColourKeys;
 }

@@ -147,6 +147,9 @@ inline constexpr std::string_view ColoursSection = "Colours";
 inline constexpr std::string_view MdiControlsSection = "MDICONTROLS";
 inline constexpr std::string_view ColourTableKey = "color"; // of every numbered colour section
 
+// The name of the key among `keys` that sets `field`; empty when none does.
+std::string_view KeyName(std::span<const TSkinKey> keys, TElementField field);
+
 // [Colours], in the order the load reads them.
 std::span<const TSkinKey> ColoursKeys();
 // A caption-button section.

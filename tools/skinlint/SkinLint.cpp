@@ -170,7 +170,7 @@ private:
 
     String UnreadSectionMessage(std::string_view section) const {
         if (SameTextAscii(section.substr(0, std::min<std::size_t>(6, section.size())), "button") &&
-            FIni.ReadInteger(section, "Action", 0) == -1)
+            FIni.ReadInteger(section, KeyName(CaptionButtonKeys(), TElementField::Action), 0) == -1)
             return "not a caption button: a section with Action=-1 counts only with Visibility=0";
         return "not a section the engine reads";
     }
@@ -250,7 +250,8 @@ private:
         if (FIni.ReadString(spec.Section, spec.ImageKey, "").empty()) {
             if (!optionalPicture)
                 Report(spec.Section, spec.ImageKey,
-                       "missing: the " + String(spec.Member) + " element is not loaded");
+                       spec.Fixed ? "missing: " + String(spec.Member) + " has no picture"
+                                  : "missing: the " + String(spec.Member) + " element is not loaded");
             return;
         }
         const auto picture = Picture(spec.Section, spec.ImageKey);
@@ -265,8 +266,11 @@ private:
                             "the element");
         }
         if (spec.Loader == TElementLoader::Buttons) {
-            CheckMarks(spec.Section, "CheckButton", "CheckButtonFrame");
-            CheckMarks(spec.Section, "RadioButton", "RadioButtonFrame");
+            using F = TElementField;
+            CheckMarks(spec.Section, KeyName(spec.Keys, F::CheckImage),
+                       KeyName(spec.Keys, F::CheckFrameCount));
+            CheckMarks(spec.Section, KeyName(spec.Keys, F::RadioImage),
+                       KeyName(spec.Keys, F::RadioFrameCount));
         }
     }
 
@@ -307,21 +311,26 @@ private:
     }
 
     void CheckCaptionButton(const String& section) {
-        const auto picture = Picture(section, "ButtonImage");
+        using F = TElementField;
+        const auto keys = CaptionButtonKeys();
+        const std::string_view imageKey = KeyName(keys, F::Image);
+        const std::string_view frameKey = KeyName(keys, F::FrameCount);
+        const auto picture = Picture(section, imageKey);
         if (!picture) return;
-        int frames = FIni.ReadInteger(section, "frame", 0);
-        String source = "frame";
+        int frames = FIni.ReadInteger(section, frameKey, 0);
+        String source(frameKey);
         if (frames == 0) {
-            frames = CaptionButtonFrameCount(FIni.ReadInteger(section, "Action", 0), picture->Width,
-                                             picture->Height);
-            source = "the width rule (no frame)";
+            frames = CaptionButtonFrameCount(FIni.ReadInteger(section, KeyName(keys, F::Action), 0),
+                                             picture->Width, picture->Height);
+            source = "the width rule (no " + source + ")";
         }
-        CheckFrames(section, "ButtonImage", *picture, frames, false, source);
+        CheckFrames(section, imageKey, *picture, frames, false, source);
     }
 
     void CheckMdiStrip() {
-        if (const auto picture = Picture(MdiControlsSection, "Image"))
-            CheckFrames(MdiControlsSection, "Image", *picture, MdiStripFrames, false, "the MDI strip");
+        const std::string_view imageKey = KeyName(PlainSectionKeys(MdiControlsSection), TElementField::Image);
+        if (const auto picture = Picture(MdiControlsSection, imageKey))
+            CheckFrames(MdiControlsSection, imageKey, *picture, MdiStripFrames, false, "the MDI strip");
     }
 
     const TLintSource& FSkin;

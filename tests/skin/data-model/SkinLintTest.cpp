@@ -93,7 +93,7 @@ TEST_F(SkinLintFolder, ReportsEachKindOfFault) {
     EXPECT_TRUE(Has(f, "[SunkEdge] NormalColour2", "not a colour of three numbers"));
     EXPECT_TRUE(Has(f, "[Personality] Top", "height 57 does not divide into 2 frames"));
     EXPECT_TRUE(Has(f, "[Personality] Left", "LeftFrame gives 0 frames; the engine takes 1"));
-    EXPECT_TRUE(Has(f, "[Personality] Right", "missing: the BorderRight element is not loaded"));
+    EXPECT_TRUE(Has(f, "[Personality] Right", "missing: BorderRight has no picture"));
     EXPECT_TRUE(Has(f, "[Toolbars] Image", "missing"));
     EXPECT_TRUE(Has(f, "[Headerbar] Image", "names no bitmap"));
     EXPECT_TRUE(Has(f, "[MenuItem] Image", "broken.bmp is not a BMP file"));

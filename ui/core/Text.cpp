@@ -44,8 +44,12 @@ std::wstring Widen(std::string_view utf8) {
     size_t i = 0;
     while (i < utf8.size()) {
         unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-        if (extra < 0 || i + extra >= utf8.size()) {  // a stray byte, or a sequence cut short
+        int extra = lead < 0x80           ? 0
+                    : (lead >> 5) == 0x6  ? 1
+                    : (lead >> 4) == 0xE  ? 2
+                    : (lead >> 3) == 0x1E ? 3
+                                          : -1;
+        if (extra < 0 || i + extra >= utf8.size()) { // a stray byte, or a sequence cut short
             AppendWide(out, kReplacement);
             ++i;
             continue;
@@ -88,11 +92,56 @@ std::string Narrow(std::wstring_view wide) {
                 }
             }
         }
-        if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
-            cp = kReplacement;
+        if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = kReplacement;
         AppendUtf8(out, cp);
     }
     return out;
+}
+
+} // namespace veneer
+
+namespace veneer {
+
+namespace {
+
+char FoldLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char FoldUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+} // namespace
+
+String LowerCase(std::string_view text) {
+    String out(text);
+    for (char& c : out)
+        c = FoldLower(c);
+    return out;
+}
+
+String UpperCase(std::string_view text) {
+    String out(text);
+    for (char& c : out)
+        c = FoldUpper(c);
+    return out;
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (FoldLower(a[i]) != FoldLower(b[i])) return false;
+    return true;
+}
+
+bool IsValidIdent(std::string_view name) {
+    if (name.empty() || !IsLetter(name[0])) return false;
+    for (char c : name)
+        if (!IsLetter(c) && !(c >= '0' && c <= '9')) return false;
+    return true;
 }
 
 } // namespace veneer

@@ -49,6 +49,9 @@ TApplication::~TApplication() {
     DestroyComponents();
     FMainForm = nullptr;
     DeallocateHWnd(FHandle);
+    // A quit message this application posted and never read would end the next message loop.
+    MSG quit;
+    if (FTerminated) PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
     if (Application == this) Application = nullptr;
 }
 

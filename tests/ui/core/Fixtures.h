@@ -42,7 +42,7 @@ public:
     int16_t Small = 0; // range-checked integer
     int Color = 0;     // an integer with identifiers
 
-    // What the setters saw, for tests of the reading order.
+    // What the setters and Loaded saw, for tests of the reading order.
     std::vector<String> Log;
     bool ActiveValue = false;
     void SetActive(bool value);
@@ -57,6 +57,42 @@ private:
 };
 
 const TIdentMap& FixtureColorIdents();
+
+// A control-like component: nested in the form text inside its parent.
+class TNestable : public TGadget {
+    VENEER_CLASS(TNestable, TGadget)
+public:
+    using TGadget::TGadget;
+    TComponent* Parent = nullptr;
+    bool HasParent() const override { return true; }
+    TComponent* GetParentComponent() const override { return Parent; }
+    void SetParentComponent(TComponent* parent) override;
+    void GetChildren(const std::function<void(TComponent*)>& proc, const TComponent* root) const override;
+};
+
+// Keeps a byte block in the description the way a skin package is kept: a 32-bit length, then the bytes.
+class TBlobHolder : public TComponent {
+    VENEER_CLASS(TBlobHolder, TComponent)
+public:
+    using TComponent::TComponent;
+    std::vector<uint8_t> Blob;
+    int Reads = 0;
+    void DefineProperties(TFiler& filer) override;
+};
+
+// A form: the root of a description, with published fields and methods.
+class TFixtureForm : public TGadget {
+    VENEER_CLASS(TFixtureForm, TGadget)
+public:
+    using TGadget::TGadget;
+    TGadget* Button1 = nullptr;
+    TNestable* Panel1 = nullptr;
+    TBlobHolder* Blob1 = nullptr;
+    int Clicks = 0;
+    void Button1Click(TObject*) { ++Clicks; }
+    void WrongShape(int) {}
+    void GetChildren(const std::function<void(TComponent*)>& proc, const TComponent* root) const override;
+};
 
 // Records the order of destruction and of notifications.
 class TProbe : public TComponent {

@@ -6,6 +6,8 @@
 #include "ui/controls/WinControl.h"
 #include "ui/core/Strings.h"
 
+#include <commctrl.h>
+
 #include <memory>
 
 namespace veneer {

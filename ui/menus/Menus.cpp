@@ -374,7 +374,7 @@ void TMenuItem::Remove(TMenuItem* item) {
     FItems.erase(found);
     item->FParent = nullptr;
     RebuildHandle();
-    if (TMenu* menu = GetParentMenu(); menu && !IsDestroying()) menu->Changed();
+    if (TMenu* menu = GetParentMenu(); menu && !ComponentState().Contains(csDestroying)) menu->Changed();
 }
 
 void TMenuItem::Delete(int index) {
@@ -432,7 +432,7 @@ void TMenuItem::FillItemInfo(MENUITEMINFOW& info, std::wstring& text) const {
 }
 
 void TMenuItem::RebuildHandle() {
-    if (!FHandle || IsDestroying()) return;
+    if (!FHandle || ComponentState().Contains(csDestroying)) return;
     while (GetMenuItemCount(FHandle) > 0)
         RemoveMenu(FHandle, 0, MF_BYPOSITION);
     UINT position = 0;
@@ -446,7 +446,7 @@ void TMenuItem::RebuildHandle() {
 }
 
 void TMenuItem::MenuChanged() {
-    if (IsDestroying()) return;
+    if (ComponentState().Contains(csDestroying)) return;
     if (FParent) FParent->RebuildHandle();
     if (TMenu* menu = GetParentMenu()) menu->Changed();
 }
@@ -604,7 +604,7 @@ HMENU TMainMenu::MakeHandle() const {
 }
 
 void TMainMenu::Changed() {
-    if (!FForm || IsDestroying()) return;
+    if (!FForm || ComponentState().Contains(csDestroying)) return;
     if (FForm->HandleAllocated()) DrawMenuBar(FForm->Handle());
     FForm->Perform(CM_MENUCHANGED);
 }

@@ -10,6 +10,7 @@
 #include "ui/menus/ShortCuts.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <vector>
 

@@ -41,7 +41,9 @@ TEST_F(MenuTest, MainMenuIsTheWindowsMenuBarAndDispatchesCommands) {
     const int before = recorder.Count(CM_MENUCHANGED);
     open->SetEnabled(false);
     EXPECT_GT(recorder.Count(CM_MENUCHANGED), before) << "an item change tells the form";
-    MENUITEMINFOW info{sizeof info, MIIM_STATE};
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STATE;
     GetMenuItemInfoW(file->Handle(), open->Command(), FALSE, &info);
     EXPECT_TRUE(info.fState & MFS_GRAYED);
 
@@ -75,7 +77,9 @@ TEST_F(MenuTest, PopupMeasuresAndDrawsOwnerDrawnItemsAndReturnsWhenClosed) {
         });
         popup->Items()->Add(item);
     }
-    MENUITEMINFOW info{sizeof info, MIIM_FTYPE};
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE;
     GetMenuItemInfoW(popup->Handle(), 0, TRUE, &info);
     EXPECT_TRUE(info.fType & MFT_OWNERDRAW);
 

@@ -108,10 +108,12 @@ TEST_P(ControlClassTest, WindowClassStylesAndClassName) {
     GetClassNameW(window, name, 64);
     EXPECT_EQ(Narrow(name), c.ClassName);
     if (c.SystemClass) {
-        WNDCLASSEXW system{sizeof system};
+        WNDCLASSEXW system{};
+        system.cbSize = sizeof system;
         ASSERT_TRUE(GetClassInfoExW(nullptr, c.SystemClass, &system) ||
                     GetClassInfoExW(GetModuleHandleW(nullptr), c.SystemClass, &system));
-        WNDCLASSEXW own{sizeof own};
+        WNDCLASSEXW own{};
+        own.cbSize = sizeof own;
         ASSERT_TRUE(GetClassInfoExW(GetModuleHandleW(nullptr), name, &own));
         EXPECT_EQ(own.cbWndExtra, system.cbWndExtra) << "the system class's window bytes are kept";
     }

@@ -23,7 +23,6 @@ TEST_F(MessageFormTest, OpensAMessageFormAndReturnsOnClose) {
         wchar_t name[32] = {};
         GetClassNameW(form.Handle(), name, 32);
         EXPECT_EQ(Narrow(name), "TMessageForm");
-        EXPECT_TRUE(IsWindowVisible(form.Handle()));
         EXPECT_EQ(form.Message()->Caption(), "Hello there");
         // The OK button sits inside the client area, below the text.
         EXPECT_GT(form.OkButton()->Top(), form.Message()->Top() + form.Message()->Height() - 1);

@@ -1,0 +1,18 @@
+// Any bytes as a package: the decoder never fails other than with ElzhException, and whatever it
+// produces is exactly what the classic program's decoder (the reference model) produces.
+#include "skin/data/Lzh.h"
+#include "tests/skin/data/ClassicLzhuf.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::span<const std::uint8_t> package(data, size);
+    std::vector<std::uint8_t> output;
+    try {
+        veneer::TLZH().Decode(package, output);
+    } catch (const veneer::ElzhException&) {
+        return 0;
+    }
+    if (output != veneer::classic::Decode(package)) std::abort();
+    return 0;
+}

@@ -1,0 +1,33 @@
+// The one message the package layer shows the user goes through a replaceable function: the
+// program shows it in its modal message box, tests and tools capture the text.
+#pragma once
+
+#include "ui/core/Text.h"
+
+#include <functional>
+#include <vector>
+
+namespace veneer {
+
+using TSkinNoticeHandler = std::function<void(const String& text)>;
+
+// Installs `handler` and returns the one it replaces. The initial handler writes to stderr.
+TSkinNoticeHandler SetSkinNoticeHandler(TSkinNoticeHandler handler);
+
+void ShowSkinNotice(const String& text);
+
+// Collects the notices shown during its lifetime instead of showing them (for tests and tools).
+class TSkinNoticeCapture {
+public:
+    TSkinNoticeCapture();
+    ~TSkinNoticeCapture();
+    TSkinNoticeCapture(const TSkinNoticeCapture&) = delete;
+    TSkinNoticeCapture& operator=(const TSkinNoticeCapture&) = delete;
+
+    std::vector<String> Texts;
+
+private:
+    TSkinNoticeHandler FPrevious;
+};
+
+} // namespace veneer

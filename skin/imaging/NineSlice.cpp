@@ -1,0 +1,56 @@
+#include "skin/imaging/NineSlice.h"
+
+namespace veneer {
+
+namespace {
+bool IsInverted(const RECT& rect) {
+    return rect.right < rect.left || rect.bottom < rect.top;
+}
+} // namespace
+
+void TileBitmapRect(HDC dc, const RECT& destRect, HDC source, const RECT& sourceRect) {
+    const int width = sourceRect.right - sourceRect.left;
+    const int height = sourceRect.bottom - sourceRect.top;
+    ForEachTile(ToPixelRect(destRect), width, height, [&](int x, int y) {
+        BitBlt(dc, x, y, width, height, source, sourceRect.left, sourceRect.top, SRCCOPY);
+    });
+}
+
+void PaintNineSlice(HDC dc, POINT origin, int width, int height, const FrameStrip& strip,
+                    const NineSliceStyle& style, bool withCentre) {
+    const FrameCell frame =
+        LocateFrame(strip.Width, strip.Height, style.FrameIndex, style.FrameCount, style.Vertical);
+    ScopedStretchBltMode stretchMode(dc, COLORONCOLOR);
+    for (const SliceCopy& copy : PlanNineSlice(width, height, frame, style.Margins)) {
+        const PixelRect destination = Offset(copy.Destination, origin.x, origin.y);
+        if (copy.Piece != SlicePiece::Centre) {
+            StretchCopy(dc, destination, strip, copy.Source);
+        } else if (!withCentre) {
+            continue;
+        } else if (style.Tile) {
+            const PixelRect source = ClipToStrip(copy.Source, strip.Width, strip.Height);
+            TileBitmapRect(dc, ToRECT(destination), strip.Dc, ToRECT(source));
+        } else {
+            StretchCopy(dc, destination, strip, copy.Source);
+        }
+    }
+}
+
+void DrawNineSlice(HDC dc, const RECT& rect, const FrameStrip& strip, const NineSliceStyle& style,
+                   bool transparent) {
+    if (IsInverted(rect) || rect.right == rect.left || rect.bottom == rect.top) return;
+    if (!FrameHasPixels(strip, LocateFrame(strip.Width, strip.Height, style.FrameIndex, style.FrameCount,
+                                           style.Vertical)))
+        return;
+    ScratchPicture picture(rect.right - rect.left, rect.bottom - rect.top);
+    PaintNineSlice(picture.Dc(), {0, 0}, picture.Width(), picture.Height(), strip, style);
+    PutPicture(dc, rect, picture, transparent);
+}
+
+void DrawNineSliceBorder(HDC dc, const RECT& rect, const FrameStrip& strip, const NineSliceStyle& style) {
+    if (IsInverted(rect)) return;
+    PaintNineSlice(dc, {rect.left, rect.top}, rect.right - rect.left, rect.bottom - rect.top, strip, style,
+                   false);
+}
+
+} // namespace veneer

@@ -1,0 +1,21 @@
+#include "skin/imaging/ThreeSliceBar.h"
+
+namespace veneer {
+
+void DrawThreeSliceBar(HDC dc, const RECT& rect, const FrameStrip& strip, const PixelRect& margins,
+                       int frameIndex, int frameCount, bool transparent, bool vertical) {
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    const FrameCell frame = LocateFrame(strip.Width, strip.Height, frameIndex, frameCount, vertical);
+    if (width <= 0 || height <= 0 || !FrameHasPixels(strip, frame)) return;
+    ScratchPicture picture(width, height);
+    {
+        ScopedStretchBltMode stretchMode(picture.Dc(), COLORONCOLOR);
+        ForEachThreeSliceCopy(width, height, frame, margins.Left, margins.Right, [&](const SliceCopy& copy) {
+            StretchCopy(picture.Dc(), copy.Destination, strip, copy.Source);
+        });
+    }
+    PutPicture(dc, rect, picture, transparent);
+}
+
+} // namespace veneer

@@ -1,0 +1,84 @@
+// The package encoder: the same stream as the classic program's encoder, and streams that both
+// decoders turn back into the input.
+#include "skin/data/LzhEncoder.h"
+
+#include "skin/data/Lzh.h"
+#include "tests/skin/data/ClassicLzhuf.h"
+#include "tests/skin/data/SampleSkin.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace veneer {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Text(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
+
+TEST(LzhEncoder, WritesTheClassicEncodersStream) {
+    struct Case {
+        const char* name;
+        Bytes data;
+    };
+    std::mt19937 random(3);
+    Bytes noise(50000), stripes(90000), lengths;
+    for (auto& byte : noise)
+        byte = static_cast<std::uint8_t>(random());
+    for (std::size_t i = 0; i < stripes.size(); ++i)
+        stripes[i] = i % 59 == 58 ? 'b' : 'a'; // breaks just inside F
+    for (std::size_t n : {1, 2, 3, 59, 60, 61, 4095, 4096, 4097}) {
+        for (std::size_t i = 0; i < n; ++i)
+            lengths.push_back(static_cast<std::uint8_t>("lzhuf"[i % 5]));
+    }
+    Bytes ini, bitmaps;
+    for (const auto& file : testkit::MakeSampleSkin()) {
+        Bytes& target = file.Name == "skin.ini" ? ini : bitmaps;
+        target.insert(target.end(), file.Data.begin(), file.Data.end());
+    }
+    const Case cases[] = {
+        {"one byte", Text("x")},
+        {"two bytes", Text("xy")},
+        {"leading spaces", Text("     five spaces, then text with text in it")},
+        {"spaces only", Bytes(5000, ' ')},
+        {"lengths around F and N", lengths},
+        {"noise", noise},
+        {"stripes", stripes},
+        {"INI text", ini},
+        {"bitmaps", bitmaps},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool longCode = false;
+        const Bytes reference = classic::Encode(c.data, &longCode);
+        ASSERT_FALSE(longCode) << "the reference's stream is only right for codes of up to 16 bits";
+        const Bytes ours = TLzhEncoder().Encode(c.data);
+        EXPECT_EQ(ours, reference);
+        Bytes decoded;
+        TLZH().Decode(ours, decoded);
+        EXPECT_EQ(decoded, c.data);
+        EXPECT_EQ(classic::Decode(ours), c.data);
+    }
+}
+
+TEST(LzhEncoder, EmptyInputIsAHeaderOfZeroLength) {
+    const Bytes package = TLzhEncoder().Encode({});
+    EXPECT_EQ(package, Bytes({0, 0, 0, 0}));
+    Bytes decoded{1, 2, 3};
+    TLZH().Decode(package, decoded);
+    EXPECT_TRUE(decoded.empty());
+}
+
+TEST(LzhEncoder, OneEncoderPacksManyInputs) {
+    TLzhEncoder encoder;
+    const Bytes first = Text("first input, first input, first input");
+    const Bytes second = Text("second");
+    encoder.Encode(first);
+    EXPECT_EQ(encoder.Encode(second), classic::Encode(second));
+}
+
+} // namespace
+} // namespace veneer

@@ -1,0 +1,160 @@
+// The other frame painters in memory DCs: the key-colour blit by both methods, the three-slice bar and
+// the whole-frame stretch.
+#include "skin/imaging/NineSlice.h"
+#include "skin/imaging/StretchedFrame.h"
+#include "skin/imaging/ThreeSliceBar.h"
+#include "skin/imaging/TransparentBlit.h"
+
+#include <gtest/gtest.h>
+
+#include "skin/imaging/SkinKeyColor.h"
+#include "tests/skin/imaging/PixelFixture.h"
+
+namespace veneer {
+namespace {
+
+using test::PixelSurface;
+
+constexpr TColor kBackground = RGBColor(0x11, 0x22, 0x33);
+constexpr TColor kNearKey[] = {RGBColor(0xFE, 0x00, 0xFF), RGBColor(0xFF, 0x01, 0xFF),
+                               RGBColor(0xFF, 0x00, 0xFE)};
+
+class TransparentBlitMethods : public testing::TestWithParam<TransparentBlitMethod> {};
+
+TEST_P(TransparentBlitMethods, OnlyTheExactKeyColourLeavesTheDestination) {
+    // Row 0: key, the three colours one step off the key, black, white; row 1 the same, reversed.
+    const TColor row[] = {SkinKeyColor, kNearKey[0], kNearKey[1], kNearKey[2], clBlack, clWhite};
+    PixelSurface source(6, 2);
+    source.Paint([&](int x, int y) { return row[y == 0 ? x : 5 - x]; });
+    PixelSurface target(10, 5, kBackground);
+    const int modeBefore = GetBkColor(target.Dc());
+    DrawTransparentBitmap(target.Dc(), {3, 2, 9, 4}, source.Dc(), {6, 2}, SkinKeyColor, GetParam());
+    EXPECT_EQ(target.FirstMismatch([&](int x, int y) {
+        if (x < 3 || y < 2 || x >= 9 || y >= 4) return kBackground;
+        const TColor pixel = row[y == 2 ? x - 3 : 5 - (x - 3)];
+        return pixel == SkinKeyColor ? kBackground : pixel;
+    }),
+              "");
+    EXPECT_EQ(static_cast<int>(GetBkColor(target.Dc())), modeBefore);
+    EXPECT_EQ(GetTextColor(target.Dc()), RGB(0, 0, 0));
+}
+
+TEST_P(TransparentBlitMethods, CopiesOnlyWhatTheSourceHasAndNothingForInvertedRectangles) {
+    PixelSurface source(3, 2, clRed);
+    PixelSurface target(8, 6, kBackground);
+    DrawTransparentBitmap(target.Dc(), {1, 1, 7, 6}, source.Dc(), {3, 2}, SkinKeyColor, GetParam());
+    DrawTransparentBitmap(target.Dc(), {5, 4, 4, 6}, source.Dc(), {3, 2}, SkinKeyColor, GetParam());
+    EXPECT_EQ(target.FirstMismatch([](int x, int y) {
+        return (x >= 1 && x < 4 && y >= 1 && y < 3) ? clRed : kBackground; // top-left 3 x 2, unstretched
+    }),
+              "");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, TransparentBlitMethods,
+                         testing::Values(TransparentBlitMethod::MaskBlt,
+                                         TransparentBlitMethod::InvertMaskInvert));
+
+// Five frames of 20 columns in a 100 x 10 strip; every column has its own colour.
+TColor StripColumn(int x) {
+    return RGBColor(x, 0x40, 0x80);
+}
+
+TEST(DrawStretchedFrame, FrameFourOfFiveIsColumnsSixtyToSeventyNine) {
+    PixelSurface strip(100, 10);
+    strip.Paint([](int x, int) { return StripColumn(x); });
+    PixelSurface sameSize(20, 10, clWhite);
+    DrawStretchedFrame(sameSize.Dc(), {0, 0, 20, 10}, StripOf(strip), 4, 5, false);
+    EXPECT_EQ(sameSize.FirstMismatch([](int x, int) { return StripColumn(60 + x); }), "");
+
+    PixelSurface doubled(44, 24, clWhite); // stretched as a whole, no margins
+    DrawStretchedFrame(doubled.Dc(), {2, 2, 42, 22}, StripOf(strip), 4, 5, false);
+    EXPECT_EQ(doubled.FirstMismatch([](int x, int y) {
+        return (x < 2 || y < 2 || x >= 42 || y >= 22) ? clWhite : StripColumn(60 + (x - 2) / 2);
+    }),
+              "");
+}
+
+TEST(DrawStretchedFrame, ShrinkingKeepsKeyPixelsPureAndTransparent) {
+    // Key and yellow columns alternate; halved, each target pixel must be one whole source pixel (so
+    // either transparent or yellow), never the two ANDed into red as a fresh DC's BLACKONWHITE would.
+    PixelSurface strip(8, 4);
+    strip.Paint([](int x, int) { return x % 2 == 0 ? SkinKeyColor : clYellow; });
+    PixelSurface target(4, 2, kBackground);
+    DrawStretchedFrame(target.Dc(), {0, 0, 4, 2}, StripOf(strip), 1, 1, true);
+    EXPECT_EQ(target.FirstMismatch([&](int x, int y) {
+        const TColor pixel = target.At(x, y);
+        return pixel == kBackground || pixel == clYellow ? pixel : kBackground;
+    }),
+              "");
+}
+
+// A 2-frame strip of 24 x 6 frames: left cap 4 columns, middle 12 columns each its own colour, right cap
+// 8 columns; frame 1 is a decoy.
+TColor BarColumn(int x) {
+    if (x < 4) return clNavy;
+    if (x >= 16) return clMaroon;
+    return RGBColor(0x90 + x, 0x10, 0x20);
+}
+
+struct BarStrip : PixelSurface {
+    BarStrip() : PixelSurface(48, 6) {
+        Paint([](int x, int) { return x < 24 ? clGray : BarColumn(x - 24); });
+    }
+};
+
+TEST(DrawThreeSliceBar, CapsAtTheEndsAndTheMiddleRepeatedBetween) {
+    const BarStrip strip;
+    PixelSurface target(60, 14, clWhite);
+    // 50 wide, 12 high (the frame doubled vertically): the middle repeats from x = 4 every 12 columns,
+    // the last repeat is cut by the right cap at 42.
+    DrawThreeSliceBar(target.Dc(), {5, 1, 55, 13}, StripOf(strip), {4, 99, 8, 99}, 2, 2, false, false);
+    EXPECT_EQ(target.FirstMismatch([](int x, int y) {
+        if (x < 5 || y < 1 || x >= 55 || y >= 13) return clWhite;
+        const int bar = x - 5;
+        if (bar < 4) return clNavy;
+        if (bar >= 42) return clMaroon;
+        return BarColumn(4 + (bar - 4) % 12);
+    }),
+              "");
+}
+
+TEST(DrawThreeSliceBar, VerticalStripsAndTransparentBars) {
+    // Two stacked 10 x 3 frames; frame 2 holds a key-coloured left cap.
+    PixelSurface strip(10, 6);
+    strip.Paint([](int x, int y) { return y < 3 ? clGray : x < 2 ? SkinKeyColor : clTeal; });
+    PixelSurface target(30, 3, kBackground);
+    DrawThreeSliceBar(target.Dc(), {0, 0, 30, 3}, StripOf(strip), {2, 0, 1, 0}, 2, 2, true, true);
+    EXPECT_EQ(target.FirstMismatch([](int x, int) { return x < 2 ? kBackground : clTeal; }), "");
+
+    PixelSurface untouched(10, 10, kBackground);
+    DrawThreeSliceBar(untouched.Dc(), {8, 0, 2, 5}, StripOf(strip), {2, 0, 1, 0}, 1, 2, false, false);
+    EXPECT_EQ(untouched.FirstMismatch([](int, int) { return kBackground; }), "");
+}
+
+TEST(FramePainters, FramesWithoutPixelsDrawNothing) {
+    PixelSurface strip(3, 6, clTeal);
+    struct Case {
+        const char* name;
+        FrameStrip strip;
+        int frameIndex, frameCount;
+    };
+    const Case cases[] = {
+        {"frame past the strip", StripOf(strip), 4, 2},
+        {"frame before the strip", StripOf(strip), 0, 2},
+        {"more frames than columns", StripOf(strip), 1, 5},
+        {"empty image", FrameStrip{}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PixelSurface target(12, 8, kBackground);
+        const RECT rect{1, 1, 11, 7};
+        DrawNineSlice(target.Dc(), rect, c.strip, {{1, 1, 1, 1}, c.frameIndex, c.frameCount, true, false},
+                      false);
+        DrawThreeSliceBar(target.Dc(), rect, c.strip, {1, 0, 1, 0}, c.frameIndex, c.frameCount, false, false);
+        DrawStretchedFrame(target.Dc(), rect, c.strip, c.frameIndex, c.frameCount, false);
+        EXPECT_EQ(target.FirstMismatch([](int, int) { return kBackground; }), "");
+    }
+}
+
+} // namespace
+} // namespace veneer

@@ -1,0 +1,77 @@
+// Shared fixture of the window-layer tests: an application object, a bounded message pump, and
+// small controls that record what reaches them.
+#pragma once
+
+#include "ui/controls/Application.h"
+#include "ui/controls/GraphicControl.h"
+#include "ui/controls/WinControl.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace veneer::test {
+
+// Pumps the queue until done() holds or the bound runs out; answers done().
+inline bool PumpUntil(const std::function<bool()>& done, int maxMilliseconds = 2000) {
+    for (int waited = 0; waited <= maxMilliseconds; waited += 10) {
+        Application->ProcessMessages();
+        if (done()) return true;
+        Sleep(10);
+    }
+    return done();
+}
+
+inline void Pump(int milliseconds = 50) {
+    PumpUntil([] { return false; }, milliseconds);
+}
+
+class ControlTest : public ::testing::Test {
+protected:
+    void SetUp() override { FApp = std::make_unique<TApplication>(); }
+    void TearDown() override { FApp.reset(); }
+
+    // An empty form of the given client size at (100, 100), shown.
+    TForm* ShowForm(int clientWidth = 200, int clientHeight = 150) {
+        auto* form = new TForm(FApp.get());
+        form->SetBounds(100, 100, 300, 300);
+        form->SetClientWidth(clientWidth);
+        form->SetClientHeight(clientHeight);
+        form->Show();
+        Pump();
+        return form;
+    }
+
+    std::unique_ptr<TApplication> FApp;
+};
+
+// Records the messages that pass through a control's WindowProc, forwarding every one to the
+// procedure it replaced; a skin does the same.
+class WindowProcRecorder {
+public:
+    explicit WindowProcRecorder(TControl& control) : FControl(control), FSaved(control.WindowProc) {
+        control.WindowProc = TWndMethod::Of<&WindowProcRecorder::Record>(this);
+    }
+    ~WindowProcRecorder() { Restore(); }
+    void Restore() {
+        if (FControl.WindowProc == TWndMethod::Of<&WindowProcRecorder::Record>(this))
+            FControl.WindowProc = FSaved;
+    }
+    std::vector<unsigned> Seen;
+    std::function<bool(TMessage&)> Consume; // answers true to keep a message from the control
+
+    int Count(unsigned msg) const { return static_cast<int>(std::count(Seen.begin(), Seen.end(), msg)); }
+
+private:
+    void Record(TMessage& message) {
+        Seen.push_back(message.Msg);
+        if (Consume && Consume(message)) return;
+        FSaved(message);
+    }
+    TControl& FControl;
+    TWndMethod FSaved;
+};
+
+} // namespace veneer::test

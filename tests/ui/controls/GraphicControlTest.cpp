@@ -1,0 +1,159 @@
+// Controls without a window: painted by their parent, reached by the mouse through it, told when
+// the mouse enters and leaves; and the same enter/leave for windowed controls.
+#include "ControlTestSupport.h"
+
+#include "ui/controls/Form.h"
+#include "ui/core/ClassBuilder.h"
+#include "ui/graphics/Canvas.h"
+#include "ui/graphics/GdiHandles.h"
+
+#include <windowsx.h>
+
+namespace veneer {
+
+// Fills itself with one colour and records the mouse as it sees it.
+class TSwatch : public TGraphicControl {
+    VENEER_CLASS(TSwatch, TGraphicControl)
+public:
+    explicit TSwatch(TComponent* owner) : TGraphicControl(owner) {}
+    COLORREF Fill = RGB(255, 0, 0);
+    std::vector<POINT> Downs;
+    int Clicks = 0;
+
+protected:
+    void Paint() override {
+        ScopedBrush brush(CreateSolidBrush(Fill));
+        RECT r = ClientRect();
+        FillRect(Canvas()->Handle(), &r, brush.get());
+    }
+    void MouseDown(TMouseButton, TShiftState, int x, int y) override { Downs.push_back({x, y}); }
+    void Click() override { ++Clicks; }
+};
+
+VENEER_PUBLISH(TSwatch) {}
+
+namespace {
+
+using test::ControlTest;
+using test::Pump;
+using test::PumpUntil;
+using test::WindowProcRecorder;
+
+COLORREF PixelAt(HWND window, int x, int y) {
+    ClientDC dc(window);
+    return GetPixel(dc.get(), x, y);
+}
+
+TSwatch* AddSwatch(TWinControl* parent, int left, int top, COLORREF fill) {
+    auto* swatch = new TSwatch(parent);
+    swatch->Fill = fill;
+    swatch->SetBounds(left, top, 40, 30);
+    swatch->SetParent(parent);
+    return swatch;
+}
+
+void Click(HWND window, int x, int y) {
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
+TEST_F(ControlTest, ParentPaintsGraphicChildrenClippedToTheirBounds) {
+    for (bool doubleBuffered : {false, true}) {
+        SCOPED_TRACE(doubleBuffered ? "double-buffered" : "direct");
+        TForm* form = ShowForm();
+        form->SetDoubleBuffered(doubleBuffered);
+        AddSwatch(form, 20, 10, RGB(255, 0, 0));
+        TSwatch* blue = AddSwatch(form, 50, 20, RGB(0, 0, 255)); // overlaps the red one, above it
+        form->Repaint();
+        Pump();
+        HWND window = form->Handle();
+        EXPECT_EQ(PixelAt(window, 21, 11), RGB(255, 0, 0));
+        EXPECT_EQ(PixelAt(window, 55, 25), RGB(0, 0, 255));
+        EXPECT_EQ(PixelAt(window, 89, 49), RGB(0, 0, 255));
+        EXPECT_EQ(PixelAt(window, 91, 25), ColorToRGB(clBtnFace)); // right of the blue one: background
+        blue->Hide();
+        form->Update();
+        EXPECT_EQ(PixelAt(window, 55, 25), RGB(255, 0, 0));
+        EXPECT_EQ(PixelAt(window, 75, 25), ColorToRGB(clBtnFace));
+        delete form;
+    }
+}
+
+TEST_F(ControlTest, MouseOverAGraphicChildIsRoutedToItTopmostFirst) {
+    TForm* form = ShowForm();
+    TSwatch* lower = AddSwatch(form, 20, 10, RGB(255, 0, 0));
+    TSwatch* upper = AddSwatch(form, 50, 20, RGB(0, 0, 255));
+    int formDowns = 0;
+    form->OnMouseDown = TMouseEvent([&](TObject*, TMouseButton, TShiftState, int, int) { ++formDowns; });
+    HWND window = form->Handle();
+
+    Click(window, 55, 25); // both swatches hold this point: the upper one takes it
+    ASSERT_EQ(upper->Downs.size(), 1u);
+    EXPECT_EQ(upper->Downs[0].x, 5);
+    EXPECT_EQ(upper->Downs[0].y, 5);
+    EXPECT_EQ(upper->Clicks, 1);
+    EXPECT_TRUE(lower->Downs.empty());
+
+    Click(window, 25, 15);
+    EXPECT_EQ(lower->Clicks, 1);
+    Click(window, 150, 100); // no child there: the form has it
+    EXPECT_EQ(formDowns, 1);
+
+    // A press that is dragged off the control and released elsewhere is no click, and the control
+    // keeps the mouse until then.
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(25, 15));
+    SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(150, 100));
+    EXPECT_EQ(lower->Downs.size(), 2u);
+    EXPECT_EQ(lower->Clicks, 1);
+    EXPECT_EQ(formDowns, 1);
+
+    // A disabled control lets the mouse through to what lies below.
+    upper->SetEnabled(false);
+    Click(window, 55, 25);
+    EXPECT_EQ(lower->Clicks, 2);
+}
+
+// Moves the real cursor; the system generates the mouse messages.
+void MoveMouseTo(POINT screen) {
+    SetCursorPos(screen.x, screen.y);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof input);
+}
+
+TEST_F(ControlTest, MouseLeaveIsSentWhenTheMouseLeavesAControl) {
+    TForm* form = ShowForm(300, 200);
+    SetForegroundWindow(form->Handle());
+    TSwatch* swatch = AddSwatch(form, 20, 20, RGB(255, 0, 0));
+    auto* panel = new TWinControl(form);
+    panel->SetBounds(150, 20, 80, 80);
+    panel->SetParent(form);
+    WindowProcRecorder swatchMessages(*swatch);
+    WindowProcRecorder panelMessages(*panel);
+    WindowProcRecorder formMessages(*form);
+
+    MoveMouseTo(form->ClientToScreen({30, 30}));
+    ASSERT_TRUE(PumpUntil([&] { return swatchMessages.Count(CM_MOUSEENTER) == 1; }));
+    EXPECT_EQ(formMessages.Count(CM_MOUSEENTER), 1);
+
+    MoveMouseTo(form->ClientToScreen({100, 150})); // still over the form, off the swatch
+    EXPECT_TRUE(PumpUntil([&] { return swatchMessages.Count(CM_MOUSELEAVE) == 1; }));
+    EXPECT_EQ(formMessages.Count(CM_MOUSELEAVE), 0);
+
+    MoveMouseTo(form->ClientToScreen({160, 30})); // into the panel's window
+    EXPECT_TRUE(PumpUntil([&] { return panelMessages.Count(CM_MOUSEENTER) == 1; }));
+    MoveMouseTo(form->ClientToScreen({100, 150}));
+    EXPECT_TRUE(PumpUntil([&] { return panelMessages.Count(CM_MOUSELEAVE) == 1; }));
+
+    POINT outside = form->ClientToScreen({350, 250});
+    MoveMouseTo(outside);
+    EXPECT_TRUE(PumpUntil([&] { return formMessages.Count(CM_MOUSELEAVE) >= 1; }));
+    EXPECT_EQ(swatchMessages.Count(CM_MOUSELEAVE), 1);
+    EXPECT_EQ(panelMessages.Count(CM_MOUSELEAVE), 1);
+}
+
+} // namespace
+} // namespace veneer

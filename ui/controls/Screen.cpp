@@ -1,0 +1,55 @@
+#include "ui/controls/Screen.h"
+
+#include "ui/core/Exceptions.h"
+#include "ui/graphics/Font.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace veneer {
+
+namespace {
+TScreen gScreen;
+}
+
+TScreen* const Screen = &gScreen;
+
+TScreen::TScreen() = default;
+TScreen::~TScreen() = default;
+
+TCustomForm* TScreen::Forms(int index) const {
+    if (index < 0 || index >= FormCount())
+        throw EListError("form index " + std::to_string(index) + " out of bounds");
+    return FForms[static_cast<size_t>(index)];
+}
+
+void TScreen::AddForm(TCustomForm* form) {
+    FForms.push_back(form);
+}
+
+void TScreen::RemoveForm(TCustomForm* form) {
+    std::erase(FForms, form);
+    if (FActiveForm == form) FActiveForm = nullptr;
+}
+
+TFont* TScreen::MenuFont() {
+    if (!FMenuFont) {
+        FMenuFont = std::make_unique<TFont>();
+        NONCLIENTMETRICSW metrics{};
+        metrics.cbSize = sizeof metrics;
+        if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+            FMenuFont->SetHandle(CreateFontIndirectW(&metrics.lfMenuFont));
+    }
+    return FMenuFont.get();
+}
+
+int TScreen::Width() const {
+    return GetSystemMetrics(SM_CXSCREEN);
+}
+
+int TScreen::Height() const {
+    return GetSystemMetrics(SM_CYSCREEN);
+}
+
+} // namespace veneer

@@ -1,7 +1,7 @@
 #include "ui/controls/Form.h"
 
 #include "ui/controls/Application.h"
-#include "ui/controls/FormResource.h"
+#include "ui/core/FormResource.h"
 #include "ui/controls/GraphicControl.h"
 #include "ui/controls/Screen.h"
 #include "ui/core/ClassBuilder.h"

@@ -99,13 +99,13 @@ void TForm1::Button1Click(TObject*) {
 
 void RegisterDemoClasses() {
     for (const TClass* cls :
-         {&TForm1::StaticClass(), &TPanel::StaticClass(), &TGroupBox::StaticClass(), &TRadioGroup::StaticClass(),
-          &TLabel::StaticClass(), &TEdit::StaticClass(), &TMaskEdit::StaticClass(), &TCheckBox::StaticClass(),
-          &TRadioButton::StaticClass(), &TComboBox::StaticClass(), &TBitBtn::StaticClass(),
-          &TDateTimePicker::StaticClass(), &TImageList::StaticClass(), &TDateTimeEdit::StaticClass(),
-          &TColorComboBox::StaticClass(), &TColorEdit::StaticClass(), &TFontComboBox::StaticClass(),
-          &THistoryComboBox::StaticClass(), &TSpinEdit::StaticClass(), &TSpinner::StaticClass(),
-          &TButtonEdit::StaticClass()})
+         {&TForm1::StaticClass(),      &TPanel::StaticClass(),        &TGroupBox::StaticClass(),
+          &TRadioGroup::StaticClass(), &TLabel::StaticClass(),        &TEdit::StaticClass(),
+          &TMaskEdit::StaticClass(),   &TCheckBox::StaticClass(),     &TRadioButton::StaticClass(),
+          &TComboBox::StaticClass(),   &TBitBtn::StaticClass(),       &TDateTimePicker::StaticClass(),
+          &TImageList::StaticClass(),  &TDateTimeEdit::StaticClass(), &TColorComboBox::StaticClass(),
+          &TColorEdit::StaticClass(),  &TFontComboBox::StaticClass(), &THistoryComboBox::StaticClass(),
+          &TSpinEdit::StaticClass(),   &TSpinner::StaticClass(),      &TButtonEdit::StaticClass()})
         RegisterComponentClass(*cls);
 }
 

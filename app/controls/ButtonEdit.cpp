@@ -6,7 +6,8 @@ namespace veneer {
 
 VENEER_PUBLISH(TButtonEdit) {
     published.Property("ButtonKind", &TButtonEdit::ButtonKind, &TButtonEdit::SetButtonKind).Default(ebLookup);
-    published.Property("ButtonVisible", &TButtonEdit::ButtonVisible, &TButtonEdit::SetButtonVisible).Default(true);
+    published.Property("ButtonVisible", &TButtonEdit::ButtonVisible, &TButtonEdit::SetButtonVisible)
+        .Default(true);
     published.Property("OnButtonClick", &TButtonEdit::OnButtonClick);
 }
 
@@ -67,7 +68,8 @@ void TButtonEdit::PlaceButton() {
     GetClientRect(FHandle, &client);
     MoveWindow(FButton, client.right - kButtonWidth, 0, kButtonWidth, client.bottom, TRUE);
     ShowWindow(FButton, FButtonVisible ? SW_SHOWNA : SW_HIDE);
-    SendMessageW(FHandle, EM_SETMARGINS, EC_RIGHTMARGIN, MAKELPARAM(0, FButtonVisible ? kButtonWidth + 1 : 0));
+    SendMessageW(FHandle, EM_SETMARGINS, EC_RIGHTMARGIN,
+                 MAKELPARAM(0, FButtonVisible ? kButtonWidth + 1 : 0));
 }
 
 void TButtonEdit::WndProc(TMessage& message) {

@@ -14,11 +14,14 @@ VENEER_PUBLISH(TColorComboBox) {
         .Default(true);
     published.Property("ShowColorNames", &TColorComboBox::ShowColorNames, &TColorComboBox::SetShowColorNames)
         .Default(true);
-    published.Property("ShowDefaultColor", &TColorComboBox::ShowDefaultColor, &TColorComboBox::SetShowDefaultColor)
+    published
+        .Property("ShowDefaultColor", &TColorComboBox::ShowDefaultColor, &TColorComboBox::SetShowDefaultColor)
         .Default(true);
-    published.Property("ShowCustomColor", &TColorComboBox::ShowCustomColor, &TColorComboBox::SetShowCustomColor)
+    published
+        .Property("ShowCustomColor", &TColorComboBox::ShowCustomColor, &TColorComboBox::SetShowCustomColor)
         .Default(true);
-    published.Property("ShowNoColor", &TColorComboBox::ShowNoColor, &TColorComboBox::SetShowNoColor).Default(false);
+    published.Property("ShowNoColor", &TColorComboBox::ShowNoColor, &TColorComboBox::SetShowNoColor)
+        .Default(false);
     published.Property("DefaultColor", &TColorComboBox::DefaultColor, &TColorComboBox::SetDefaultColor)
         .Idents(ColorIdents());
     published.Property("CustomColor", &TColorComboBox::CustomColor, &TColorComboBox::SetCustomColor)
@@ -96,7 +99,8 @@ void TColorComboBox::Rebuild() {
     FEntries.clear();
     if (FShowNoColor) FEntries.push_back({TEntry::NoColor, clNone});
     if (FShowDefaultColor) FEntries.push_back({TEntry::Default, FDefaultColor});
-    for (const NamedColor& named : kStandardColors) FEntries.push_back({TEntry::Color, named.Color});
+    for (const NamedColor& named : kStandardColors)
+        FEntries.push_back({TEntry::Color, named.Color});
     if (FShowSysColors)
         for (int index = 0; index < kSystemColorCount; ++index)
             FEntries.push_back({TEntry::Color, SystemColor(index)});

@@ -41,7 +41,8 @@ void TFontComboBox::ListFonts() {
     filter.lfCharSet = DEFAULT_CHARSET;
     EnumFontFamiliesExW(screen, &filter, CollectFamily, reinterpret_cast<LPARAM>(&names), 0);
     ReleaseDC(nullptr, screen);
-    for (const String& name : names) Items()->Add(name);
+    for (const String& name : names)
+        Items()->Add(name);
     if (ItemIndex() < 0) SetFontName("MS Sans Serif");
 }
 

@@ -8,7 +8,8 @@
 namespace veneer {
 
 VENEER_PUBLISH(THistoryComboBox) {
-    published.Property("MaxHistory", &THistoryComboBox::MaxHistory, &THistoryComboBox::SetMaxHistory).Default(10);
+    published.Property("MaxHistory", &THistoryComboBox::MaxHistory, &THistoryComboBox::SetMaxHistory)
+        .Default(10);
     published.Property("MruSection", &THistoryComboBox::MruSection);
     published.Property("MruId", &THistoryComboBox::MruId);
     published.Property("RemoveItemCaption", &THistoryComboBox::RemoveItemCaption);
@@ -32,7 +33,8 @@ void THistoryComboBox::AddToHistory(const String& text) {
 }
 
 void THistoryComboBox::TrimHistory() {
-    while (Items()->Count() > FMaxHistory) Items()->Delete(Items()->Count() - 1);
+    while (Items()->Count() > FMaxHistory)
+        Items()->Delete(Items()->Count() - 1);
 }
 
 void THistoryComboBox::WndProc(TMessage& message) {

@@ -68,7 +68,8 @@ void TSpinner::Paint() {
     canvas.Pen().SetColor(Enabled() ? clBtnText : clGrayText);
     const auto arrow = [&](const RECT& button, int direction) {
         const int cx = (button.left + button.right) / 2, cy = (button.top + button.bottom) / 2;
-        const POINT points[3] = {{cx - 2 * direction, cy}, {cx + 2 * direction, cy - 4}, {cx + 2 * direction, cy + 4}};
+        const POINT points[3] = {
+            {cx - 2 * direction, cy}, {cx + 2 * direction, cy - 4}, {cx + 2 * direction, cy + 4}};
         Polygon(canvas.Handle(), points, 3);
     };
     arrow(DownButtonRect(), 1);
@@ -80,7 +81,8 @@ void TSpinner::Paint() {
     const RECT down = DownButtonRect(), up = UpButtonRect();
     const RECT middle{down.right, 0, up.left, client.bottom};
     const SIZE extent = canvas.TextExtent(text);
-    canvas.TextRect(middle, (middle.left + middle.right - extent.cx) / 2, (client.bottom - extent.cy) / 2, text);
+    canvas.TextRect(middle, (middle.left + middle.right - extent.cx) / 2, (client.bottom - extent.cy) / 2,
+                    text);
     if (Focused()) {
         RECT focus{middle.left + 1, 1, middle.right - 1, client.bottom - 1};
         DrawFocusRect(dc, &focus);
@@ -93,8 +95,10 @@ void TSpinner::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (CanFocus()) SetFocus();
     const POINT point{x, y};
     const RECT down = DownButtonRect(), up = UpButtonRect();
-    if (PtInRect(&down, point)) SetValue(FValue - FIncrement);
-    else if (PtInRect(&up, point)) SetValue(FValue + FIncrement);
+    if (PtInRect(&down, point))
+        SetValue(FValue - FIncrement);
+    else if (PtInRect(&up, point))
+        SetValue(FValue + FIncrement);
 }
 
 void TSpinner::WndProc(TMessage& message) {

@@ -119,7 +119,8 @@ TEST_F(ReplacementControls, ColorComboBoxListsTheColoursItIsAskedFor) {
 TEST_F(ReplacementControls, HistoryComboBoxKeepsTheMostRecentEntriesFirst) {
     auto* history = Place<THistoryComboBox>(209, 21);
     history->SetMaxHistory(3);
-    for (const char* entry : {"one", "two", "three", "two", "  ", "four"}) history->AddToHistory(entry);
+    for (const char* entry : {"one", "two", "three", "two", "  ", "four"})
+        history->AddToHistory(entry);
     ASSERT_EQ(history->Items()->Count(), 3);
     EXPECT_EQ(history->Items()->Get(0), "four");
     EXPECT_EQ(history->Items()->Get(1), "two");

@@ -1,6 +1,6 @@
 # Writes the demonstration form's description from its template, at build time:
-#   cmake -DTEMPLATE=Unit1.form.in -DGLYPHS=SkinButtonGlyphs.bmp [-DSKIN_DATA=SkinData1.form.in
-#         -DSKIN_PACKAGE=daylight.skn] -DOUTPUT=Unit1.form -P MakeForm.cmake
+#   cmake -DTEMPLATE=Unit1.form.in -DGLYPHS=SkinButtonGlyphs.bmp -DSKIN_DATA_TEMPLATE=SkinData1.form.in
+#         -DSKIN_PACKAGE=daylight.skn -DOUTPUT=Unit1.form -P MakeForm.cmake
 # Binary properties are written as the reader expects them: a 32-bit little-endian length, then the bytes,
 # in hex lines. The skin package itself is the single source of the stored skin.
 
@@ -29,12 +29,9 @@ endfunction()
 
 file(READ "${TEMPLATE}" form)
 hex_block("${GLYPHS}" "      " GLYPH_DATA)
-set(SKIN_DATA "")
-if(SKIN_DATA_TEMPLATE AND SKIN_PACKAGE)
-  file(READ "${SKIN_DATA_TEMPLATE}" SKIN_DATA)
-  hex_block("${SKIN_PACKAGE}" "      " SKIN_STREAM)
-  string(CONFIGURE "${SKIN_DATA}" SKIN_DATA @ONLY)
-endif()
+file(READ "${SKIN_DATA_TEMPLATE}" SKIN_DATA)
+hex_block("${SKIN_PACKAGE}" "      " SKIN_STREAM)
+string(CONFIGURE "${SKIN_DATA}" SKIN_DATA @ONLY)
 string(CONFIGURE "${form}" form @ONLY)
 file(WRITE "${OUTPUT}.new" "${form}")
 file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)

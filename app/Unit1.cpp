@@ -7,6 +7,7 @@
 #include "app/controls/HistoryComboBox.h"
 #include "app/controls/SpinEdit.h"
 #include "app/controls/Spinner.h"
+#include "skin/data/SkinData.h"
 #include "ui/controls/BitBtn.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/ComboBoxes.h"
@@ -17,7 +18,6 @@
 #include "ui/controls/MaskEdit.h"
 #include "ui/controls/Panels.h"
 #include "ui/core/ClassBuilder.h"
-#include "ui/core/PropertyAccess.h"
 #include "ui/graphics/ImageList.h"
 
 namespace veneer {
@@ -88,9 +88,7 @@ void TForm1::Loaded() {
 }
 
 void TForm1::RzButton1Click(TObject*) {
-    if (!SkinData1) return;
-    const bool active = GetOrdPropByName(SkinData1, "Active") != 0;
-    SetEnumPropByName(SkinData1, "Active", active ? "False" : "True");
+    SkinData1->SetActive(!SkinData1->Active());
 }
 
 void TForm1::Button1Click(TObject*) {
@@ -105,7 +103,7 @@ void RegisterDemoClasses() {
           &TComboBox::StaticClass(),   &TBitBtn::StaticClass(),       &TDateTimePicker::StaticClass(),
           &TImageList::StaticClass(),  &TDateTimeEdit::StaticClass(), &TColorComboBox::StaticClass(),
           &TColorEdit::StaticClass(),  &TFontComboBox::StaticClass(), &THistoryComboBox::StaticClass(),
-          &TSpinEdit::StaticClass(),   &TSpinner::StaticClass(),      &TButtonEdit::StaticClass()})
+          &TSpinEdit::StaticClass(),   &TSpinner::StaticClass(),      &TButtonEdit::StaticClass(), &TSkinData::StaticClass()})
         RegisterComponentClass(*cls);
 }
 

@@ -23,6 +23,7 @@ class TMaskEdit;
 class TPanel;
 class TRadioButton;
 class TRadioGroup;
+class TSkinData;
 class TSpinEdit;
 class TSpinner;
 
@@ -81,8 +82,7 @@ public:
     TBitBtn* RzBitBtn1 = nullptr;
     TDateTimePicker* RzDateTimePicker1 = nullptr;
     TImageList* ImageList1 = nullptr;
-    // The skin data component, reached through its published properties: the form only switches it.
-    TComponent* SkinData1 = nullptr;
+    TSkinData* SkinData1 = nullptr;
 
     void RzButton1Click(TObject* sender); // switches the skin engine on or off
     void Button1Click(TObject* sender);   // enables or disables RzBitBtn1; bound to nothing

@@ -103,7 +103,8 @@ void RegisterDemoClasses() {
           &TComboBox::StaticClass(),   &TBitBtn::StaticClass(),       &TDateTimePicker::StaticClass(),
           &TImageList::StaticClass(),  &TDateTimeEdit::StaticClass(), &TColorComboBox::StaticClass(),
           &TColorEdit::StaticClass(),  &TFontComboBox::StaticClass(), &THistoryComboBox::StaticClass(),
-          &TSpinEdit::StaticClass(),   &TSpinner::StaticClass(),      &TButtonEdit::StaticClass(), &TSkinData::StaticClass()})
+          &TSpinEdit::StaticClass(),   &TSpinner::StaticClass(),      &TButtonEdit::StaticClass(),
+          &TSkinData::StaticClass()})
         RegisterComponentClass(*cls);
 }
 

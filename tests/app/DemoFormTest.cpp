@@ -6,6 +6,7 @@
 #include "app/controls/ColorComboBox.h"
 #include "app/controls/SpinEdit.h"
 #include "app/controls/Spinner.h"
+#include "skin/manager/SkinManager.h"
 #include "ui/controls/BitBtn.h"
 #include "ui/controls/ComboBoxes.h"
 #include "ui/controls/GroupBoxes.h"
@@ -22,6 +23,10 @@ protected:
         ControlTest::SetUp();
         RegisterDemoClasses();
         form = CreateForm<TForm1>(FApp.get());
+    }
+    void TearDown() override {
+        ControlTest::TearDown();
+        FreeSkinManager(); // SkinData1's Loaded made it
     }
     TForm1* form = nullptr;
 };

@@ -3,6 +3,7 @@
 // older format that leaves the switch without effect.
 #include "ControlTestSupport.h"
 
+#include "app/StartOptions.h"
 #include "app/Unit1.h"
 #include "skin/data/LzhEncoder.h"
 #include "skin/data/SkinData.h"
@@ -177,6 +178,32 @@ TEST_F(DemoSkinData, AStoredPackageOfAnOlderFormatLeavesTheSwitchWithoutEffect) 
     Pump(3 * SkinActionDelay);
     EXPECT_EQ(changes, 0);
     EXPECT_FALSE(SkinManager->FEnabled);
+}
+
+TEST_F(DemoSkinData, StartOptions) {
+    EXPECT_EQ(ParseStartOptions({}).SkinFile, "");
+    EXPECT_EQ(ParseStartOptions({"--skin", "a.skn"}).SkinFile, "a.skn");
+    EXPECT_EQ(ParseStartOptions({"--skin", "a.skn", "--skin", "b.skn"}).SkinFile, "b.skn"); // the last wins
+    for (const std::vector<String>& wrong :
+         std::vector<std::vector<String>>{{"--skin"}, {"--skin", ""}, {"--colour", "red"}, {"a.skn"}}) {
+        SCOPED_TRACE(wrong.front());
+        EXPECT_THROW(ParseStartOptions(wrong), std::invalid_argument);
+    }
+}
+
+TEST_F(DemoSkinData, TheSkinOptionLoadsTheFileAndRefusesMissingOnes) {
+    form = CreateForm<TForm1>(FApp.get());
+    data = form->SkinData1;
+    EXPECT_THROW(ApplyStartOptions({"Z:/nowhere/missing.skn"}, *form), std::runtime_error);
+    EXPECT_FALSE(data->SkinEmpty()); // the stored skin is still there
+    EXPECT_EQ(data->SkinName, "Daylight");
+
+    String graphite = VENEER_DEMO_SKIN_PACKAGE;
+    graphite.replace(graphite.rfind("daylight"), 8, "graphite");
+    ApplyStartOptions({graphite}, *form);
+    EXPECT_FALSE(data->SkinEmpty());
+    EXPECT_EQ(data->SkinName, "Graphite");
+    EXPECT_EQ(data->SkinFile(), graphite);
 }
 
 } // namespace

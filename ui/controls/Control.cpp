@@ -12,28 +12,6 @@
 
 namespace veneer {
 
-namespace {
-
-// The colour identifiers a form description may use ("clBtnFace"), from the graphics layer's names.
-const TIdentMap& ColorIdents() {
-    static const TIdentMap idents = [] {
-        TIdentMap map;
-        std::vector<TColor> candidates{clNone, clDefault};
-        for (int index = 0; index <= 30; ++index)
-            candidates.push_back(SystemColor(index));
-        for (TColor color : {clBlack, clMaroon, clGreen,      clOlive,   clNavy,   clPurple, clTeal,
-                             clGray,  clSilver, clRed,        clLime,    clYellow, clBlue,   clFuchsia,
-                             clAqua,  clWhite,  clMoneyGreen, clSkyBlue, clCream,  clMedGray})
-            candidates.push_back(color);
-        for (TColor color : candidates)
-            if (auto ident = ColorToIdent(color)) map.Entries.emplace_back(color, String(*ident));
-        return map;
-    }();
-    return idents;
-}
-
-} // namespace
-
 VENEER_PUBLISH(TControl) {
     published.Property("Left", &TControl::Left, &TControl::SetLeft);
     published.Property("Top", &TControl::Top, &TControl::SetTop);
@@ -80,6 +58,7 @@ TControl::TControl(TComponent* owner)
 TControl::~TControl() {
     Destroying();
     SetParent(nullptr);
+    if (GetCaptureControl() == this) SetCaptureControl(nullptr);
 }
 
 std::intptr_t TControl::Perform(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "ui/core/TypeInfo.h"
+
 namespace veneer {
 
 using TColor = std::uint32_t;
@@ -91,6 +93,9 @@ inline constexpr TColor clMenuBar = SystemColor(30);
 std::optional<std::string_view> ColorToIdent(TColor color);
 // The colour an identifier names, compared without regard to case, or nothing.
 std::optional<TColor> IdentToColor(std::string_view ident);
+
+// The named colours as identifiers of an integer property ("Color = clBtnFace").
+const TIdentMap& ColorIdents();
 
 #ifdef _WIN32
 // The RGB value to hand to GDI: system colours are looked up with GetSysColor, anything else is kept.

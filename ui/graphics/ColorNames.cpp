@@ -77,6 +77,16 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 }
 } // namespace
 
+const TIdentMap& ColorIdents() {
+    static const TIdentMap idents = [] {
+        TIdentMap map;
+        for (const ColorName& entry : kColorNames)
+            map.Entries.emplace_back(entry.color, String(entry.ident));
+        return map;
+    }();
+    return idents;
+}
+
 std::optional<std::string_view> ColorToIdent(TColor color) {
     for (const ColorName& entry : kColorNames)
         if (entry.color == color) return entry.ident;

@@ -4,6 +4,8 @@
 #include "ui/core/FormWriter.h"
 #include "ui/core/PropertyAccess.h"
 
+#include "ui/core/ClassBuilder.h"
+
 #include <gtest/gtest.h>
 
 namespace veneer::test {
@@ -230,6 +232,31 @@ TEST(FormReader, MalformedTextRaisesAnErrorNamingItsLine) {
         }
         EXPECT_TRUE(form.ComponentState().Empty()) << c.text; // no component is left marked as loading
     }
+}
+
+// A component whose own code fails while it is read, as a skin decoder may.
+struct EDecoderFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+class TFailingGadget : public TGadget {
+    VENEER_CLASS(TFailingGadget, TGadget)
+public:
+    using TGadget::TGadget;
+    void SetPayload(const String&) { throw EDecoderFailure("bad package"); }
+    String Payload() const { return {}; }
+};
+VENEER_PUBLISH(TFailingGadget) {
+    published.Property("Payload", &TFailingGadget::Payload, &TFailingGadget::SetPayload);
+}
+
+TEST(FormReader, AComponentsOwnExceptionPassesThroughUnchanged) {
+    TFixtureForm form(nullptr);
+    const char* text = "object Form1: TFixtureForm\n  object Button1: TGadget\n  end\n"
+                       "  object F: TFailingGadget\n    Payload = 'x'\n  end\nend\n";
+    EXPECT_THROW(ReadFormText(text, form), EDecoderFailure);
+    EXPECT_EQ(form.ComponentCount(), 2); // what was created stays owned by the root and is freed with it
+    EXPECT_TRUE(form.Button1->ComponentState().Empty());
+    EXPECT_TRUE(form.Button1->Log.empty()); // no Loaded after a failed read
 }
 
 TEST(FormReader, NestingTooDeepIsRefused) {

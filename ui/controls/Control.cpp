@@ -58,6 +58,7 @@ TControl::TControl(TComponent* owner)
 TControl::~TControl() {
     Destroying();
     SetParent(nullptr);
+    if (GetCaptureControl() == this) SetCaptureControl(nullptr);
 }
 
 std::intptr_t TControl::Perform(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {

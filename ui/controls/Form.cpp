@@ -41,6 +41,16 @@ VENEER_PUBLISH(TCustomForm) {
 
 VENEER_PUBLISH(TForm) {}
 
+namespace {
+
+BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM list) {
+    if (IsWindowVisible(window) && IsWindowEnabled(window))
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
+} // namespace
+
 TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), FCanvas(std::make_unique<TCanvas>()) {
     StoreVisible(false);
     StoreBounds(0, 0, 320, 240);
@@ -292,14 +302,7 @@ TModalResult TCustomForm::ShowModal() {
     if (Visible() || !Enabled() || FModal) throw EInvalidOperation("cannot make a visible window modal");
     // Every other enabled window of this thread is disabled while the form is up.
     std::vector<HWND> disabled;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM list) -> BOOL {
-            if (IsWindowVisible(window) && IsWindowEnabled(window))
-                reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&disabled));
+    EnumThreadWindows(GetCurrentThreadId(), &CollectEnabledWindow, reinterpret_cast<LPARAM>(&disabled));
     for (HWND window : disabled)
         EnableWindow(window, FALSE);
     struct Restore {

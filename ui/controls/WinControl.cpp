@@ -279,6 +279,13 @@ void TWinControl::RemoveControl(TControl* control) {
         gCaptureControl = nullptr;
         if (FHandle && GetCapture() == FHandle) ReleaseCapture();
     }
+    // The form must not keep focusing a control that left it.
+    if (TCustomForm* form = ParentForm();
+        form && form->ActiveControl() &&
+        (form->ActiveControl() == control ||
+         (dynamic_cast<TWinControl*>(control) &&
+          static_cast<TWinControl*>(control)->ContainsControl(form->ActiveControl()))))
+        form->SetActiveControl(nullptr);
     control->FParent = nullptr;
     if (control->Align() != alNone) Realign();
 }

@@ -28,6 +28,12 @@ inline void Pump(int milliseconds = 50) {
     PumpUntil([] { return false; }, milliseconds);
 }
 
+// A thread timer procedure that ends a Run() which would otherwise hang if what a test waits for
+// never happened.
+inline void CALLBACK StopRunning(HWND, UINT, UINT_PTR, DWORD) {
+    if (Application) Application->Terminate();
+}
+
 class ControlTest : public ::testing::Test {
 protected:
     void SetUp() override { FApp = std::make_unique<TApplication>(); }

@@ -5,7 +5,7 @@
 #include "ui/controls/Form.h"
 #include "ui/controls/ObjectInstance.h"
 #include "ui/controls/Screen.h"
-#include "ui/controls/Timer.h"
+#include "ui/core/Timer.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/graphics/GdiHandles.h"
 
@@ -138,6 +138,8 @@ TEST_F(ControlTest, ClosingHidesFreesOrEndsTheApplication) {
 
     main->Close();
     EXPECT_TRUE(FApp->Terminated());
+    delete main;
+    EXPECT_EQ(FApp->MainForm(), nullptr);
 }
 
 TEST_F(ControlTest, ShowModalRunsUntilModalResultAndEnablesTheOthersAgain) {
@@ -157,6 +159,14 @@ TEST_F(ControlTest, ShowModalRunsUntilModalResultAndEnablesTheOthersAgain) {
 
     timer->SetOnTimer(TNotifyEvent([&](TObject*) { dialog->Close(); }));
     EXPECT_EQ(dialog->ShowModal(), mrCancel);
+
+    // The active control of a form forgets a control that is freed.
+    auto* child = new TWinControl(owner);
+    child->SetParent(owner);
+    child->SetFocus();
+    EXPECT_EQ(owner->ActiveControl(), child);
+    delete child;
+    EXPECT_EQ(owner->ActiveControl(), nullptr);
     EXPECT_THROW(owner->ShowModal(), EInvalidOperation); // already visible
 }
 

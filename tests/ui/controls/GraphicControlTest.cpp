@@ -1,6 +1,7 @@
 // Controls without a window: painted by their parent, reached by the mouse through it, told when
 // the mouse enters and leaves; and the same enter/leave for windowed controls.
 #include "ControlTestSupport.h"
+#include "TestControls.h"
 
 #include "ui/controls/Form.h"
 #include "ui/core/ClassBuilder.h"
@@ -10,27 +11,6 @@
 #include <windowsx.h>
 
 namespace veneer {
-
-// Fills itself with one colour and records the mouse as it sees it.
-class TSwatch : public TGraphicControl {
-    VENEER_CLASS(TSwatch, TGraphicControl)
-public:
-    explicit TSwatch(TComponent* owner) : TGraphicControl(owner) {}
-    COLORREF Fill = RGB(255, 0, 0);
-    std::vector<POINT> Downs;
-    int Clicks = 0;
-
-protected:
-    void Paint() override {
-        ScopedBrush brush(CreateSolidBrush(Fill));
-        RECT r = ClientRect();
-        FillRect(Canvas()->Handle(), &r, brush.get());
-    }
-    void MouseDown(TMouseButton, TShiftState, int x, int y) override { Downs.push_back({x, y}); }
-    void Click() override { ++Clicks; }
-};
-
-VENEER_PUBLISH(TSwatch) {}
 
 namespace {
 

@@ -1,18 +1,13 @@
 // TTimer fires from the message loop it was made in, stops when disabled, and may free itself.
 #include "ControlTestSupport.h"
 
-#include "ui/controls/Timer.h"
+#include "ui/core/Timer.h"
 
 namespace veneer {
 namespace {
 
 using test::ControlTest;
 using test::Pump;
-
-// Ends a Run() that would otherwise hang if the timer under test never fired.
-void CALLBACK StopRunning(HWND, UINT, UINT_PTR, DWORD) {
-    if (Application) Application->Terminate();
-}
 
 TEST_F(ControlTest, TimerFiresInsideTheApplicationLoop) {
     auto* timer = new TTimer(FApp.get());
@@ -23,7 +18,7 @@ TEST_F(ControlTest, TimerFiresInsideTheApplicationLoop) {
         if (++fired == 3) Application->Terminate();
     }));
     EXPECT_TRUE(timer->Running());
-    const UINT_PTR guard = SetTimer(nullptr, 0, 5000, &StopRunning);
+    const UINT_PTR guard = SetTimer(nullptr, 0, 5000, &test::StopRunning);
     FApp->Run();
     KillTimer(nullptr, guard);
     EXPECT_EQ(fired, 3);

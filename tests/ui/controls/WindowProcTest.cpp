@@ -1,6 +1,7 @@
 // The window procedure chain of a windowed control: WindowProc replaced and put back, a GWLP_WNDPROC
 // subclass on top of the library's procedure, notifications reflected to the child's control.
 #include "ControlTestSupport.h"
+#include "TestControls.h"
 
 #include "ui/controls/Form.h"
 #include "ui/controls/ObjectInstance.h"
@@ -9,32 +10,6 @@
 #include <algorithm>
 
 namespace veneer {
-
-// The short subclass a control over a system class is.
-class TTestButton : public TWinControl {
-    VENEER_CLASS(TTestButton, TWinControl)
-public:
-    explicit TTestButton(TComponent* owner) : TWinControl(owner) {
-        FClickEvents = false; // the button reports its own clicks
-        SetTabStop(true);
-    }
-
-protected:
-    void CreateParams(TCreateParams& params) override {
-        TWinControl::CreateParams(params);
-        CreateSubClass(params, L"BUTTON");
-        params.Style |= BS_PUSHBUTTON;
-    }
-    void WndProc(TMessage& message) override {
-        if (message.Msg == CN_COMMAND && HIWORD(message.WParam) == BN_CLICKED) {
-            Click();
-            return;
-        }
-        TWinControl::WndProc(message);
-    }
-};
-
-VENEER_PUBLISH(TTestButton) {}
 
 namespace {
 

@@ -1,0 +1,10 @@
+#include "TestControls.h"
+
+#include "ui/core/ClassBuilder.h"
+
+namespace veneer {
+
+VENEER_PUBLISH(TTestButton) {}
+VENEER_PUBLISH(TSwatch) {}
+
+} // namespace veneer

@@ -224,7 +224,10 @@ void TPageControl::SetActivePage(TTabSheet* page) {
     SetTabIndex(tab);
     for (int i = 0; i < PageCount(); ++i)
         Pages(i)->SetVisible(Pages(i) == page);
-    if (page) page->BringToFront();
+    // On top of the window order only: BringToFront would reorder the controls, which are the pages'
+    // order.
+    if (page && page->HandleAllocated())
+        SetWindowPos(page->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TPageControl::Change() {

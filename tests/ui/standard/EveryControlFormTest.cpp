@@ -115,8 +115,7 @@ TEST_F(ControlTest, EveryControlFromADescriptionLeavesNothingBehind) {
     form->Show();
     Pump();
     ExpectWindows(*form);
-    EXPECT_EQ(form->ComponentCount(), static_cast<int>(std::size(kDescribedClasses)) + 6)
-        << "every object of the description, the menu items and buttons included";
+    EXPECT_EQ(form->ComponentCount(), 37) << "every object of the description (a radio group owns its buttons)";
 
     // The main menu named by the form's Menu property is its menu bar, and its commands arrive.
     ASSERT_EQ(form->Menu(), form->MainMenu1);

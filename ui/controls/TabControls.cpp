@@ -27,7 +27,7 @@ VENEER_PUBLISH(TPageControl) {
 
 VENEER_PUBLISH(TTabSheet) {
     published.Property("ImageIndex", &TTabSheet::ImageIndex, &TTabSheet::SetImageIndex).Default(-1);
-    published.Property("PageControl", &TTabSheet::PageControl, &TTabSheet::SetPageControl).NotStored();
+    published.Property("PageControl", &TTabSheet::PublishedPageControl, &TTabSheet::SetPublishedPageControl).NotStored();
     published.Property("TabVisible", &TTabSheet::TabVisible, &TTabSheet::SetTabVisible).Default(true);
 }
 
@@ -224,7 +224,10 @@ void TPageControl::SetActivePage(TTabSheet* page) {
     SetTabIndex(tab);
     for (int i = 0; i < PageCount(); ++i)
         Pages(i)->SetVisible(Pages(i) == page);
-    if (page) page->BringToFront();
+    // On top of the window order only: BringToFront would reorder the controls, which are the pages'
+    // order.
+    if (page && page->HandleAllocated())
+        SetWindowPos(page->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TPageControl::Change() {
@@ -268,6 +271,16 @@ TTabSheet::~TTabSheet() {
 
 TPageControl* TTabSheet::PageControl() const {
     return dynamic_cast<TPageControl*>(Parent());
+}
+
+TCustomTabControl* TTabSheet::PublishedPageControl() const {
+    return PageControl();
+}
+
+void TTabSheet::SetPublishedPageControl(TCustomTabControl* value) {
+    auto* pages = dynamic_cast<TPageControl*>(value);
+    if (value && !pages) throw EPropertyError("a " + value->ClassName() + " cannot hold tab sheets");
+    SetPageControl(pages);
 }
 
 int TTabSheet::PageIndex() const {

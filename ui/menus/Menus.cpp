@@ -130,85 +130,6 @@ bool DispatchInitPopup(TMenu* menu, TMessage& message) {
     return true;
 }
 
-// --- the form side of a main menu
-
-// Sits in a form's WindowProc while the form has a main menu and passes the menu's messages to it.
-// It stays in the chain (inert) if someone hooked the form after it, and frees itself with the form.
-class TFormMenuHook : public TComponent {
-public:
-    explicit TFormMenuHook(TCustomForm& form) : TComponent(nullptr), FForm(&form), FSaved(form.WindowProc) {
-        form.WindowProc = TWndMethod::Of<&TFormMenuHook::Hook>(this);
-        form.FreeNotification(this);
-        Hooks().push_back(this);
-    }
-    ~TFormMenuHook() override { std::erase(Hooks(), this); }
-
-    static TFormMenuHook* Find(const TCustomForm& form) {
-        for (TFormMenuHook* hook : Hooks())
-            if (hook->FForm == &form) return hook;
-        return nullptr;
-    }
-
-    // Takes itself out when it is still on top, else stays inert until the form goes.
-    void Release() {
-        if (FForm && FForm->WindowProc == TWndMethod::Of<&TFormMenuHook::Hook>(this)) {
-            FForm->WindowProc = FSaved;
-            FForm->RemoveFreeNotification(this);
-            delete this;
-        }
-    }
-
-protected:
-    void Notification(TComponent* component, TOperation operation) override {
-        TComponent::Notification(component, operation);
-        if (operation == opRemove && component == FForm) {
-            FForm = nullptr;
-            delete this; // the form's WindowProc goes with it
-        }
-    }
-
-private:
-    static std::vector<TFormMenuHook*>& Hooks() {
-        static std::vector<TFormMenuHook*> hooks;
-        return hooks;
-    }
-
-    void Hook(TMessage& message) {
-        TMainMenu* menu = FForm ? FForm->Menu() : nullptr;
-        if (menu) {
-            switch (message.Msg) {
-            case WM_COMMAND:
-                // A menu command names no window; a control's notification does.
-                if (message.LParam == 0 && HIWORD(message.WParam) == 0 &&
-                    menu->DispatchCommand(LOWORD(message.WParam))) {
-                    message.Result = 0;
-                    return;
-                }
-                break;
-            case WM_MEASUREITEM:
-            case WM_DRAWITEM:
-                if (DispatchOwnerDraw(message)) return;
-                break;
-            case WM_DESTROY:
-                // DestroyWindow would destroy the menu bar the menu owns: take it off first.
-                if (FForm->HandleAllocated()) ::SetMenu(FForm->Handle(), nullptr);
-                break;
-            case WM_INITMENUPOPUP:
-                if (DispatchInitPopup(menu, message)) {
-                    message.Result = 0;
-                    return;
-                }
-                break;
-            default: break;
-            }
-        }
-        FSaved(message);
-    }
-
-    TCustomForm* FForm;
-    TWndMethod FSaved;
-};
-
 // --- the popup menus' window
 
 void PopupListProc(void*, TMessage& message);
@@ -596,7 +517,7 @@ void TMenu::GetChildren(const std::function<void(TComponent*)>& proc, const TCom
 // --- TMainMenu
 
 TMainMenu::~TMainMenu() {
-    if (FForm && FForm->Menu() == this) SetFormMenu(*FForm, nullptr);
+    if (FForm) FForm->SetMenu(nullptr);
 }
 
 HMENU TMainMenu::MakeHandle() const {
@@ -609,36 +530,36 @@ void TMainMenu::Changed() {
     FForm->Perform(CM_MENUCHANGED);
 }
 
-void TMainMenu::Loaded() {
-    TMenu::Loaded();
-    if (auto* form = dynamic_cast<TCustomForm*>(Owner()); form && !form->Menu()) SetFormMenu(*form, this);
+HMENU TMainMenu::MenuHandle() {
+    return Handle();
+}
+
+bool TMainMenu::FormMenuMessage(TMessage& message) {
+    switch (message.Msg) {
+    case WM_COMMAND:
+        // A menu command names no window and no accelerator; a control's notification does.
+        if (message.LParam != 0 || HIWORD(message.WParam) != 0 || !DispatchCommand(LOWORD(message.WParam)))
+            return false;
+        message.Result = 0;
+        return true;
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM: return DispatchOwnerDraw(message);
+    case WM_INITMENUPOPUP:
+        if (!DispatchInitPopup(this, message)) return false;
+        message.Result = 0;
+        return true;
+    default: return false;
+    }
+}
+
+void TMainMenu::FormChanged(TCustomForm* form) {
+    if (FForm && form && FForm != form) FForm->SetMenu(nullptr); // a menu bar belongs to one form
+    FForm = form;
 }
 
 void TMainMenu::Notification(TComponent* component, TOperation operation) {
     TMenu::Notification(component, operation);
     if (operation == opRemove && component == FForm) FForm = nullptr;
-}
-
-void SetFormMenu(TCustomForm& form, TMainMenu* menu) {
-    TMainMenu* old = form.Menu();
-    if (old == menu) return;
-    if (old) {
-        old->FForm = nullptr;
-        form.RemoveFreeNotification(old);
-    }
-    form.SetMenu(menu);
-    TFormMenuHook* hook = TFormMenuHook::Find(form);
-    if (menu) {
-        if (menu->FForm && menu->FForm != &form) SetFormMenu(*menu->FForm, nullptr);
-        menu->FForm = &form;
-        form.FreeNotification(menu);
-        if (!hook) new TFormMenuHook(form); // frees itself with the form
-        form.SetWindowMenu(menu->Handle());
-    } else {
-        if (hook) hook->Release();
-        // The form must not destroy an HMENU the menu owns: take it off the window first.
-        form.SetWindowMenu(nullptr);
-    }
 }
 
 // --- TPopupMenu

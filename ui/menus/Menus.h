@@ -4,6 +4,7 @@
 // may execute and update through.
 #pragma once
 
+#include "ui/controls/FormMenu.h"
 #include "ui/controls/StdControlTypes.h"
 #include "ui/core/Component.h"
 #include "ui/core/Exceptions.h"
@@ -190,31 +191,30 @@ private:
     TBiDiMode FBiDiMode = bdLeftToRight;
 };
 
-class TMainMenu : public TMenu {
+// A form's menu bar: the form's Menu property names it.
+class TMainMenu : public TMenu, public TFormMenuLink {
     VENEER_CLASS(TMainMenu, TMenu)
 public:
     explicit TMainMenu(TComponent* owner) : TMenu(owner) {}
     ~TMainMenu() override;
 
-    // The form whose menu bar this is (SetFormMenu), or nullptr.
+    // The form whose menu bar this is, or nullptr.
     TCustomForm* Form() const { return FForm; }
 
+    TMainMenu* MainMenu() override { return this; }
+    HMENU MenuHandle() override;
+    bool FormMenuMessage(TMessage& message) override;
+    void FormChanged(TCustomForm* form) override;
+
 protected:
-    friend void SetFormMenu(TCustomForm& form, TMainMenu* menu);
     HMENU MakeHandle() const override;
     // Redraws the form's menu bar and sends it CM_MENUCHANGED.
     void Changed() override;
-    // A main menu read with a form that has no menu yet becomes its menu.
-    void Loaded() override;
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
     TCustomForm* FForm = nullptr;
 };
-
-// Makes menu the form's menu bar (nullptr: none): the form shows menu's HMENU, its menu commands and
-// owner-draw messages reach the menu's items, and item changes send the form CM_MENUCHANGED.
-void SetFormMenu(TCustomForm& form, TMainMenu* menu);
 
 VENEER_ENUM(TPopupAlignment, paLeft, paRight, paCenter)
 

@@ -28,7 +28,8 @@ TEST_F(MenuTest, MainMenuIsTheWindowsMenuBarAndDispatchesCommands) {
     open->OnClick = TNotifyEvent([&](TObject*) { ++clicks; });
 
     WindowProcRecorder recorder(*form);
-    SetFormMenu(*form, menu);
+    form->SetMenu(menu);
+    EXPECT_EQ(form->Menu(), menu);
     EXPECT_EQ(GetMenu(form->Handle()), menu->Handle());
     EXPECT_EQ(GetSubMenu(menu->Handle(), 0), file->Handle());
     wchar_t text[64] = {};

@@ -5,6 +5,9 @@
 #include "ui/controls/SpeedButton.h"
 #include "ui/graphics/Bitmap.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace veneer::test {
 namespace {
 
@@ -54,18 +57,32 @@ void FillGlyph(TBitmap& glyph) {
     glyph.Canvas().SetPixel(0, 15, clWhite);
 }
 
-// The box of pure red pixels in the window's client area.
+// The box of pure red pixels in the window's client area, read in one copy into a top-down DIB (a
+// GetPixel per pixel is a server round trip each under Wine).
 RECT FindRed(HWND window) {
     RECT client;
     GetClientRect(window, &client);
+    const int width = client.right, height = client.bottom;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
     HDC dc = GetDC(window);
-    RECT box{client.right, client.bottom, -1, -1};
-    for (int y = 0; y < client.bottom; ++y)
-        for (int x = 0; x < client.right; ++x)
-            if (GetPixel(dc, x, y) == RGB(255, 0, 0)) {
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP dib = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, dib);
+    BitBlt(memory, 0, 0, width, height, dc, 0, 0, SRCCOPY);
+    GdiFlush();
+    RECT box{width, height, -1, -1};
+    const auto* pixels = static_cast<const uint32_t*>(bits);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if ((pixels[y * width + x] & 0xFFFFFF) == 0xFF0000) { // DIB order: blue in the low byte
                 box.left = std::min<LONG>(box.left, x), box.top = std::min<LONG>(box.top, y);
                 box.right = std::max<LONG>(box.right, x + 1), box.bottom = std::max<LONG>(box.bottom, y + 1);
             }
+    SelectObject(memory, old);
+    DeleteObject(dib);
+    DeleteDC(memory);
     ReleaseDC(window, dc);
     return box;
 }

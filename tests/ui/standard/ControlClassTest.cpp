@@ -8,7 +8,9 @@
 #include "ui/controls/DateTimePickers.h"
 #include "ui/controls/Edits.h"
 #include "ui/controls/GroupBoxes.h"
+#include "ui/controls/HeaderControls.h"
 #include "ui/controls/ListBoxes.h"
+#include "ui/controls/ListViews.h"
 #include "ui/controls/MaskEdit.h"
 #include "ui/controls/Panels.h"
 #include "ui/controls/RangeControls.h"
@@ -17,6 +19,7 @@
 #include "ui/controls/TabControls.h"
 #include "ui/core/PropertyAccess.h"
 #include "ui/graphics/GdiHandles.h"
+#include "ui/menus/ToolBars.h"
 
 #include <commctrl.h>
 #include <richedit.h>
@@ -59,11 +62,11 @@ const ControlCase kCases[] = {
      ES_MULTILINE | WS_VSCROLL | ES_WANTRETURN, WS_EX_CLIENTEDGE},
     {"TRichEdit", RICHEDIT_CLASSW, Make<TRichEdit>(), ES_MULTILINE, 0},
     {"TComboBox", L"COMBOBOX", Make<TComboBox>([](TComboBox& c) { c.SetStyle(csDropDownList); }),
-     CBS_DROPDOWNLIST | WS_VSCROLL, 0},
+     CBS_DROPDOWNLIST, 0}, // the system's combo box hands WS_VSCROLL to its list
     {"TComboBox", L"COMBOBOX", Make<TComboBox>([](TComboBox& c) { c.SetStyle(csOwnerDrawFixed); }),
      CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0},
     {"TListBox", L"LISTBOX", Make<TListBox>([](TListBox& l) { l.SetMultiSelect(true); }),
-     LBS_NOTIFY | LBS_EXTENDEDSEL | WS_VSCROLL, WS_EX_CLIENTEDGE},
+     LBS_NOTIFY | LBS_EXTENDEDSEL, WS_EX_CLIENTEDGE}, // WS_VSCROLL comes and goes with the items
     {"TPanel", nullptr, Make<TPanel>([](TPanel& p) { p.SetBorderStyle(bsSingle); }), WS_BORDER, 0},
     {"TGroupBox", nullptr, Make<TGroupBox>(), 0, 0},
     {"TRadioGroup", nullptr, Make<TRadioGroup>(), 0, 0},
@@ -90,6 +93,23 @@ const ControlCase kCases[] = {
      TCS_VERTICAL | TCS_RIGHT | TCS_MULTILINE, 0},
     {"TDateTimePicker", DATETIMEPICK_CLASSW,
      Make<TDateTimePicker>([](TDateTimePicker& d) { d.SetDateMode(dmUpDown); }), DTS_UPDOWN, 0},
+    {"TListView", WC_LISTVIEWW,
+     Make<TListView>([](TListView& l) {
+         l.SetViewStyle(vsReport);
+         l.SetReadOnly(true);
+         l.SetShowColumnHeaders(false);
+     }),
+     LVS_REPORT | LVS_SINGLESEL | LVS_NOCOLUMNHEADER, WS_EX_CLIENTEDGE},
+    {"TTreeView", WC_TREEVIEWW, Make<TTreeView>([](TTreeView& t) { t.SetHideSelection(false); }),
+     TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_EDITLABELS | TVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE},
+    {"THeaderControl", WC_HEADERW, Make<THeaderControl>([](THeaderControl& h) { h.SetStyle(hsFlat); }),
+     HDS_FLAT | HDS_HORZ, 0},
+    {"TToolBar", TOOLBARCLASSNAMEW,
+     Make<TToolBar>([](TToolBar& t) {
+         t.SetFlat(true);
+         t.SetTransparent(true);
+     }),
+     TBSTYLE_FLAT | TBSTYLE_TRANSPARENT | CCS_NOPARENTALIGN | CCS_NORESIZE, 0},
 };
 
 class ControlClassTest : public ControlTest, public ::testing::WithParamInterface<size_t> {};

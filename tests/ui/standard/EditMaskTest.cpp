@@ -14,7 +14,7 @@ TEST(EditMask, ParsesFieldsAndFormats) {
     EXPECT_EQ(mask.Blank(), L'0');
     EXPECT_TRUE(mask.IsLiteral(1));
     EXPECT_EQ(mask.Format(L"1,234.56"), L"1,234.56");
-    EXPECT_EQ(mask.Format(L"1,2"), L"1,2000.00");
+    EXPECT_EQ(mask.Format(L"1,2"), L"1,200.00") << "missing characters are blanks";
     EXPECT_EQ(mask.Unformat(L"1,234.56"), L"1,234.56");
 
     const TEditMask noLiterals(L"000-00;0;_");

@@ -94,7 +94,12 @@ TEST_F(DemoSkinData, IsReadWithTheDaylightSkinAndRegisteredWithTheManager) {
     EXPECT_TRUE(data->MenuUpdate());
     EXPECT_EQ(data->Version(), "2.69.9.27");
     const TStrings& lines = *data->Skin3rd();
-    const auto defaults = DefaultSkin3rd();
+    // A fresh component holds exactly the default lines.
+    const TSkinData fresh(nullptr);
+    std::vector<String> defaults;
+    for (int i = 0; i < fresh.Skin3rd()->Count(); ++i)
+        defaults.push_back(fresh.Skin3rd()->Get(i));
+    ASSERT_EQ(defaults.size(), 95u);
     const std::vector<String> ours{
         "TDateTimeEdit=combobox",  "TColorEdit=combobox",    "TButtonEdit=edit",         "TSpinEdit=edit",
         "TColorComboBox=combobox", "TFontComboBox=combobox", "THistoryComboBox=combobox"};

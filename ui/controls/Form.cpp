@@ -28,6 +28,7 @@ VENEER_PUBLISH(TCustomForm) {
     published.Property("OldCreateOrder", &TCustomForm::FOldCreateOrder);
     published.Property("PixelsPerInch", &TCustomForm::FPixelsPerInch);
     published.Property("TextHeight", &TCustomForm::FTextHeight);
+    published.Property("Menu", &TCustomForm::MenuComponent, &TCustomForm::SetMenu);
     published.Property("OnCreate", &TCustomForm::OnCreate);
     published.Property("OnDestroy", &TCustomForm::OnDestroy);
     published.Property("OnShow", &TCustomForm::OnShow);
@@ -168,6 +169,33 @@ void TCustomForm::SetWindowMenu(HMENU menu) {
     Perform(CM_MENUCHANGED);
 }
 
+void TCustomForm::SetMenu(TComponent* menu) {
+    if (menu == FMenu) return;
+    auto* link = dynamic_cast<TFormMenuLink*>(menu);
+    if (menu && !link)
+        throw EInvalidOperation("a " + menu->ClassName() + " cannot be the main menu of form " + Name());
+    if (FMenu) {
+        RemoveFreeNotification(FMenu);
+        std::exchange(FMenuLink, nullptr)->FormChanged(nullptr);
+    }
+    FMenu = menu;
+    FMenuLink = link;
+    if (FMenu) {
+        FreeNotification(FMenu);
+        FMenuLink->FormChanged(this);
+    }
+    SetWindowMenu(FMenuLink ? FMenuLink->MenuHandle() : nullptr);
+}
+
+void TCustomForm::Notification(TComponent* component, TOperation operation) {
+    TWinControl::Notification(component, operation);
+    if (operation == opRemove && component == FMenu) {
+        FMenu = nullptr;
+        FMenuLink = nullptr;
+        if (!ComponentState().Contains(csDestroying)) SetWindowMenu(nullptr);
+    }
+}
+
 void TCustomForm::SetIcon(HICON icon) {
     FIcon.reset(icon ? CopyIcon(icon) : nullptr);
     Perform(CM_ICONCHANGED);
@@ -248,6 +276,8 @@ void TCustomForm::CreateWnd() {
 
 void TCustomForm::DestroyWnd() {
     FClientHandle = nullptr; // a child of the form's window: goes with it
+    // DestroyWindow would destroy the menu bar, which its menu owns.
+    if (FHandle && FWindowMenu && FFormStyle != fsMDIChild) ::SetMenu(FHandle, nullptr);
     TWinControl::DestroyWnd();
 }
 
@@ -389,6 +419,13 @@ void TCustomForm::WndProc(TMessage& message) {
     case CM_DIALOGKEY: CMDialogKey(message); return;
     case CM_RELEASE: CMRelease(message); return;
     case CM_ICONCHANGED: CMIconChanged(message); return;
+    case WM_COMMAND:
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM:
+    case WM_INITMENUPOPUP:
+        if (FMenuLink && FMenuLink->FormMenuMessage(message)) return;
+        TWinControl::WndProc(message);
+        return;
     default: TWinControl::WndProc(message); return;
     }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/controls/ControlErrors.h"
+#include "ui/controls/FormMenu.h"
 #include "ui/controls/WinControl.h"
 
 #include <memory>
@@ -45,12 +46,15 @@ public:
     void SetClientWidth(int value) override;
     void SetClientHeight(int value) override;
 
-    // The main menu: a TMainMenu of the menus layer, which hands the form its window menu through
-    // SetWindowMenu and clears the slot when it goes away.
-    TMainMenu* Menu() const { return FMenu; }
-    void SetMenu(TMainMenu* menu) { FMenu = menu; }
+    // The main menu (a TMainMenu of the menus layer): its menu bar is on the window, its commands,
+    // owner-draw and drop-down messages go to it. SetMenu raises EInvalidOperation for a component
+    // that is not a main menu.
+    TMainMenu* Menu() const { return FMenuLink ? FMenuLink->MainMenu() : nullptr; }
+    TComponent* MenuComponent() const { return FMenu; }
+    void SetMenu(TComponent* menu);
     HMENU WindowMenu() const { return FWindowMenu; }
     // Puts menu on the window (now, or when the window is made) and tells the form (CM_MENUCHANGED).
+    // The main menu calls it when its menu bar changes.
     void SetWindowMenu(HMENU menu);
 
     // The icon of the caption and task bar: a copy of icon (nullptr: the default application icon).
@@ -101,6 +105,7 @@ protected:
     void SetWindowVisible(bool show) override;
     void PaintWindow(HDC dc) override;
     void Loaded() override;
+    void Notification(TComponent* component, TOperation operation) override;
     virtual void DoCreate();
     virtual void DoShow();
     virtual void DoHide();
@@ -133,7 +138,8 @@ private:
     int FPendingClientWidth = -1; // client size asked for before the window existed
     int FPendingClientHeight = -1;
     bool FPlaced = false;
-    TMainMenu* FMenu = nullptr;
+    TComponent* FMenu = nullptr;
+    TFormMenuLink* FMenuLink = nullptr; // the same object as FMenu
     HMENU FWindowMenu = nullptr;
     ScopedIcon FIcon;
     HWND FClientHandle = nullptr;

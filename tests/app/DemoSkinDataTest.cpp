@@ -1,0 +1,215 @@
+// SkinData1 as the demonstration program meets it: read from the form resource with the packed skin,
+// registered with the skin manager, switched by real clicks on "Skin/UnSkin", and a stored package of an
+// older format that leaves the switch without effect.
+#include "ControlTestSupport.h"
+
+#include "app/StartOptions.h"
+#include "app/Unit1.h"
+#include "skin/data/LzhEncoder.h"
+#include "skin/data/SkinData.h"
+#include "skin/data/SkinNotice.h"
+#include "skin/manager/SkinManager.h"
+#include "ui/controls/BitBtn.h"
+#include "ui/core/FormReader.h"
+#include "ui/core/FormResource.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace veneer::test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes ReadFileBytes(const String& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("cannot read " + path);
+    return Bytes(std::istreambuf_iterator<char>(file), {});
+}
+
+// A binary property's value in form text: the 32-bit little-endian length, then the bytes, in hex.
+String BinaryValue(const Bytes& bytes) {
+    const auto length = static_cast<std::uint32_t>(bytes.size());
+    Bytes all{static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
+              static_cast<std::uint8_t>(length >> 16), static_cast<std::uint8_t>(length >> 24)};
+    all.insert(all.end(), bytes.begin(), bytes.end());
+    String hex = "{";
+    char digits[3];
+    for (std::uint8_t byte : all) {
+        std::snprintf(digits, sizeof digits, "%02X", byte);
+        hex += digits;
+    }
+    return hex + "}";
+}
+
+class DemoSkinData : public ControlTest {
+protected:
+    void SetUp() override {
+        ControlTest::SetUp();
+        FreeSkinManager(); // a manager of an earlier test would already have seen a window activated
+        RegisterDemoClasses();
+    }
+    void TearDown() override {
+        ControlTest::TearDown();
+        FreeSkinManager();
+    }
+
+    // The demo form as the program creates it, shown and activated.
+    void ShowDemo() {
+        form = CreateForm<TForm1>(FApp.get());
+        data = form->SkinData1;
+        data->OnSkinChanged = [this](TObject*) { ++changes; };
+        form->Show();
+        ASSERT_TRUE(PumpUntil([] { return SkinManager && SkinManager->FReady != 0; }));
+    }
+
+    void Click() { SendMessageW(form->RzBitBtn1->Handle(), BM_CLICK, 0, 0); }
+
+    // Waits for the manager's timer, then long enough for a second request to have run as well.
+    void WaitForRequests(int expected) {
+        PumpUntil([&] { return changes >= expected; }, 3000);
+        Pump(3 * SkinActionDelay);
+    }
+
+    TForm1* form = nullptr;
+    TSkinData* data = nullptr;
+    int changes = 0; // requests the manager carried out for SkinData1
+};
+
+TEST_F(DemoSkinData, IsReadWithTheDaylightSkinAndRegisteredWithTheManager) {
+    form = CreateForm<TForm1>(FApp.get());
+    data = form->SkinData1;
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(form->FindComponent("SkinData1"), data);
+    EXPECT_FALSE(data->SkinEmpty());
+    EXPECT_EQ(data->SkinName, "Daylight");
+    EXPECT_FALSE(data->Active());
+    const Bytes package = ReadFileBytes(VENEER_DEMO_SKIN_PACKAGE);
+    EXPECT_EQ(Bytes(data->SkinStream().Bytes().begin(), data->SkinStream().Bytes().end()), package);
+
+    EXPECT_EQ(data->DisableTag(), 99);
+    EXPECT_EQ(data->SkinControls().Bits(), 0x3FFFFu);
+    EXPECT_EQ(data->SkinFormtype(), sfMainform);
+    EXPECT_TRUE(data->MenuUpdate());
+    EXPECT_EQ(data->Version(), "2.69.9.27");
+    const TStrings& lines = *data->Skin3rd();
+    // A fresh component holds exactly the default lines.
+    const TSkinData fresh(nullptr);
+    std::vector<String> defaults;
+    for (int i = 0; i < fresh.Skin3rd()->Count(); ++i)
+        defaults.push_back(fresh.Skin3rd()->Get(i));
+    ASSERT_EQ(defaults.size(), 95u);
+    const std::vector<String> ours{
+        "TDateTimeEdit=combobox",  "TColorEdit=combobox",    "TButtonEdit=edit",         "TSpinEdit=edit",
+        "TColorComboBox=combobox", "TFontComboBox=combobox", "THistoryComboBox=combobox"};
+    ASSERT_EQ(lines.Count(), static_cast<int>(defaults.size() + ours.size()));
+    for (std::size_t i = 0; i < defaults.size(); ++i)
+        EXPECT_EQ(lines.Get(static_cast<int>(i)), defaults[i]) << i;
+    for (std::size_t i = 0; i < ours.size(); ++i)
+        EXPECT_EQ(lines.Get(static_cast<int>(defaults.size() + i)), ours[i]);
+    // Every replacement class of the form is mapped.
+    for (const String& line : ours) {
+        const String cls = line.substr(0, line.find('='));
+        EXPECT_NE(FindComponentClass(cls), nullptr) << cls;
+    }
+
+    ASSERT_NE(SkinManager, nullptr);
+    EXPECT_EQ(SkinManager->FSkinDatas, std::vector<TSkinData*>{data});
+    EXPECT_NE(SkinManager->FHook, nullptr);
+    EXPECT_FALSE(SkinManager->FEnabled);
+    // The engine's menu glyphs came along with the component.
+    EXPECT_EQ(data->MenuGlyphs().Count(), 4);
+}
+
+TEST_F(DemoSkinData, EachClickTogglesActiveAndIssuesOneRequest) {
+    ShowDemo();
+    Click();
+    EXPECT_TRUE(data->Active());
+    EXPECT_EQ(SkinManager->FPendingAction, SkinActionActivate);
+    EXPECT_EQ(SkinManager->FPendingSkinData, data);
+    EXPECT_EQ(changes, 0); // carried out from the timer, not inside the click
+    WaitForRequests(1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(SkinManager->FEnabled);
+
+    Click();
+    EXPECT_FALSE(data->Active());
+    EXPECT_EQ(SkinManager->FPendingAction, SkinActionDeactivate);
+    WaitForRequests(2);
+    EXPECT_EQ(changes, 2);
+    EXPECT_FALSE(SkinManager->FEnabled);
+}
+
+TEST_F(DemoSkinData, TwoQuickClicksLeaveOnlyTheLastRequest) {
+    ShowDemo();
+    Click();
+    WaitForRequests(1);
+    ASSERT_TRUE(SkinManager->FEnabled);
+
+    Click(); // off
+    Click(); // and on again, well within the delay
+    EXPECT_TRUE(data->Active());
+    EXPECT_EQ(SkinManager->FPendingAction, SkinActionActivate);
+    WaitForRequests(3);
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(SkinManager->FEnabled);
+}
+
+TEST_F(DemoSkinData, AStoredPackageOfAnOlderFormatLeavesTheSwitchWithoutEffect) {
+    // The demo's own description with the stored package replaced.
+    String text(FindFormResource("TFORM1"));
+    const std::size_t start = text.find('{', text.find("SkinStream = "));
+    const std::size_t end = text.find('}', start);
+    ASSERT_NE(end, String::npos);
+    text.replace(start, end + 1 - start, BinaryValue(TLzhEncoder().Encode(Bytes(16, 0))));
+
+    TSkinNoticeCapture notices;
+    form = new TForm1(FApp.get());
+    ReadFormText(text, *form);
+    data = form->SkinData1;
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->SkinEmpty());
+    EXPECT_EQ(notices.Texts.size(), 1u); // the user is told once, while the form is read
+    ASSERT_NE(SkinManager, nullptr);
+    EXPECT_EQ(SkinManager->FSkinDatas, std::vector<TSkinData*>{data});
+
+    data->OnSkinChanged = [this](TObject*) { ++changes; };
+    form->Show();
+    ASSERT_TRUE(PumpUntil([] { return SkinManager->FReady != 0; }));
+    Click();
+    EXPECT_TRUE(data->Active()); // the value is kept, nothing is asked of the manager
+    EXPECT_EQ(SkinManager->FPendingAction, 0);
+    Pump(3 * SkinActionDelay);
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(SkinManager->FEnabled);
+}
+
+TEST_F(DemoSkinData, StartOptions) {
+    EXPECT_EQ(ParseStartOptions({}).SkinFile, "");
+    EXPECT_EQ(ParseStartOptions({"--skin", "a.skn"}).SkinFile, "a.skn");
+    EXPECT_EQ(ParseStartOptions({"--skin", "a.skn", "--skin", "b.skn"}).SkinFile, "b.skn"); // the last wins
+    for (const std::vector<String>& wrong :
+         std::vector<std::vector<String>>{{"--skin"}, {"--skin", ""}, {"--colour", "red"}, {"a.skn"}}) {
+        SCOPED_TRACE(wrong.front());
+        EXPECT_THROW(ParseStartOptions(wrong), std::invalid_argument);
+    }
+}
+
+TEST_F(DemoSkinData, TheSkinOptionLoadsTheFileAndRefusesMissingOnes) {
+    form = CreateForm<TForm1>(FApp.get());
+    data = form->SkinData1;
+    EXPECT_THROW(ApplyStartOptions({"Z:/nowhere/missing.skn"}, *form), std::runtime_error);
+    EXPECT_FALSE(data->SkinEmpty()); // the stored skin is still there
+    EXPECT_EQ(data->SkinName, "Daylight");
+
+    String graphite = VENEER_DEMO_SKIN_PACKAGE;
+    graphite.replace(graphite.rfind("daylight"), 8, "graphite");
+    ApplyStartOptions({graphite}, *form);
+    EXPECT_FALSE(data->SkinEmpty());
+    EXPECT_EQ(data->SkinName, "Graphite");
+    EXPECT_EQ(data->SkinFile(), graphite);
+}
+
+} // namespace
+} // namespace veneer::test

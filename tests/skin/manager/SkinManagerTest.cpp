@@ -1,0 +1,184 @@
+// The skin manager's side of switching: registration, the CBT hook that notices the first window
+// activation, and requests carried out from the 250 ms timer on a later pass of the message loop.
+#include "skin/manager/SkinManager.h"
+
+#include "skin/data/SkinData.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+namespace veneer {
+namespace {
+
+// Runs the thread's message loop until `done` or about two seconds have passed.
+bool PumpUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!done() && std::chrono::steady_clock::now() < end) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(10);
+    }
+    return done();
+}
+
+void Pump(int milliseconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    PumpUntil([&] { return std::chrono::steady_clock::now() >= end; });
+}
+
+// A plain top-level window, shown and so activated.
+class TTopWindow {
+public:
+    TTopWindow() {
+        static const ATOM cls = [] {
+            WNDCLASSW wc{};
+            wc.lpfnWndProc = DefWindowProcW;
+            wc.hInstance = GetModuleHandleW(nullptr);
+            wc.lpszClassName = L"VeneerManagerTestWindow";
+            return RegisterClassW(&wc);
+        }();
+        FWindow = CreateWindowExW(0, MAKEINTATOM(cls), L"test", WS_OVERLAPPEDWINDOW, 10, 10, 200, 120,
+                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        ShowWindow(FWindow, SW_SHOW);
+        SetForegroundWindow(FWindow);
+        SetActiveWindow(FWindow);
+    }
+    ~TTopWindow() { DestroyWindow(FWindow); }
+    HWND Handle() const { return FWindow; }
+
+private:
+    HWND FWindow;
+};
+
+class SkinManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FData.OnSkinChanged = [this](TObject* sender) {
+            EXPECT_EQ(sender, &FData);
+            ++FChanges;
+        };
+    }
+    void TearDown() override { FreeSkinManager(); }
+
+    // The manager with FData registered and the hook installed, after a real first activation.
+    TSkinManage& ReadyManager() {
+        TSkinManage& manager = EnsureSkinManager();
+        manager.RegisterSkinData(&FData);
+        manager.InstallHook();
+        TTopWindow window;
+        EXPECT_TRUE(PumpUntil([&] { return manager.FReady != 0; })) << "no activation seen by the hook";
+        return manager;
+    }
+
+    TSkinData FData{nullptr};
+    int FChanges = 0;
+};
+
+TEST_F(SkinManagerTest, RegistersOnceInOrderAndForgetsTheDestroyed) {
+    TSkinManage& manager = EnsureSkinManager();
+    auto second = std::make_unique<TSkinData>(nullptr);
+    manager.RegisterSkinData(&FData);
+    manager.RegisterSkinData(second.get());
+    manager.RegisterSkinData(&FData);
+    EXPECT_EQ(manager.FSkinDatas, (std::vector<TSkinData*>{&FData, second.get()}));
+    manager.FPendingSkinData = second.get();
+    second.reset(); // its destructor unregisters it and takes its request along
+    EXPECT_EQ(manager.FSkinDatas, std::vector<TSkinData*>{&FData});
+    EXPECT_EQ(manager.FPendingSkinData, nullptr);
+}
+
+TEST_F(SkinManagerTest, TheHookSeesTheFirstActivationAndGoesAwayWithTheManager) {
+    TSkinManage& manager = ReadyManager();
+    EXPECT_EQ(manager.FReady, 1);
+    const HHOOK hook = manager.FHook;
+    ASSERT_NE(hook, nullptr);
+    manager.InstallHook(); // a second call keeps the hook
+    EXPECT_EQ(manager.FHook, hook);
+    EXPECT_EQ(WindowsVersion, GetVersion());
+
+    FreeSkinManager();
+    EXPECT_FALSE(UnhookWindowsHookEx(hook)); // already removed
+    TTopWindow after;                        // activations after the manager is gone pass untouched
+    Pump(50);
+}
+
+TEST_F(SkinManagerTest, BeforeAnyActivationRequestsOnlySwitchEnabled) {
+    TSkinManage& manager = EnsureSkinManager();
+    manager.RequestAction(SkinActionActivate, SkinActionDelay);
+    EXPECT_TRUE(manager.FEnabled);
+    manager.RequestAction(SkinActionReskin, SkinActionDelay); // dropped
+    EXPECT_TRUE(manager.FEnabled);
+    manager.RequestAction(SkinActionDeactivate, SkinActionDelay);
+    EXPECT_FALSE(manager.FEnabled);
+    manager.FPendingSkinData = &FData;
+    Pump(400);
+    EXPECT_FALSE(manager.FTimer->Enabled());
+    EXPECT_EQ(FChanges, 0);
+}
+
+TEST_F(SkinManagerTest, RequestsRunFromTheTimerAndTheLastOneWins) {
+    TSkinManage& manager = ReadyManager();
+    manager.RequestAction(SkinActionActivate, SkinActionDelay);
+    manager.FPendingSkinData = &FData;
+    manager.RequestAction(SkinActionDeactivate, SkinActionDelay);
+    manager.FPendingSkinData = &FData;
+    EXPECT_EQ(FChanges, 0); // never inside the call that asked
+    EXPECT_FALSE(manager.FEnabled);
+    ASSERT_TRUE(PumpUntil([&] { return FChanges > 0; }));
+    Pump(300);
+    EXPECT_EQ(FChanges, 1);
+    EXPECT_FALSE(manager.FEnabled);
+    EXPECT_EQ(manager.FPendingSkinData, nullptr);
+    EXPECT_FALSE(manager.FTimer->Enabled());
+
+    manager.RequestAction(SkinActionActivate, SkinActionDelay);
+    manager.FPendingSkinData = &FData;
+    ASSERT_TRUE(PumpUntil([&] { return FChanges == 2; }));
+    EXPECT_TRUE(manager.FEnabled);
+}
+
+TEST_F(SkinManagerTest, ARequestMadeFromOnSkinChangedIsCarriedOutToo) {
+    TSkinManage& manager = ReadyManager();
+    FData.OnSkinChanged = [&](TObject*) {
+        if (++FChanges == 1) {
+            manager.RequestAction(SkinActionActivate, SkinActionDelay);
+            manager.FPendingSkinData = &FData;
+        }
+    };
+    manager.RequestAction(SkinActionDeactivate, SkinActionDelay);
+    manager.FPendingSkinData = &FData;
+    ASSERT_TRUE(PumpUntil([&] { return FChanges == 2; }));
+    EXPECT_TRUE(manager.FEnabled);
+}
+
+TEST_F(SkinManagerTest, ATimerEventWithoutARequesterDoesNothingAndKeepsFiring) {
+    TSkinManage& manager = ReadyManager();
+    manager.RequestAction(SkinActionActivate, SkinActionDelay);
+    Pump(400);
+    EXPECT_TRUE(manager.FTimer->Enabled());
+    EXPECT_FALSE(manager.FEnabled);
+    manager.FPendingSkinData = &FData; // a requester arrives: the next tick carries the request out
+    ASSERT_TRUE(PumpUntil([&] { return FChanges == 1; }));
+    EXPECT_TRUE(manager.FEnabled);
+}
+
+// The component's setters reach the manager and their effect arrives a timer tick later.
+TEST_F(SkinManagerTest, SwitchingAComponentOnGoesThroughTheTimer) {
+    TSkinManage& manager = ReadyManager();
+    FData.SetActive(true); // no skin: the property holds, nothing is asked
+    EXPECT_TRUE(FData.Active());
+    EXPECT_FALSE(manager.FTimer->Enabled());
+    FData.SetActive(false);
+    EXPECT_TRUE(manager.FTimer->Enabled());
+    EXPECT_EQ(manager.FPendingSkinData, &FData);
+    ASSERT_TRUE(PumpUntil([&] { return FChanges == 1; }));
+    EXPECT_FALSE(manager.FEnabled);
+}
+
+} // namespace
+} // namespace veneer

@@ -4,6 +4,8 @@
 //   lzh_bench PACKAGE [ITERATIONS]      decode PACKAGE to a scratch file, both decoders
 //   lzh_bench --encode FILE [ITERATIONS] pack FILE in memory, both encoders (sizes too)
 //   lzh_bench --make-sample PACKAGE     write the generated sample skin (about 711 KB) as a package
+//   lzh_bench --decode-once PACKAGE OUT [--classic]
+//                                       one file-to-file decode and exit, for timing whole processes
 #include "skin/data/Lzh.h"
 #include "skin/data/LzhEncoder.h"
 #include "skin/data/SkinArchiveWriter.h"
@@ -28,10 +30,10 @@ std::vector<std::uint8_t> ReadFile(const char* name) {
         std::fprintf(stderr, "lzh_bench: cannot open %s\n", name);
         std::exit(1);
     }
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[65536];
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
-        bytes.insert(bytes.end(), chunk, chunk + got);
+    std::fseek(file, 0, SEEK_END);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::ftell(file)));
+    std::rewind(file);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
     std::fclose(file);
     return bytes;
 }
@@ -97,6 +99,22 @@ int BenchEncode(const char* name, int iterations) {
     return 0;
 }
 
+int DecodeOnce(const char* package, const char* output, bool classicDecoder) {
+    if (classicDecoder) {
+        std::FILE* in = std::fopen(package, "rb");
+        std::FILE* out = std::fopen(output, "wb");
+        if (!in || !out) return 1;
+        classic::FileIo io{in, out};
+        classic::Lzhuf<classic::FileIo>(io).Decode();
+        std::fclose(in);
+        return std::fclose(out) == 0 ? 0 : 1;
+    }
+    std::vector<std::uint8_t> unpacked;
+    TLZH().Decode(ReadFile(package), unpacked);
+    WriteFile(output, unpacked);
+    return 0;
+}
+
 int MakeSample(const char* package) {
     std::vector<TSkinArchiveEntry> entries;
     for (auto& file : testkit::MakeSampleSkin())
@@ -112,6 +130,7 @@ int MakeSample(const char* package) {
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "--make-sample" && argc == 3) return MakeSample(argv[2]);
+    if (mode == "--decode-once" && argc >= 4) return DecodeOnce(argv[2], argv[3], argc > 4);
     if (mode == "--encode" && argc >= 3) return BenchEncode(argv[2], argc > 3 ? std::atoi(argv[3]) : 5);
     if (argc >= 2 && mode.rfind("--", 0) != 0)
         return BenchDecode(argv[1], argc > 2 ? std::atoi(argv[2]) : 20);

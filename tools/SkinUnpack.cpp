@@ -33,7 +33,7 @@ String UnsafeNameReason(const String& name) {
             return "a character that is not allowed in file names";
         }
     }
-    String stem = name.substr(0, name.find('.'));
+    const String stem = name.substr(0, name.find('.'));
     static const std::set<String> devices = {"con",  "prn",  "aux",  "nul",  "com1", "com2", "com3", "com4",
                                              "com5", "com6", "com7", "com8", "com9", "lpt1", "lpt2", "lpt3",
                                              "lpt4", "lpt5", "lpt6", "lpt7", "lpt8", "lpt9"};

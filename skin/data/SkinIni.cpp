@@ -44,9 +44,12 @@ void TQuickIni::LoadFromText(std::string_view text) {
 }
 
 int TQuickIni::SectionIndex(std::string_view name) const {
-    const String header = "[" + String(name) + "]";
+    // Whole headers compared: "[" + name + "]" against each (trimmed) header.
     for (const TSection& section : FSections) {
-        if (SameTextAscii(section.Header, header)) return section.Line;
+        const std::string_view header = section.Header;
+        if (header.size() == name.size() + 2 && SameTextAscii(header.substr(1, name.size()), name)) {
+            return section.Line;
+        }
     }
     return -1;
 }

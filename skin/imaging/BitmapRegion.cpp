@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "skin/imaging/BitmapEffects.h"
 #include "skin/imaging/RegionRuns.h"
 
 namespace veneer {
@@ -83,6 +84,19 @@ ScopedRegion CreateRegionFromPixels(const PixelRows& pixels, int xOffset, int yO
             builder.Add({x0 + xOffset, y + yOffset, x1 + xOffset, y + yOffset + 1});
         });
     return builder.Finish();
+}
+
+ScopedRegion CreateRegionFromBitmap(TBitmap& bitmap, int xOffset, int yOffset, TColor keyColor,
+                                    int redTolerance, int greenTolerance, int blueTolerance) {
+    const TPixelFormat format = bitmap.PixelFormat();
+    if (format == pf24bit || format == pf32bit || format == pfDevice)
+        return CreateRegionFromPixels(RowsOf(bitmap), xOffset, yOffset, keyColor, redTolerance,
+                                      greenTolerance, blueTolerance);
+    TBitmap copy;
+    copy.Assign(bitmap);
+    copy.SetPixelFormat(pf32bit);
+    return CreateRegionFromPixels(RowsOf(copy), xOffset, yOffset, keyColor, redTolerance, greenTolerance,
+                                  blueTolerance);
 }
 
 } // namespace veneer

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "skin/imaging/PixelEffects.h"
+#include "ui/graphics/Bitmap.h"
 #include "ui/graphics/Color.h"
 #include "ui/graphics/GdiHandles.h"
 
@@ -16,6 +17,11 @@ namespace veneer {
 // SetWindowRgn. Any number of rows works, one included. Throws std::runtime_error when GDI refuses a
 // region.
 ScopedRegion CreateRegionFromPixels(const PixelRows& pixels, int xOffset, int yOffset, TColor keyColor,
+                                    int redTolerance, int greenTolerance, int blueTolerance);
+
+// The region of `bitmap`'s opaque pixels, by the same rule. The bitmap is read as it is (24 or 32 bits) or
+// through a 32-bit copy; it is never changed. An empty bitmap gives an empty region.
+ScopedRegion CreateRegionFromBitmap(TBitmap& bitmap, int xOffset, int yOffset, TColor keyColor,
                                     int redTolerance, int greenTolerance, int blueTolerance);
 
 } // namespace veneer

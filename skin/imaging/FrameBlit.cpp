@@ -19,7 +19,7 @@ void StretchCopy(HDC dc, const PixelRect& destination, const FrameStrip& strip, 
 
 void PutPicture(HDC dc, const RECT& rect, const ScratchPicture& picture, bool transparent) {
     if (transparent) {
-        DrawTransparentBitmap(dc, rect, picture.Dc(), {picture.Width(), picture.Height()}, SkinKeyColor);
+        DrawTransparentBitmap(dc, rect, {picture.Dc(), picture.Width(), picture.Height()}, SkinKeyColor);
         return;
     }
     BitBlt(dc, rect.left, rect.top, picture.Width(), picture.Height(), picture.Dc(), 0, 0, SRCCOPY);

@@ -5,20 +5,10 @@
 #include <windows.h>
 
 #include "skin/imaging/FrameGeometry.h"
+#include "skin/imaging/FrameStrip.h"
 #include "skin/imaging/ScratchPicture.h"
 
 namespace veneer {
-
-// A frame strip selected into a DC, with its size.
-struct FrameStrip {
-    HDC Dc = nullptr;
-    int Width = 0;
-    int Height = 0;
-};
-
-inline FrameStrip StripOf(const ScratchSurface& surface) {
-    return {surface.Dc(), surface.Width(), surface.Height()};
-}
 
 inline RECT ToRECT(const PixelRect& r) {
     return {r.Left, r.Top, r.Right, r.Bottom};

@@ -8,11 +8,10 @@ bool IsInverted(const RECT& rect) {
 }
 } // namespace
 
-void TileBitmapRect(HDC dc, const RECT& destRect, HDC source, const RECT& sourceRect) {
-    const int width = sourceRect.right - sourceRect.left;
-    const int height = sourceRect.bottom - sourceRect.top;
-    ForEachTile(ToPixelRect(destRect), width, height, [&](int x, int y) {
-        BitBlt(dc, x, y, width, height, source, sourceRect.left, sourceRect.top, SRCCOPY);
+void TileBitmapRect(HDC dc, const RECT& destRect, const FrameStrip& source, const RECT& sourceRect) {
+    const PixelRect tile = ClipToStrip(ToPixelRect(sourceRect), source.Width, source.Height);
+    ForEachTile(ToPixelRect(destRect), tile.Width(), tile.Height(), [&](int x, int y) {
+        BitBlt(dc, x, y, tile.Width(), tile.Height(), source.Dc, tile.Left, tile.Top, SRCCOPY);
     });
 }
 
@@ -28,12 +27,21 @@ void PaintNineSlice(HDC dc, POINT origin, int width, int height, const FrameStri
         } else if (!withCentre) {
             continue;
         } else if (style.Tile) {
-            const PixelRect source = ClipToStrip(copy.Source, strip.Width, strip.Height);
-            TileBitmapRect(dc, ToRECT(destination), strip.Dc, ToRECT(source));
+            TileBitmapRect(dc, ToRECT(destination), strip, ToRECT(copy.Source));
         } else {
             StretchCopy(dc, destination, strip, copy.Source);
         }
     }
+}
+
+std::unique_ptr<TBitmap> CreateNineSliceBitmap(const RECT& rect, const FrameStrip& strip,
+                                               const NineSliceStyle& style) {
+    auto picture = std::make_unique<TBitmap>();
+    if (IsInverted(rect)) return picture;
+    picture->SetSize(rect.right - rect.left, rect.bottom - rect.top);
+    if (!picture->Empty())
+        PaintNineSlice(picture->Canvas().Handle(), {0, 0}, picture->Width(), picture->Height(), strip, style);
+    return picture;
 }
 
 void DrawNineSlice(HDC dc, const RECT& rect, const FrameStrip& strip, const NineSliceStyle& style,

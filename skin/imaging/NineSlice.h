@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "skin/imaging/FrameBlit.h"
 
 namespace veneer {
@@ -19,14 +21,19 @@ struct NineSliceStyle {
 };
 
 // Tiles `sourceRect` of `source` over `destRect`, column by column from the top-left corner; the last
-// column and row are whole tiles that may run past the right and bottom sides. Nothing for a source
-// without area.
-void TileBitmapRect(HDC dc, const RECT& destRect, HDC source, const RECT& sourceRect);
+// column and row are whole tiles that may run past the right and bottom sides. The source is cut to the
+// strip's pixels first; nothing for a source without area.
+void TileBitmapRect(HDC dc, const RECT& destRect, const FrameStrip& source, const RECT& sourceRect);
 
 // Paints the nine-slice picture of width x height with its top-left corner at `origin` on `dc`, with the
 // stretch mode COLORONCOLOR (restored afterwards). Without `withCentre` the centre is left untouched.
 void PaintNineSlice(HDC dc, POINT origin, int width, int height, const FrameStrip& strip,
                     const NineSliceStyle& style, bool withCentre = true);
+
+// A new bitmap of `rect`'s size (only the size matters) holding the nine-slice picture; the caller owns
+// it. Empty when the rectangle has no area.
+std::unique_ptr<TBitmap> CreateNineSliceBitmap(const RECT& rect, const FrameStrip& strip,
+                                               const NineSliceStyle& style);
 
 // Composes the picture off screen and copies it to `rect` on `dc`, with the skin key colour transparent
 // when `transparent`. Nothing for a rectangle with Right < Left or Bottom < Top, or without area.

@@ -68,7 +68,8 @@ ScratchPicture::ScratchPicture(int width, int height, SurfaceKind kind) : width_
         surface_ = kept.surface.get();
     }
     // Black, as a new bitmap starts: whatever a damaged skin leaves unpainted never shows an older picture.
-    PatBlt(surface_->Dc(), 0, 0, width, height, BLACKNESS);
+    // A mask is always painted whole.
+    if (kind == SurfaceKind::Colour) PatBlt(surface_->Dc(), 0, 0, width, height, BLACKNESS);
 }
 
 ScratchPicture::~ScratchPicture() {

@@ -52,15 +52,15 @@ private:
     DWORD* pixels_ = nullptr;
     ScopedBitmap bitmap_;
     MemoryDC dc_;
-    std::optional<ScopedSelectObject>
-        selection_; // dropped first: the bitmap leaves the DC before either goes
+    // Declared last, so dropped first: the bitmap leaves the DC before either goes.
+    std::optional<ScopedSelectObject> selection_;
 };
 
 // A width x height picture (or mask) to compose in: the top-left corner of a surface the thread keeps and
 // lends again on its next call. A fresh bitmap costs far more than the drawing itself (creating one and
-// touching its pages takes about 2.5 ms for a title bar under Wine, against some 20 us of blitting).
+// touching its pages takes about 2.5 ms for a title bar under Wine, against some 50 us of blitting).
 // Pictures above kMaxKeptPixels, and pictures asked for while the thread's surface of that kind is lent,
-// get a surface of their own. The corner starts black; what lies outside it is stale and never read.
+// get a surface of their own. A colour corner starts black; what lies outside it is stale and never read.
 class ScratchPicture {
 public:
     static constexpr long long kMaxKeptPixels = 1024 * 1024;

@@ -20,12 +20,13 @@ void PaintKeyMask(const ScratchPicture& mask, HDC source, COLORREF key) {
 
 } // namespace
 
-void DrawTransparentBitmap(HDC dc, const RECT& rect, HDC source, SIZE sourceSize, TColor keyColor,
+void DrawTransparentBitmap(HDC dc, const RECT& rect, const FrameStrip& strip, TColor keyColor,
                            TransparentBlitMethod method) {
-    if (rect.right < rect.left || rect.bottom < rect.top) return;
-    const int width = std::min<int>(rect.right - rect.left, sourceSize.cx);
-    const int height = std::min<int>(rect.bottom - rect.top, sourceSize.cy);
+    if (rect.right < rect.left || rect.bottom < rect.top || !strip.Dc) return;
+    const int width = std::min<int>(rect.right - rect.left, strip.Width);
+    const int height = std::min<int>(rect.bottom - rect.top, strip.Height);
     if (width <= 0 || height <= 0) return;
+    const HDC source = strip.Dc;
 
     const ScratchPicture mask(width, height, SurfaceKind::Monochrome);
     PaintKeyMask(mask, source, ColorToRGB(keyColor));

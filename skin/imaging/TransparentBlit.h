@@ -4,18 +4,23 @@
 
 #include <windows.h>
 
+#include "skin/imaging/FrameStrip.h"
 #include "ui/graphics/Color.h"
 
 namespace veneer {
 
-// How the masked copy is done. Both give the same pixels; the masked blit is one GDI call, the
-// inversion trick (invert, mask, invert) is kept for devices without MaskBlt and so that both stay tested.
+// How the masked copy is done. Both give the same pixels. MaskBlt is one GDI call and never shows a
+// half-drawn state on a screen DC; the inversion trick (invert, mask, invert) is kept for devices
+// without MaskBlt and so that both stay tested.
+// Wine: MaskBlt gives the same pixels as Windows but is assembled from temporary bitmaps and several
+// blits, so under Wine it costs far more than the inversion trick (on the test machine 4.4 ms against
+// 0.2 ms for a 754 x 30 title bar); see bench/imaging.
 enum class TransparentBlitMethod { MaskBlt, InvertMaskInvert };
 
-// Copies the top-left pixels of `source` (a DC holding a bitmap of `sourceSize`) to `rect` on `dc`,
-// without stretching; pixels equal to `keyColor` leave the destination unchanged. Only the part of
-// `rect` the source covers is drawn. Nothing for a rectangle with Right < Left or Bottom < Top.
-void DrawTransparentBitmap(HDC dc, const RECT& rect, HDC source, SIZE sourceSize, TColor keyColor,
+// Copies the top-left pixels of `source` to `rect` on `dc`, without stretching; pixels equal to
+// `keyColor` leave the destination unchanged. Only the part of `rect` the source covers is drawn.
+// Nothing for a rectangle with Right < Left or Bottom < Top.
+void DrawTransparentBitmap(HDC dc, const RECT& rect, const FrameStrip& source, TColor keyColor,
                            TransparentBlitMethod method = TransparentBlitMethod::MaskBlt);
 
 } // namespace veneer

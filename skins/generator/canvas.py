@@ -96,23 +96,6 @@ class Image:
                 if "br" in corners:
                     self.set(x1 - 1 - dx, y1 - 1 - dy, c)
 
-    def round_outline(self, x0, y0, x1, y1, radius, c, corners="tl tr bl br"):
-        """The one-pixel outline that follows cut_corners with the same radius."""
-        w, h = x1 - x0, y1 - y0
-        inside = [[not self_outside(dx, dy, w, h, radius, corners) for dx in range(w)] for dy in range(h)]
-        for dy in range(h):
-            for dx in range(w):
-                if not inside[dy][dx]:
-                    continue
-                edge = dx in (0, w - 1) or dy in (0, h - 1)
-                if not edge:
-                    for nx, ny in ((dx - 1, dy), (dx + 1, dy), (dx, dy - 1), (dx, dy + 1)):
-                        if not inside[ny][nx]:
-                            edge = True
-                            break
-                if edge:
-                    self.set(x0 + dx, y0 + dy, c)
-
     # --- composition ------------------------------------------------------------------------
     def blit(self, src, x, y, key=None):
         """Copy src to (x, y); with key set, pixels of that colour are skipped."""
@@ -186,14 +169,6 @@ def outside_round(dx, dy, radius):
     cx = cy = radius  # circle centre in corner coordinates, measured to pixel centres below
     px, py = dx + 0.5, dy + 0.5
     return (cx - px) ** 2 + (cy - py) ** 2 > radius * radius + 0.25 and px < cx and py < cy
-
-
-def self_outside(dx, dy, w, h, radius, corners):
-    for name, ox, oy in (("tl", dx, dy), ("tr", w - 1 - dx, dy), ("bl", dx, h - 1 - dy),
-                         ("br", w - 1 - dx, h - 1 - dy)):
-        if name in corners and ox < radius and oy < radius and outside_round(ox, oy, radius):
-            return True
-    return False
 
 
 def hstrip(frames):

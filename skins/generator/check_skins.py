@@ -282,9 +282,11 @@ def check_folder(folder):
 def check_fresh(folders):
     """Regenerates every skin into a temporary root and compares the bytes with the folders."""
     import make_skins
+    from themes import THEMES
     problems = []
     with tempfile.TemporaryDirectory() as root:
-        make_skins.main(["make_skins.py", root])
+        for theme in THEMES:
+            make_skins.write_skin(theme, root)
         for folder in folders:
             name = os.path.basename(os.path.normpath(folder))
             fresh = os.path.join(root, name)

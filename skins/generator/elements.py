@@ -73,15 +73,10 @@ def window_template(t, active):
     img.vline(B - 1, T, H - B + 1, inner)
     img.vline(W - B, T, H - B + 1, inner)
     img.hline(B - 1, W - B + 1, H - B, inner)
-    img.fill(B, T, W - B, H - B, KEY)  # the client: not part of any border strip
     img.cut_corners(0, 0, W, H, t.radius_top, corners="tl tr")
     img.cut_corners(0, 0, W, H, t.radius_bottom, corners="bl br")
-    outline = t.frame_outline if active else t.frame_outline_off
-    # outline only the outer edge: mark the client so outline_shape ignores it
-    hole = (1, 2, 3)
-    img.fill(B, T, W - B, H - B, hole)
-    img.outline_shape(outline)
-    img.fill(B, T, W - B, H - B, KEY)
+    img.outline_shape(t.frame_outline if active else t.frame_outline_off)  # the client is still filled
+    img.fill(B, T, W - B, H - B, KEY)  # the client belongs to no border strip
     return img
 
 
@@ -210,14 +205,7 @@ def push_buttons(t):
     hot = plate(w, h, r, t.btn_hot_top, t.btn_hot_bottom, t.accent_dark if not is_dark(t) else t.accent,
                 highlight=shade(t.btn_hot_top, 0.6))
     default = plate(w, h, r, t.btn_top, t.btn_bottom, t.outline_strong, highlight=light)
-    inner = Image(w - 2, h - 2)
-    inner.fill(0, 0, w - 2, h - 2, (1, 1, 1))
-    inner.cut_corners(0, 0, w - 2, h - 2, r - 1)
-    inner.outline_shape(t.accent)
-    for y in range(h - 2):  # lay only the accent ring of `inner` over the default face
-        for x in range(w - 2):
-            if inner.get(x, y) == t.accent:
-                default.set(x + 1, y + 1, t.accent)
+    default.frame(1, 1, w - 1, h - 1, t.accent)  # the accent ring inside the outline
     return hstrip([normal, pressed, disabled, hot, default])
 
 
@@ -330,7 +318,7 @@ def status_panels(t):
 
 def header_sections(t):
     """Frames: 1 normal (the only one the engine draws), 2 pressed, 3 disabled, 4 hot, 5 sorted."""
-    w, h = 12, 20
+    w, h = 12, 17
 
     def section(top, bottom, rule=None):
         img = Image(w, h)
@@ -414,12 +402,12 @@ def sunken_edges(t):
 def combo_buttons(t):
     """Frames: 1 normal, 2 pressed, 3 disabled, 4 hot. The outer pixel on top, right and bottom is
     transparent so the edge ring drawn underneath stays whole."""
-    w, h = 18, 21
+    w, h = 19, 21  # scroll-bar width + 2 by the height of a combo box in the default font
     dark = is_dark(t)
     looks = {
         "normal": (t.btn_top, t.btn_bottom) if not dark else ((80, 85, 93), (54, 57, 63)),
         "pressed": (t.btn_pressed_top, t.btn_pressed_bottom) if not dark else ((34, 36, 40), (46, 49, 54)),
-        "disabled": (t.btn_disabled, t.btn_disabled) if not dark else ((150, 154, 160), (150, 154, 160)),
+        "disabled": (t.btn_disabled, t.btn_disabled) if not dark else ((98, 102, 108), (98, 102, 108)),
         "hot": (t.btn_hot_top, t.btn_hot_bottom) if not dark else ((100, 106, 115), (70, 74, 81)),
     }
     frames = []
@@ -441,7 +429,7 @@ def extra_images(t):
     arrow = arrow_glyphs(t)["down"]
     colours = {"normal": (58, 66, 78) if not dark else (214, 218, 224),
                "pressed": t.accent_dark if not dark else t.accent,
-               "disabled": (176, 177, 178) if not dark else (112, 116, 122),
+               "disabled": (176, 177, 178) if not dark else (146, 150, 156),
                "hot": t.accent_dark if not dark else (255, 255, 255)}
     frames = []
     for st in STATES4:
@@ -463,7 +451,7 @@ def spin_faces(t, w, h):
     if dark:
         looks = {"normal": ((80, 85, 93), (56, 59, 65), t.outline_strong),
                  "pressed": ((34, 36, 40), (44, 47, 52), t.outline_strong),
-                 "disabled": ((150, 154, 160), (150, 154, 160), (120, 124, 130)),
+                 "disabled": ((98, 102, 108), (98, 102, 108), (72, 76, 82)),
                  "hot": ((100, 106, 115), (72, 76, 83), t.accent)}
     else:
         looks = {"normal": (t.btn_top, t.btn_bottom, t.outline),
@@ -477,7 +465,7 @@ def spin_glyph_colours(t):
     dark = is_dark(t)
     return {"normal": (58, 66, 78) if not dark else (214, 218, 224),
             "pressed": t.accent_dark if not dark else t.accent,
-            "disabled": (176, 177, 178) if not dark else (112, 116, 122),
+            "disabled": (176, 177, 178) if not dark else (146, 150, 156),
             "hot": t.accent_dark if not dark else (255, 255, 255)}
 
 
@@ -486,7 +474,7 @@ def updown(t, horizontal):
     disabled, hot. The glyph strip has the same eight frames."""
     arrows = arrow_glyphs(t)
     first, second = ("left", "right") if horizontal else ("up", "down")
-    w, h = (16, 16) if horizontal else (16, 11)
+    w, h = (16, 16) if horizontal else (16, 10)  # at most the usual half, so faces only grow
     faces = spin_faces(t, w, h) * 2
     gw, gh = (4, 7) if horizontal else (7, 4)
     colours = spin_glyph_colours(t)
@@ -547,7 +535,7 @@ def menu_background(t):
 
 def menu_bar(t):
     """Two frames stacked: 1 active window, 2 inactive."""
-    w, h = 32, 20
+    w, h = 32, 19  # the system menu bar height, so the band is never squeezed
     active = Image(w, h)
     active.vgradient(0, 0, w, h, t.menubar_top, t.menubar_bottom)
     active.hline(0, w, h - 1, t.menubar_line)
@@ -633,8 +621,9 @@ def scroll_thumbs(t):
 
 # --- track-bar thumbs ---------------------------------------------------------------------------
 def thumb_shape(kind):
-    """Mask (True inside) of an 11 x 20 upright thumb: 'flat', 'down' (points down) or 'up'."""
-    w, h = 11, 20
+    """Mask (True inside) of an 11 x 21 upright thumb (the track bar's own thumb size): 'flat',
+    'down' (points down) or 'up'."""
+    w, h = 11, 21
     inside = [[True] * w for _ in range(h)]
     if kind in ("down", "up"):
         for k in range(1, 6):  # the last five rows narrow to a point
@@ -648,7 +637,7 @@ def thumb_shape(kind):
 
 
 def thumb_frame(t, kind, state):
-    w, h = 11, 20
+    w, h = 11, 21
     dark = is_dark(t)
     looks = {"normal": (t.btn_top, t.btn_bottom, t.outline),
              "accent": (t.accent_top, t.accent_bottom, t.accent_dark),

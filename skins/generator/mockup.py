@@ -8,6 +8,7 @@ from canvas import KEY, Image
 from skinfile import SkinFolder, parse_colour
 
 BLACK = (0, 0, 0)
+SCROLL_WIDTH = 17  # the system scroll-bar width under Wine and Windows at 96 dpi
 
 
 # --- the engine's drawing rules -----------------------------------------------------------------
@@ -226,7 +227,7 @@ class Mock:
         text(img, x + 18, y + 3, caption, BLACK if index not in (3, 4, 7, 8, 12) else (128, 128, 128))
 
     def combo(self, img, x, y, w, h, caption, state):
-        e = 16
+        e = SCROLL_WIDTH
         img.fill(x, y, x + w, y + h, (255, 255, 255))
         text(img, x + 5, y + (h - 7) // 2, caption, BLACK if state != 3 else (128, 128, 128))
         ring = nine_slice(frame_of(self.skin.image("SunkEdge", "Image"), state, 4), w, h,
@@ -285,7 +286,7 @@ class Mock:
 
     def tabs(self, img, x, y, w, h, names, current):
         strip, border = self.skin.image("Tabs", "Image"), self.skin.image("Tabs", "Border")
-        th = 20
+        th = 20  # tab rows are 18 high; the selected tab stands 2 higher
         img.fill(x, y, x + w, y + h, self.face)
         ptop = y + th + 1
         cx = x + 2
@@ -305,7 +306,7 @@ class Mock:
 
     def scrollbar(self, img, x, y, length, vertical, pos, size, pressed_second=True):
         """A bar as the engine composes it: 16 across, arrows at both ends, track, thumb."""
-        n, L = 16, length
+        n, L = SCROLL_WIDTH, length
         bw, bh = (16, L) if vertical else (L, 16)
         work = Image(bw, bh, self.colours["Scrollbar"])
         prefix = "Vert" if vertical else "Horz"
@@ -332,7 +333,7 @@ class Mock:
 
     def header(self, img, x, y, w, names, widths):
         strip = self.skin.image("Headerbar", "Image")
-        h = 20
+        h = 17
         cx = x
         for name, sw in zip(names, widths):
             img.blit(nine_slice(frame_of(strip, 1, 5), sw, h, self.margins("Headerbar")), cx, y)
@@ -432,11 +433,11 @@ def compose(folder, title):
     y += 34
     m.tabs(win, x, y, 200, 92, ["General", "Colours", "More"], 1)
     m.header(win, x + 214, y, 220, ["Name", "Size", "Date"], [90, 50, 60])
-    win.fill(x + 214, y + 20, x + 434 - 16, y + 92, (255, 255, 255))
-    win.frame(x + 214, y + 20, x + 434, y + 92, m.colours["ButtonShadow"])
+    win.fill(x + 214, y + 17, x + 434 - 16, y + 92, (255, 255, 255))
+    win.frame(x + 214, y + 17, x + 434, y + 92, m.colours["ButtonShadow"])
     for k, row in enumerate(("readme.txt", "skin.ini", "button.bmp")):
         text(win, x + 220, y + 26 + k * 12, row, BLACK)
-    m.scrollbar(win, x + 434 - 16, y + 20, 72, True, 0, 40)
+    m.scrollbar(win, x + 434 - 16, y + 17, 75, True, 0, 40)
     m.status_bar(win, cx0, cy1 - 20, cx1 - cx0, 20, [("Ready", 120, 1), ("Skin: " + title, 140, 1), ("", 0, 3)])
 
     inactive, _ = m.window(260, 120, "Inactive window", active=False, menu=None)

@@ -244,7 +244,7 @@ void TBitmap::Assign(const TPersistent& source) {
 
 void TBitmap::Mask(TColor color) {
     if (Empty()) return;
-    const PixelBuffer pixels = ReadPixels(SourceDC(), FWidth, FHeight);
+    const PixelBuffer pixels = Pixels();
     const std::uint32_t key = PixelOf(color);
     std::vector<BmpColor> palette = DefaultPalette(1); // 0 black, 1 white
     DibSection mask = CreateDibSection(FWidth, FHeight, 1, palette);
@@ -278,21 +278,52 @@ void TBitmap::SetTransparentMode(TTransparentMode mode) {
     Changed();
 }
 
+bool TBitmap::Monochrome() const {
+    return FPixelFormat == pf1bit && FPalette == DefaultPalette(1);
+}
+
+PixelBuffer TBitmap::Pixels() {
+    if (FDib.BitsPerPixel != 24 && FDib.BitsPerPixel != 32) return ReadPixels(SourceDC(), FWidth, FHeight);
+    // Direct formats are read straight from the bits.
+    GdiFlush();
+    PixelBuffer buffer{FWidth, FHeight,
+                       std::vector<std::uint32_t>(static_cast<std::size_t>(FWidth) * FHeight)};
+    const int bytes = FDib.BitsPerPixel / 8;
+    for (int y = 0; y < FHeight; ++y) {
+        const std::uint8_t* row = FDib.Row(y);
+        for (int x = 0; x < FWidth; ++x) {
+            const std::uint8_t* pixel = row + x * bytes;
+            buffer.Pixels[static_cast<std::size_t>(y) * FWidth + x] =
+                pixel[0] | (pixel[1] << 8) | (pixel[2] << 16);
+        }
+    }
+    return buffer;
+}
+
 void TBitmap::Draw(TCanvas& canvas, const RECT& rect) {
     if (Empty()) return;
     HDC dc = canvas.Handle();
-    if (Transparent()) {
-        const PixelBuffer pixels = ReadPixels(SourceDC(), FWidth, FHeight);
-        const std::uint32_t key = PixelOf(TransparentColor());
-        std::vector<bool> opaque(pixels.Pixels.size());
-        std::transform(pixels.Pixels.begin(), pixels.Pixels.end(), opaque.begin(),
-                       [key](std::uint32_t pixel) { return pixel != key; });
-        DrawOpaquePixels(dc, rect, pixels, opaque);
+    if (!Transparent() && !Monochrome()) {
+        ScopedStretchBltMode stretch(dc, COLORONCOLOR);
+        StretchBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, SourceDC(), 0, 0,
+                   FWidth, FHeight, canvas.CopyMode());
         return;
     }
-    ScopedStretchBltMode stretch(dc, COLORONCOLOR);
-    StretchBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, SourceDC(), 0, 0,
-               FWidth, FHeight, canvas.CopyMode());
+    PixelBuffer pixels = Pixels();
+    std::vector<bool> opaque(pixels.Pixels.size(), true);
+    if (Transparent()) {
+        const std::uint32_t key = PixelOf(TransparentColor());
+        std::transform(pixels.Pixels.begin(), pixels.Pixels.end(), opaque.begin(),
+                       [key](std::uint32_t pixel) { return pixel != key; });
+    }
+    if (Monochrome()) {
+        // As GDI draws a monochrome bitmap: black in the text colour, white in the background colour
+        // (the canvas font and brush colours). A check mark drawn this way takes the font colour.
+        const std::uint32_t ink = PixelOf(canvas.Font().Color()), paper = PixelOf(canvas.Brush().Color());
+        for (std::uint32_t& pixel : pixels.Pixels)
+            pixel = pixel ? paper : ink;
+    }
+    DrawOpaquePixels(dc, rect, pixels, opaque);
 }
 
 BmpImage TBitmap::ToImage() {

@@ -50,7 +50,8 @@ public:
     // so it may be given to GDI calls that need an unselected bitmap (GetDIBits, MaskBlt masks).
     HBITMAP Handle();
     // Takes ownership of bitmap (any GDI bitmap) and copies it into a DIB section: a monochrome
-    // bitmap becomes pf1bit, any other pfDevice.
+    // bitmap becomes pf1bit, any other pfDevice. A pf1bit bitmap with the black and white colour table
+    // draws like a monochrome GDI bitmap: black in the canvas font colour, white in its brush colour.
     void SetHandle(HBITMAP bitmap);
 
     // Drops the picture; the pixel format stays.
@@ -90,6 +91,9 @@ private:
     void LoadFromResource(HINSTANCE instance, const wchar_t* name, const String& description);
     // The DC with the DIB section selected, for reading the picture with GDI.
     HDC SourceDC();
+    PixelBuffer Pixels();
+    // 1 bit with the black and white colour table: drawn in the canvas's text and background colours.
+    bool Monochrome() const;
     // Replaces the DIB section, copying what fits of the old picture (GDI converts between formats).
     void Replace(int width, int height, TPixelFormat format, std::vector<BmpColor> palette);
     void TakeDib(DibSection dib, TPixelFormat format, std::vector<BmpColor> palette);

@@ -4,6 +4,7 @@
 #include "ui/graphics/BmpCodec.h"
 
 #include "ui/graphics/GraphicErrors.h"
+#include "ui/graphics/LittleEndian.h"
 
 #include <algorithm>
 #include <bit>
@@ -18,14 +19,11 @@ namespace {
     throw EInvalidGraphic("Invalid BMP: " + what);
 }
 
-std::uint32_t ReadU32(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (std::uint32_t{bytes[at + 3]} << 24);
-}
-std::uint16_t ReadU16(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
-}
+using little_endian::Read16;
+using little_endian::Read32;
+
 std::int32_t ReadI32(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return static_cast<std::int32_t>(ReadU32(bytes, at));
+    return static_cast<std::int32_t>(Read32(bytes, at));
 }
 
 constexpr std::size_t kFileHeaderSize = 14;
@@ -82,7 +80,7 @@ struct Header {
 Header ReadHeader(std::span<const std::uint8_t> dib) {
     if (dib.size() < 4) Fail("the file ends inside the bitmap header");
     Header header;
-    header.size = ReadU32(dib, 0);
+    header.size = Read32(dib, 0);
     const std::size_t size = header.size;
     const bool windowsHeader =
         size == kInfoHeaderSize || size == 52 || size == 56 || size == 108 || size == 124;
@@ -93,18 +91,18 @@ Header ReadHeader(std::span<const std::uint8_t> dib) {
     int planes = 0;
     if (size == kCoreHeaderSize) {
         header.core = true;
-        header.width = ReadU16(dib, 4);
-        header.height = ReadU16(dib, 6);
-        planes = ReadU16(dib, 8);
-        header.bitsPerPixel = ReadU16(dib, 10);
+        header.width = Read16(dib, 4);
+        header.height = Read16(dib, 6);
+        planes = Read16(dib, 8);
+        header.bitsPerPixel = Read16(dib, 10);
     } else {
         // OS/2 2 headers may be cut after 16 bytes; the missing fields are zero.
         const std::int32_t width = ReadI32(dib, 4);
         const std::int32_t height = ReadI32(dib, 8);
-        planes = ReadU16(dib, 12);
-        header.bitsPerPixel = ReadU16(dib, 14);
-        if (size >= 20) header.compression = ReadU32(dib, 16);
-        if (size >= 36) header.colorsUsed = ReadU32(dib, 32);
+        planes = Read16(dib, 12);
+        header.bitsPerPixel = Read16(dib, 14);
+        if (size >= 20) header.compression = Read32(dib, 16);
+        if (size >= 36) header.colorsUsed = Read32(dib, 32);
         if (width <= 0) Fail("width " + std::to_string(width) + " is not positive");
         if (height == 0 || height == INT32_MIN) Fail("height " + std::to_string(height) + " is invalid");
         header.width = width;
@@ -149,9 +147,9 @@ Header ReadHeader(std::span<const std::uint8_t> dib) {
             Fail("the header is too short for its bit-field masks");
         }
         for (int i = 0; i < count; ++i)
-            header.masks[i] = ReadU32(dib, at + 4 * i);
+            header.masks[i] = Read32(dib, at + 4 * i);
         // A version 3 or later header carries the alpha mask even for BI_BITFIELDS.
-        if (count == 3 && size >= 56) header.masks[3] = ReadU32(dib, at + 12);
+        if (count == 3 && size >= 56) header.masks[3] = Read32(dib, at + 12);
     } else if (header.bitsPerPixel == 16) {
         header.masks[0] = 0x7C00, header.masks[1] = 0x03E0, header.masks[2] = 0x001F;
     } else if (header.bitsPerPixel == 32) {
@@ -243,21 +241,12 @@ BmpImage DecodeDib(std::span<const std::uint8_t> dib, std::size_t pixelOffset, s
     return image;
 }
 
-void PutU16(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    out.push_back(value & 0xFF);
-    out.push_back((value >> 8) & 0xFF);
-}
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    PutU16(out, value & 0xFFFF);
-    PutU16(out, value >> 16);
-}
-
 } // namespace
 
 BmpImage DecodeBmpFile(std::span<const std::uint8_t> file, std::size_t* bytesUsed) {
     if (file.size() < kFileHeaderSize) Fail("the file is too short for a file header");
     if (file[0] != 'B' || file[1] != 'M') Fail("the file does not start with \"BM\"");
-    const std::uint32_t offset = ReadU32(file, 10);
+    const std::uint32_t offset = Read32(file, 10);
     if (offset != 0 && offset < kFileHeaderSize) Fail("the pixel data overlaps the header");
     std::size_t used = 0;
     BmpImage image = DecodeDib(file.subspan(kFileHeaderSize), offset ? offset - kFileHeaderSize : 0, &used);
@@ -303,26 +292,28 @@ std::vector<std::uint8_t> EncodeBmpFile(const BmpImage& image) {
 
     std::vector<std::uint8_t> out;
     out.reserve(headers + dataSize);
+    auto put16 = [&out](std::uint32_t value) { little_endian::Append(out, value, 2); };
+    auto put32 = [&out](std::uint32_t value) { little_endian::Append(out, value, 4); };
     out.push_back('B');
     out.push_back('M');
-    PutU32(out, static_cast<std::uint32_t>(headers + dataSize));
-    PutU32(out, 0);
-    PutU32(out, static_cast<std::uint32_t>(headers));
-    PutU32(out, kInfoHeaderSize);
-    PutU32(out, static_cast<std::uint32_t>(image.Width));
-    PutU32(out, static_cast<std::uint32_t>(image.Height)); // positive: bottom-up rows
-    PutU16(out, 1);
-    PutU16(out, static_cast<std::uint32_t>(image.BitsPerPixel));
-    PutU32(out, maskBytes ? kBitFields : kRgb);
-    PutU32(out, static_cast<std::uint32_t>(dataSize));
-    PutU32(out, 0);
-    PutU32(out, 0);
-    PutU32(out, indexed ? static_cast<std::uint32_t>(image.Palette.size()) : 0);
-    PutU32(out, 0);
+    put32(static_cast<std::uint32_t>(headers + dataSize));
+    put32(0);
+    put32(static_cast<std::uint32_t>(headers));
+    put32(kInfoHeaderSize);
+    put32(static_cast<std::uint32_t>(image.Width));
+    put32(static_cast<std::uint32_t>(image.Height)); // positive: bottom-up rows
+    put16(1);
+    put16(static_cast<std::uint32_t>(image.BitsPerPixel));
+    put32(maskBytes ? kBitFields : kRgb);
+    put32(static_cast<std::uint32_t>(dataSize));
+    put32(0);
+    put32(0);
+    put32(indexed ? static_cast<std::uint32_t>(image.Palette.size()) : 0);
+    put32(0);
     if (maskBytes) {
-        PutU32(out, 0xF800);
-        PutU32(out, 0x07E0);
-        PutU32(out, 0x001F);
+        put32(0xF800);
+        put32(0x07E0);
+        put32(0x001F);
     }
     if (indexed)
         for (const BmpColor& c : image.Palette)

@@ -4,6 +4,7 @@
 #include "ui/graphics/Canvas.h"
 #include "ui/graphics/DibSection.h"
 #include "ui/graphics/GraphicErrors.h"
+#include "ui/graphics/LittleEndian.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,16 +19,8 @@ namespace {
     throw EInvalidGraphic("Invalid icon: " + what);
 }
 
-std::uint32_t ReadU32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
-    return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (std::uint32_t{bytes[at + 3]} << 24);
-}
-std::uint16_t ReadU16(const std::vector<std::uint8_t>& bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
-}
-void Put(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
+using little_endian::Read16;
+using little_endian::Read32;
 
 constexpr std::size_t kDirectorySize = 6;
 constexpr std::size_t kEntrySize = 16;
@@ -76,20 +69,20 @@ void TIcon::LoadFromStream(TStream& stream) {
     const int64_t start = stream.Position();
     std::vector<std::uint8_t> file(static_cast<std::size_t>(std::max<int64_t>(stream.Size() - start, 0)));
     stream.ReadBuffer(file.data(), file.size());
-    if (file.size() < kDirectorySize || ReadU16(file, 0) != 0 || ReadU16(file, 2) != 1)
+    if (file.size() < kDirectorySize || Read16(file, 0) != 0 || Read16(file, 2) != 1)
         Invalid("not an .ico file");
-    const std::size_t count = ReadU16(file, 4);
+    const std::size_t count = Read16(file, 4);
     if (count == 0) Invalid("no images");
     if (kDirectorySize + count * kEntrySize > file.size()) Invalid("the directory does not fit in the file");
     std::size_t end = kDirectorySize + count * kEntrySize;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t entry = kDirectorySize + i * kEntrySize;
-        const std::uint64_t size = ReadU32(file, entry + 8), offset = ReadU32(file, entry + 12);
+        const std::uint64_t size = Read32(file, entry + 8), offset = Read32(file, entry + 12);
         if (size == 0 || offset + size > file.size())
             Invalid("image " + std::to_string(i) + " does not fit in the file");
         end = std::max<std::size_t>(end, offset + size);
     }
-    const std::uint32_t size = ReadU32(file, kDirectorySize + 8), offset = ReadU32(file, kDirectorySize + 12);
+    const std::uint32_t size = Read32(file, kDirectorySize + 8), offset = Read32(file, kDirectorySize + 12);
     HICON icon =
         CreateIconFromResourceEx(file.data() + offset, size, TRUE, 0x00030000, 0, 0, LR_DEFAULTCOLOR);
     if (!icon) Invalid("the first image cannot be read");
@@ -123,23 +116,23 @@ std::vector<std::uint8_t> TIcon::EncodeFromHandle() const {
     const std::size_t maskStride = BmpImage::BmpStride(width, 1);
     const std::size_t imageSize = 40 + std::size_t(width) * height * 4 + maskStride * height;
     std::vector<std::uint8_t> out;
-    Put(out, 0, 2);
-    Put(out, 1, 2);
-    Put(out, 1, 2);
-    Put(out, width >= 256 ? 0 : width, 1);
-    Put(out, height >= 256 ? 0 : height, 1);
-    Put(out, 0, 2);
-    Put(out, 1, 2);
-    Put(out, 32, 2);
-    Put(out, static_cast<std::uint32_t>(imageSize), 4);
-    Put(out, static_cast<std::uint32_t>(kDirectorySize + kEntrySize), 4);
-    Put(out, 40, 4);
-    Put(out, width, 4);
-    Put(out, height * 2, 4); // colour and mask
-    Put(out, 1, 2);
-    Put(out, 32, 2);
+    little_endian::Append(out, 0, 2);
+    little_endian::Append(out, 1, 2);
+    little_endian::Append(out, 1, 2);
+    little_endian::Append(out, width >= 256 ? 0 : width, 1);
+    little_endian::Append(out, height >= 256 ? 0 : height, 1);
+    little_endian::Append(out, 0, 2);
+    little_endian::Append(out, 1, 2);
+    little_endian::Append(out, 32, 2);
+    little_endian::Append(out, static_cast<std::uint32_t>(imageSize), 4);
+    little_endian::Append(out, static_cast<std::uint32_t>(kDirectorySize + kEntrySize), 4);
+    little_endian::Append(out, 40, 4);
+    little_endian::Append(out, width, 4);
+    little_endian::Append(out, height * 2, 4); // colour and mask
+    little_endian::Append(out, 1, 2);
+    little_endian::Append(out, 32, 2);
     for (int i = 0; i < 6; ++i)
-        Put(out, 0, 4);
+        little_endian::Append(out, 0, 4);
     for (int y = height - 1; y >= 0; --y)
         out.insert(out.end(), colour.Row(y), colour.Row(y) + width * 4);
     for (int y = height - 1; y >= 0; --y) {

@@ -21,35 +21,34 @@ Bytes Text(std::string_view text) {
 
 TEST(LzhEncoder, WritesTheClassicEncodersStream) {
     struct Case {
-        const char* name;
+        String name;
         Bytes data;
     };
     std::mt19937 random(3);
-    Bytes noise(50000), stripes(90000), lengths;
+    Bytes noise(50000), stripes(90000);
     for (auto& byte : noise)
         byte = static_cast<std::uint8_t>(random());
     for (std::size_t i = 0; i < stripes.size(); ++i)
         stripes[i] = i % 59 == 58 ? 'b' : 'a'; // breaks just inside F
-    for (std::size_t n : {1, 2, 3, 59, 60, 61, 4095, 4096, 4097}) {
-        for (std::size_t i = 0; i < n; ++i)
-            lengths.push_back(static_cast<std::uint8_t>("lzhuf"[i % 5]));
-    }
     Bytes ini, bitmaps;
     for (const auto& file : testkit::MakeSampleSkin()) {
         Bytes& target = file.Name == "skin.ini" ? ini : bitmaps;
         target.insert(target.end(), file.Data.begin(), file.Data.end());
     }
-    const Case cases[] = {
-        {"one byte", Text("x")},
-        {"two bytes", Text("xy")},
+    std::vector<Case> cases = {
         {"leading spaces", Text("     five spaces, then text with text in it")},
         {"spaces only", Bytes(5000, ' ')},
-        {"lengths around F and N", lengths},
         {"noise", noise},
         {"stripes", stripes},
         {"INI text", ini},
         {"bitmaps", bitmaps},
     };
+    for (std::size_t length : {1, 2, 3, 59, 60, 61, 4035, 4036, 4037, 4096, 4097}) { // around F and the ring
+        Bytes data(length);
+        for (std::size_t i = 0; i < length; ++i)
+            data[i] = static_cast<std::uint8_t>("lzhuf"[i % 5]);
+        cases.push_back({std::to_string(length) + " bytes", data});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bool longCode = false;

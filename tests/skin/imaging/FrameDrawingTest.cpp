@@ -28,7 +28,7 @@ TEST_P(TransparentBlitMethods, OnlyTheExactKeyColourLeavesTheDestination) {
     source.Paint([&](int x, int y) { return row[y == 0 ? x : 5 - x]; });
     PixelSurface target(10, 5, kBackground);
     const int modeBefore = GetBkColor(target.Dc());
-    DrawTransparentBitmap(target.Dc(), {3, 2, 9, 4}, source.Dc(), {6, 2}, SkinKeyColor, GetParam());
+    DrawTransparentBitmap(target.Dc(), {3, 2, 9, 4}, StripOf(source), SkinKeyColor, GetParam());
     EXPECT_EQ(target.FirstMismatch([&](int x, int y) {
         if (x < 3 || y < 2 || x >= 9 || y >= 4) return kBackground;
         const TColor pixel = row[y == 2 ? x - 3 : 5 - (x - 3)];
@@ -42,8 +42,8 @@ TEST_P(TransparentBlitMethods, OnlyTheExactKeyColourLeavesTheDestination) {
 TEST_P(TransparentBlitMethods, CopiesOnlyWhatTheSourceHasAndNothingForInvertedRectangles) {
     PixelSurface source(3, 2, clRed);
     PixelSurface target(8, 6, kBackground);
-    DrawTransparentBitmap(target.Dc(), {1, 1, 7, 6}, source.Dc(), {3, 2}, SkinKeyColor, GetParam());
-    DrawTransparentBitmap(target.Dc(), {5, 4, 4, 6}, source.Dc(), {3, 2}, SkinKeyColor, GetParam());
+    DrawTransparentBitmap(target.Dc(), {1, 1, 7, 6}, StripOf(source), SkinKeyColor, GetParam());
+    DrawTransparentBitmap(target.Dc(), {5, 4, 4, 6}, StripOf(source), SkinKeyColor, GetParam());
     EXPECT_EQ(target.FirstMismatch([](int x, int y) {
         return (x >= 1 && x < 4 && y >= 1 && y < 3) ? clRed : kBackground; // top-left 3 x 2, unstretched
     }),

@@ -179,7 +179,7 @@ TEST(TileBitmapRect, RepeatsTheSourceAndIgnoresSourcesWithoutArea) {
     PixelSurface source(5, 5);
     source.Paint([](int x, int y) { return RGBColor(x, y, 9); });
     PixelSurface target(20, 12, clWhite);
-    TileBitmapRect(target.Dc(), {2, 1, 15, 8}, source.Dc(), {1, 1, 4, 3}); // 3 x 2 tiles
+    TileBitmapRect(target.Dc(), {2, 1, 15, 8}, StripOf(source), {1, 1, 4, 3}); // 3 x 2 tiles
     EXPECT_EQ(target.FirstMismatch([](int x, int y) {
         if (x < 2 || y < 1 || x >= 17 || y >= 9) return clWhite; // whole tiles: up to 17 and 9
         return RGBColor(1 + (x - 2) % 3, 1 + (y - 1) % 2, 9);
@@ -187,8 +187,9 @@ TEST(TileBitmapRect, RepeatsTheSourceAndIgnoresSourcesWithoutArea) {
               "");
 
     PixelSurface untouched(20, 12, clWhite);
-    TileBitmapRect(untouched.Dc(), {0, 0, 20, 12}, source.Dc(), {3, 1, 3, 4});
-    TileBitmapRect(untouched.Dc(), {0, 0, 20, 12}, source.Dc(), {3, 4, 1, 1});
+    TileBitmapRect(untouched.Dc(), {0, 0, 20, 12}, StripOf(source), {3, 1, 3, 4});
+    TileBitmapRect(untouched.Dc(), {0, 0, 20, 12}, StripOf(source), {3, 4, 1, 1});
+    TileBitmapRect(untouched.Dc(), {0, 0, 20, 12}, StripOf(source), {5, 0, 9, 4}); // past the source
     EXPECT_EQ(untouched.FirstMismatch([](int, int) { return clWhite; }), "");
 }
 

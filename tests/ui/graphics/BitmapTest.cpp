@@ -1,5 +1,6 @@
 // TBitmap: pixel formats, resizing that keeps the picture, ScanLine, BMP loading of every depth and
 // row order with pixel checks, streaming, resources, Mask, transparent drawing, Assign and handles.
+#define OEMRESOURCE // OBM_CHECK, the system check-mark bitmap
 #include "ui/graphics/Bitmap.h"
 
 #include "tests/ui/graphics/BmpCases.h"
@@ -259,6 +260,39 @@ TEST_F(BitmapTest, TransparentDrawLeavesExactlyTheKeyColour) {
     picture.SetTransparent(false);
     target.Canvas().Draw(0, 0, picture);
     EXPECT_EQ(target.Canvas().Pixel(1, 1), clWhite);
+}
+
+TEST_F(BitmapTest, AMonochromeBitmapDrawsInTheCanvasColours) {
+    // The menu check mark: a monochrome system bitmap drawn transparent in the font colour.
+    TBitmap check;
+    check.SetHandle(LoadBitmapW(nullptr, MAKEINTRESOURCEW(OBM_CHECK)));
+    ASSERT_FALSE(check.Empty());
+    EXPECT_EQ(check.PixelFormat(), pf1bit);
+    check.SetTransparent(true);
+    TBitmap target;
+    target.SetSize(check.Width(), check.Height());
+    Fill(target, clLime);
+    target.Canvas().Font().SetColor(clRed);
+    target.Canvas().Draw(0, 0, check);
+    int red = 0, other = 0;
+    for (int y = 0; y < check.Height(); ++y)
+        for (int x = 0; x < check.Width(); ++x) {
+            const TColor pixel = target.Canvas().Pixel(x, y);
+            red += pixel == clRed;
+            other += pixel != clRed && pixel != clLime;
+        }
+    EXPECT_GT(red, 0) << "the check mark was not drawn in the font colour";
+    EXPECT_EQ(other, 0);
+    EXPECT_EQ(target.Canvas().Pixel(0, 0), clLime);
+}
+
+TEST_F(BitmapTest, CanvasStateSurvivesResizing) {
+    TBitmap bitmap;
+    bitmap.SetSize(4, 4);
+    SetStretchBltMode(bitmap.Canvas().Handle(), COLORONCOLOR);
+    bitmap.SetSize(8, 8);
+    bitmap.SetPixelFormat(pf24bit);
+    EXPECT_EQ(GetStretchBltMode(bitmap.Canvas().Handle()), COLORONCOLOR);
 }
 
 TEST_F(BitmapTest, AssignCopiesPictureFormatAndTransparency) {

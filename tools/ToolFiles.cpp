@@ -21,10 +21,14 @@ String Utf8FromPath(const fs::path& path) {
 }
 
 std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw EToolError(Utf8FromPath(path) + ": cannot open");
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw EToolError(Utf8FromPath(path) + ": cannot read");
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    if (size < 0 || !in) throw EToolError(Utf8FromPath(path) + ": cannot read");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    if (in.gcount() != size) throw EToolError(Utf8FromPath(path) + ": cannot read");
     return bytes;
 }
 

@@ -82,11 +82,15 @@ void CopyMatch(std::uint8_t* out, const std::uint8_t* from, unsigned length) {
         // Each step reads only bytes written before it, even when the match overlaps itself.
         for (unsigned k = 0; k < length; k += 8)
             std::memcpy(out + k, from + k, 8);
-    } else if (distance == 1) {
-        std::memset(out, *from, length);
     } else {
-        for (unsigned k = 0; k < length; ++k)
-            out[k] = from[k];
+        // A short repeating pattern (runs of 24-bit pixels have distance 3): eight bytes of it,
+        // written at steps that keep its phase.
+        std::uint8_t pattern[8];
+        for (std::size_t k = 0; k < 8; ++k)
+            pattern[k] = from[k % distance];
+        const unsigned step = static_cast<unsigned>(8 - 8 % distance);
+        for (unsigned k = 0; k < length; k += step)
+            std::memcpy(out + k, pattern, 8);
     }
 }
 

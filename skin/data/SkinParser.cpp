@@ -3,7 +3,7 @@
 #include "skin/data/SkinColour.h"
 #include "skin/data/SkinImageName.h"
 #include "skin/data/SkinRules.h"
-#include "skin/imaging/PixelEffects.h"
+#include "skin/imaging/BitmapEffects.h"
 #include "ui/graphics/BmpCodec.h"
 #include "ui/graphics/GraphicErrors.h"
 
@@ -86,14 +86,7 @@ TBitmap* ImageField(TDataSkinObject& e, TElementField field) {
 void MirrorInto(TBitmap& target, const TBitmap& source) {
     target.Assign(source);
     target.SetPixelFormat(pf24bit);
-    if (target.Empty() || target.Height() == 0) return;
-    PixelRows rows;
-    rows.Row0 = target.ScanLine(0);
-    rows.Stride = target.Height() > 1 ? target.ScanLine(1) - rows.Row0 : 0;
-    rows.Width = target.Width();
-    rows.Height = target.Height();
-    rows.BytesPerPixel = 3;
-    MirrorPixels(rows);
+    MirrorBitmap(target);
 }
 
 class TSkinParser {

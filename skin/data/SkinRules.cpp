@@ -3,6 +3,8 @@
 #include "skin/data/AsciiText.h"
 #include "skin/data/SkinSections.h"
 
+#include <cstdint>
+
 namespace veneer {
 
 namespace {
@@ -44,9 +46,8 @@ std::vector<String> ColourTableSections(const std::vector<String>& sections) {
 int CaptionButtonFrameCount(int action, int imageWidth, int imageHeight) {
     if (imageWidth <= 0 || imageHeight <= 0) return 6;
     if (action < 0) return 6;
-    // width / height <= 3.8, compared exactly: the 32-bit build's x87 arithmetic would otherwise
-    // put a picture of exactly 3.8 on the other side than the 64-bit build does.
-    return 5LL * imageWidth <= 19LL * imageHeight ? 3 : 6;
+    // width / height <= 3.8 in whole numbers: floating point would make "exactly 3.8" depend on the FPU.
+    return std::int64_t{5} * imageWidth <= std::int64_t{19} * imageHeight ? 3 : 6;
 }
 
 int MarkFrameCount(int imageWidth, int imageHeight) {

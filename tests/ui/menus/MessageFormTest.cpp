@@ -43,9 +43,8 @@ void CALLBACK CloseMessageForm(HWND, UINT, UINT_PTR id, DWORD) {
     if (HWND form = FindWindowW(L"TMessageForm", nullptr)) PostMessageW(form, WM_CLOSE, 0, 0);
 }
 
-// Disabled: with this long message ShowMessage never returns under Wine and even the safety timer does
-// not fire (a busy loop, not a wait); the short message of the test above passes. Under investigation.
-TEST_F(MessageFormTest, DISABLED_TheOkButtonAnswers) {
+// A message long enough to be wrapped on a narrow screen.
+TEST_F(MessageFormTest, TheOkButtonAnswers) {
     // The notification a click on the button sends its parent.
     SetMessageFormHook([](TMessageForm& form) {
         HWND ok = form.OkButton()->Handle();

@@ -1,0 +1,52 @@
+// The skin of one popup-menu window (class "#32768"): paints its 3-pixel frame and background from the
+// skin's MenuBackground element and keeps that picture, from which the owner-drawn items take theirs.
+#pragma once
+
+#include "ui/controls/Messages.h"
+#include "ui/core/Object.h"
+
+#include <windows.h>
+
+#include <memory>
+
+namespace veneer {
+
+class TBitmap;
+class TSkinData;
+
+// The width of the frame a popup menu window draws around its items.
+inline constexpr int PopupFrameWidth = 3;
+
+class TWinSkinPopMenu : public TObject {
+public:
+    TWinSkinPopMenu();
+    // Frees the background only: the skin manager detaches first when the window goes.
+    ~TWinSkinPopMenu() override;
+
+    // Subclasses window. The skin manager passes menu 0; the first item painted tells the menu.
+    void Attach(HWND window, TSkinData* skinData, HMENU menu);
+    // Gives the window its procedure back and drops the background; nothing when not attached.
+    void Detach();
+    bool Attached() const { return FObjectInstance != nullptr; }
+
+    // The replacement window procedure.
+    void PopupWndProc(TMessage& message);
+
+    WNDPROC FOldWndProc = nullptr;
+    WNDPROC FObjectInstance = nullptr;
+    HWND FHandle = nullptr;
+    TSkinData* FSkinData = nullptr;      // borrowed
+    std::unique_ptr<TBitmap> FBackground; // the whole window: frame and background
+    HMENU FMenuHandle = nullptr;          // 0 until the first item painted names it
+    bool OwnerDrawnMark = false;          // the skin manager's mark; not read here
+
+private:
+    void PaintPopupFrame(TMessage& message);
+    void PrintPopup(TMessage& message);
+    void CallOldWndProc(TMessage& message);
+};
+
+// The popup skin that has painted its background but does not know its menu yet (nullptr when none).
+extern TWinSkinPopMenu* PendingPopup;
+
+} // namespace veneer

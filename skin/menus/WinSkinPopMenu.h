@@ -12,6 +12,7 @@
 namespace veneer {
 
 class TBitmap;
+class TDataSkinObject;
 class TSkinData;
 
 // The width of the frame a popup menu window draws around its items.
@@ -41,9 +42,13 @@ public:
     bool OwnerDrawnMark = false;          // the skin manager's mark; not read here
 
 private:
-    void PaintPopupFrame(TMessage& message);
-    void PrintPopup(TMessage& message);
+    void PaintPopupFrame(TMessage& message); // WM_NCPAINT
+    void PrintPopup(TMessage& message);      // WM_PRINT
+    // FBackground := the MenuBackground picture at the size of bounds (empty when it has no area).
+    void RebuildBackground(const RECT& bounds, TDataSkinObject& element);
     void CallOldWndProc(TMessage& message);
+    // WM_DESTROY: the window gets its procedure back before the message goes on.
+    void CallOldWndProcAfterDetach(TMessage& message);
 };
 
 // The popup skin that has painted its background but does not know its menu yet (nullptr when none).

@@ -439,13 +439,8 @@ std::unique_ptr<TMenuItem> MakeTempMenuItem(HMENU menu, UINT itemId) {
 POINT PopupClientOrigin(HDC dc) {
     // Windows draws popup items inside a 3-pixel non-client frame; Wine draws them from the window's
     // top-left corner. Asking the window covers both.
-    POINT origin{PopupFrameWidth, PopupFrameWidth};
     HWND window = dc ? WindowFromDC(dc) : nullptr;
-    RECT windowRect{};
-    if (!window || !GetWindowRect(window, &windowRect)) return origin;
-    POINT client{0, 0};
-    ClientToScreen(window, &client);
-    return POINT{client.x - windowRect.left, client.y - windowRect.top};
+    return window ? ClientOriginInWindow(window) : POINT{PopupFrameWidth, PopupFrameWidth};
 }
 
 } // namespace veneer

@@ -75,6 +75,10 @@ void TWinSkinPopMenu::PopupWndProc(TMessage& message) {
         if (IsWinNT() || (WindowsVersion & 0x80000000u)) PaintPopupFrame(message);
         break;
     case WM_PRINT: PrintPopup(message); break;
+    case WM_PAINT:
+        CallOldWndProc(message);
+        RepaintFrameOverClient();
+        break;
     default: CallOldWndProc(message); break;
     }
 }
@@ -108,7 +112,12 @@ void TWinSkinPopMenu::PaintPopupFrame(TMessage& message) {
     const int width = windowRect.right - windowRect.left, height = windowRect.bottom - windowRect.top;
     RebuildBackground(RECT{0, 0, width, height}, *element);
     if (!FMenuHandle) PendingPopup = this;
+    CopyFrameBands();
+}
+
+void TWinSkinPopMenu::CopyFrameBands() {
     if (FBackground->Empty()) return;
+    const int width = FBackground->Width(), height = FBackground->Height();
     WindowDC dc(FHandle);
     HDC source = FBackground->Canvas().Handle();
     const int band = PopupFrameWidth;
@@ -120,6 +129,27 @@ void TWinSkinPopMenu::PaintPopupFrame(TMessage& message) {
     BitBlt(dc.get(), 0, band, band, height - band, source, 0, band, SRCCOPY);
     // Right band.
     BitBlt(dc.get(), width - band, band, band, height - band, source, width - band, band, SRCCOPY);
+}
+
+void TWinSkinPopMenu::RepaintFrameOverClient() {
+    // Wine: the popup window has no non-client frame; its WM_PAINT draws a system edge over the whole
+    // window, where the skin's frame lies. Windows keeps the frame outside the client area.
+    if (!Attached() || !MenuBackgroundOf(FSkinData)) return;
+    const POINT origin = ClientOriginInWindow(FHandle);
+    if (origin.x >= PopupFrameWidth && origin.y >= PopupFrameWidth) return;
+    RECT windowRect{};
+    GetWindowRect(FHandle, &windowRect);
+    if (FBackground->Width() != windowRect.right - windowRect.left ||
+        FBackground->Height() != windowRect.bottom - windowRect.top)
+        return; // resized since the frame was painted: WM_NCPAINT follows and rebuilds it
+    CopyFrameBands();
+}
+
+POINT ClientOriginInWindow(HWND window) {
+    RECT windowRect{};
+    POINT client{0, 0};
+    if (!GetWindowRect(window, &windowRect) || !ClientToScreen(window, &client)) return POINT{0, 0};
+    return POINT{client.x - windowRect.left, client.y - windowRect.top};
 }
 
 void TWinSkinPopMenu::PrintPopup(TMessage& message) {

@@ -46,10 +46,17 @@ private:
     void PrintPopup(TMessage& message);      // WM_PRINT
     // FBackground := the MenuBackground picture at the size of bounds (empty when it has no area).
     void RebuildBackground(const RECT& bounds, TDataSkinObject& element);
+    // The four 3-pixel bands of FBackground onto the window.
+    void CopyFrameBands();
+    // After the system painted the client area: the bands again where the client covers them.
+    void RepaintFrameOverClient();
     void CallOldWndProc(TMessage& message);
     // WM_DESTROY: the window gets its procedure back before the message goes on.
     void CallOldWndProcAfterDetach(TMessage& message);
 };
+
+// Where the client area of window starts, from the window's top-left corner.
+POINT ClientOriginInWindow(HWND window);
 
 // The popup skin that has painted its background but does not know its menu yet (nullptr when none).
 extern TWinSkinPopMenu* PendingPopup;

@@ -42,7 +42,7 @@ std::vector<std::uint8_t> MenuItemStrip() {
 std::vector<std::uint8_t> MenuBackgroundPicture() {
     return testkit::MakeBitmap(30, 30, 24, [](int x, int y) {
         const bool band = x < 3 || y < 3 || x >= 27 || y >= 27;
-        return band ? Rgb(PopupFrameColour) : Rgb(PopupBackColour);
+        return band ? Rgb(PopupFrameColour) : Rgb(RGB(0, 100 + 5 * x, 100 + 5 * y));
     });
 }
 
@@ -91,9 +91,13 @@ PaintTarget::PaintTarget(int width, int height) {
 }
 
 bool PaintTarget::Holds(COLORREF colour, const RECT& rect) {
+    return Holds([colour](COLORREF pixel) { return pixel == colour; }, rect);
+}
+
+bool PaintTarget::Holds(const std::function<bool(COLORREF)>& wanted, const RECT& rect) {
     for (int y = rect.top; y < rect.bottom; ++y)
         for (int x = rect.left; x < rect.right; ++x)
-            if (At(x, y) == colour) return true;
+            if (wanted(At(x, y))) return true;
     return false;
 }
 

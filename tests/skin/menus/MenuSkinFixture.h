@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,10 +19,13 @@ namespace veneer::testing {
 
 // Colours as GetPixel gives them (COLORREF $00BBGGRR).
 inline constexpr COLORREF PopupFrameColour = RGB(200, 0, 0);    // the 3-pixel band of MenuBackground
-inline constexpr COLORREF PopupBackColour = RGB(0, 160, 0);     // the rest of MenuBackground
+// The rest of MenuBackground: a gradient, RGB(0, 100 + 5x, 100 + 5y) in the 30 x 30 picture.
+inline bool IsPopupBack(COLORREF colour) {
+    return GetRValue(colour) == 0 && GetGValue(colour) >= 100 && GetBValue(colour) >= 100;
+}
 inline constexpr COLORREF ItemSelectedColour = RGB(190, 190, 0); // MenuItem frame 4
 inline constexpr COLORREF SeparatorColour = RGB(0, 0, 170);     // bottom half of MenuItem frame 2
-inline constexpr COLORREF SeparatorEndColour = RGB(0, 120, 170); // frame 2's left and right ends
+inline constexpr COLORREF SeparatorEndColour = RGB(0, 60, 170); // frame 2's left and right ends
 inline constexpr COLORREF SkinMenuColour = RGB(240, 240, 200);
 inline constexpr COLORREF SkinMenuTextColour = RGB(10, 20, 30);
 inline constexpr COLORREF SkinHilightColour = RGB(40, 40, 160);
@@ -47,6 +51,7 @@ struct PaintTarget {
     COLORREF At(int x, int y) { return GetPixel(Bitmap.Canvas().Handle(), x, y); }
     // Whether a pixel of colour lies in rect.
     bool Holds(COLORREF colour, const RECT& rect);
+    bool Holds(const std::function<bool(COLORREF)>& wanted, const RECT& rect);
     TBitmap Bitmap;
 };
 

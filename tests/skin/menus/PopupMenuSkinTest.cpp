@@ -147,12 +147,15 @@ TEST_F(PopupMenuSkinTest, AnOpenPopupShowsTheSkinFrameAndItsItemsLieOnTheSkinBac
     AddItems();
     int width = 0, height = 0;
     std::unique_ptr<PaintTarget> screen;
+    std::vector<COLORREF> backgroundColumn; // the background picture at x = width - 5
     ASSERT_TRUE(WithOpenMenu([&](HWND popup) {
         RECT rect{};
         GetWindowRect(popup, &rect);
         width = rect.right - rect.left;
         height = rect.bottom - rect.top;
         screen = CaptureScreen(popup);
+        for (int y = 0; y < height; ++y)
+            backgroundColumn.push_back(GetPixel(FPopups.back()->FBackground->Canvas().Handle(), width - 5, y));
         EXPECT_EQ(SendMessageW(popup, WM_SKINQUERY, 0, 0), 1);
     }));
     ASSERT_EQ(FPopups.size(), 1u);
@@ -170,8 +173,10 @@ TEST_F(PopupMenuSkinTest, AnOpenPopupShowsTheSkinFrameAndItsItemsLieOnTheSkinBac
         EXPECT_EQ(screen->At(band, height / 2), PopupFrameColour);
         EXPECT_EQ(screen->At(width - 1 - band, height / 2), PopupFrameColour);
     }
-    EXPECT_EQ(screen->At(width - 5, 5), PopupBackColour);
-    EXPECT_EQ(screen->At(width - 5, height - 5), PopupBackColour);
+    // Right of the first item's caption the item is transparent: the same pixels as the background at the
+    // same place of the window, wherever the system put the item in its window.
+    for (int y = 3; y < 12; ++y) EXPECT_EQ(screen->At(width - 5, y), backgroundColumn[y]) << y;
+    EXPECT_TRUE(IsPopupBack(screen->At(width - 5, height - 5)));
     EXPECT_FALSE(screen->Holds(SkinMenuColour, RECT{0, 0, width, height})) << "an item fell back to MenuColor";
     EXPECT_TRUE(screen->Holds(SkinMenuTextColour, RECT{0, 0, width, height}));
     EXPECT_TRUE(screen->Holds(SkinShadowColour, RECT{0, 0, width, height})) << "disabled item";
@@ -197,7 +202,7 @@ TEST_F(PopupMenuSkinTest, APrintedPopupIsTheSkinBackgroundWithTheItemsClippedThr
         for (int y = 0; y < height; ++y) ASSERT_EQ(printed->At(width - 1 - band, y), PopupFrameColour) << y;
     }
     EXPECT_TRUE(printed->Holds(SkinMenuTextColour, RECT{3, 3, width - 3, height - 3}));
-    EXPECT_TRUE(printed->Holds(PopupBackColour, RECT{3, 3, width - 3, height - 3}));
+    EXPECT_TRUE(printed->Holds(IsPopupBack, RECT{3, 3, width - 3, height - 3}));
 }
 
 TEST_F(PopupMenuSkinTest, APopupResizedTo120By80GetsABackgroundOfThatSize) {

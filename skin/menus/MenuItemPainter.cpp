@@ -66,16 +66,7 @@ void CopyPictureTo(TCanvas& canvas, const RECT& rect, const ScratchPicture& pict
 // The popup window's skinned background, if a popup skin keeps one for `menu`.
 TBitmap* PopupBackground(HMENU menu) {
     if (!menu || !SkinManager) return nullptr;
-    for (auto& popup : SkinManager->FPopups)
-        if (popup && popup->FMenuHandle == menu) return popup->FBackground.get();
-    return nullptr;
-}
-
-// Tells the skin manager that the open popups show owner-drawn items.
-void MarkPopupsOwnerDrawn() {
-    if (!SkinManager) return;
-    for (auto& popup : SkinManager->FPopups)
-        if (popup) popup->OwnerDrawnMark = true;
+    return SkinManager->FindPopupBackground(menu);
 }
 
 // The VCL's pattern for checked image boxes: clBtnFace and clBtnHighlight in a one-pixel checkerboard.
@@ -163,7 +154,7 @@ void TMenuItemPainter::MeasurePopupMenuItem(TObject* sender, TCanvas*, int& widt
 void TMenuItemPainter::PaintMenuItem(TObject* sender, TCanvas* canvas, const RECT& rect, bool selected) {
     auto* item = dynamic_cast<TMenuItem*>(sender);
     if (!item || !canvas) return;
-    MarkPopupsOwnerDrawn();
+    if (SkinManager) SkinManager->MarkPopupsOwnerDrawn();
     if (!SkinMenuItem()) {
         PaintPlainMenuItem(*item, *canvas, selected, rect);
         return;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <type_traits>
 
 namespace veneer::testing {
 
@@ -101,13 +100,6 @@ bool PaintTarget::Holds(const std::function<bool(COLORREF)>& wanted, const RECT&
     return false;
 }
 
-namespace {
-// The manager's list holds plain or owning pointers; an owning entry is released, never freed, here.
-template <class Entry> void ReleaseEntry(Entry& entry) {
-    if constexpr (!std::is_pointer_v<Entry>) static_cast<void>(entry.release());
-}
-} // namespace
-
 void RegisterPopup(TWinSkinPopMenu& popup) {
     EnsureSkinManager().FPopups.emplace_back(&popup);
 }
@@ -117,7 +109,7 @@ void UnregisterPopup(TWinSkinPopMenu& popup) {
     auto& popups = SkinManager->FPopups;
     for (auto it = popups.begin(); it != popups.end(); ++it) {
         if (&**it != &popup) continue;
-        ReleaseEntry(*it);
+        static_cast<void>(it->release()); // the test owns it
         popups.erase(it);
         return;
     }

@@ -55,7 +55,7 @@ struct PaintTarget {
     TBitmap Bitmap;
 };
 
-// Puts a popup skin into the manager's list and takes it out again (the test keeps ownership).
+// Puts a popup skin into the manager's list and takes it out again; the test keeps ownership meanwhile.
 void RegisterPopup(TWinSkinPopMenu& popup);
 void UnregisterPopup(TWinSkinPopMenu& popup);
 

@@ -111,8 +111,15 @@ void TWinSkinPopMenu::PaintPopupFrame(TMessage& message) {
     GetWindowRect(FHandle, &windowRect);
     const int width = windowRect.right - windowRect.left, height = windowRect.bottom - windowRect.top;
     RebuildBackground(RECT{0, 0, width, height}, *element);
-    if (!FMenuHandle) PendingPopup = this;
+    LearnMenuHandle();
     CopyFrameBands();
+}
+
+void TWinSkinPopMenu::LearnMenuHandle() {
+    if (FMenuHandle) return;
+    // The window knows its menu; the first item painted is only asked when it does not say.
+    FMenuHandle = reinterpret_cast<HMENU>(SendMessageW(FHandle, MN_GETHMENU, 0, 0));
+    if (!FMenuHandle) PendingPopup = this;
 }
 
 void TWinSkinPopMenu::CopyFrameBands() {
@@ -158,7 +165,7 @@ void TWinSkinPopMenu::PrintPopup(TMessage& message) {
         CallOldWndProc(message);
         return;
     }
-    if (!FMenuHandle) PendingPopup = this;
+    LearnMenuHandle();
     RECT windowRect{};
     if (!GetWindowRect(FHandle, &windowRect)) {
         CallOldWndProc(message);

@@ -46,6 +46,8 @@ private:
     void PrintPopup(TMessage& message);      // WM_PRINT
     // FBackground := the MenuBackground picture at the size of bounds (empty when it has no area).
     void RebuildBackground(const RECT& bounds, TDataSkinObject& element);
+    // FMenuHandle from the window, or else this skin waits as PendingPopup for the first item painted.
+    void LearnMenuHandle();
     // The four 3-pixel bands of FBackground onto the window.
     void CopyFrameBands();
     // After the system painted the client area: the bands again where the client covers them.

@@ -204,16 +204,24 @@ TEST_F(MenuItemPaintingTest, AnImageLiesOnAPatternedSunkenBoxWhenCheckedAndTurns
     Load({.ItemLeftWidth = 0});
     AddImages();
     TMenuItem* item = AddItem("Image");
-    item->SetImageIndex(0);
     struct Case {
+        int Index;
         bool Checked, Enabled;
-    } cases[] = {{false, true}, {true, true}, {true, false}};
+    } cases[] = {{0, false, true}, {0, true, true}, {0, true, false}, {1, true, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "checked " << c.Checked << " enabled " << c.Enabled);
+        SCOPED_TRACE(::testing::Message() << "index " << c.Index << " checked " << c.Checked << " enabled "
+                                          << c.Enabled);
+        item->SetImageIndex(c.Index);
         item->SetChecked(c.Checked);
         item->SetEnabled(c.Enabled);
         PaintTarget target(100, 20);
         Paint(target, item, RECT{0, 0, 100, 20});
+        if (c.Index >= ImageList_GetImageCount(FImages)) {
+            // Painted as an item without an image: the check mark, no patterned box.
+            EXPECT_TRUE(target.Holds(ColorToRGB(clBtnText), RECT{1, 1, 17, 17}));
+            EXPECT_EQ(target.At(1, 8), SkinMenuColour);
+            continue;
+        }
         // Box (1, 1)-(17, 17); the image's centre at (5..12, 5..12).
         EXPECT_EQ(target.At(8, 8) == RGB(255, 0, 0), c.Enabled);
         if (c.Checked) {

@@ -245,6 +245,16 @@ TEST_F(PopupMenuSkinTest, WithoutAMenuBackgroundThePopupKeepsTheSystemLookAndIte
     EXPECT_FALSE(FPopups.front()->FMenuHandle) << "no background painted, so no menu asked for";
 }
 
+TEST_F(PopupMenuSkinTest, ThePopupAsksItsWindowForTheMenuBeforeWaitingForAnItem) {
+    // Flat items never name their menu: only the window can.
+    ASSERT_TRUE(LoadMenuSkin(FData, {.MenuItem = false}));
+    AddItems();
+    TWinSkinPopMenu* waiting = nullptr;
+    ASSERT_TRUE(WithOpenMenu([&](HWND) { waiting = PendingPopup; }));
+    EXPECT_EQ(waiting, nullptr);
+    EXPECT_EQ(FPopups.front()->FMenuHandle, FMenu.Handle());
+}
+
 TEST_F(PopupMenuSkinTest, DetachGivesTheWindowItsProcedureBackAndAWaitingSkinStopsWaiting) {
     ASSERT_TRUE(LoadMenuSkin(FData));
     AddItems();

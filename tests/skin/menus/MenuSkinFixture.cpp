@@ -5,7 +5,6 @@
 #include "tests/skin/data/SampleSkin.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace veneer::testing {
 
@@ -69,19 +68,6 @@ bool LoadMenuSkin(TSkinData& data, const MenuSkinOptions& options) {
     data.SkinStream().Clear();
     data.SkinStream().WriteBuffer(package.data(), package.size());
     return data.LoadSkin();
-}
-
-bool PumpUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!done() && std::chrono::steady_clock::now() < end) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(5);
-    }
-    return done();
 }
 
 PaintTarget::PaintTarget(int width, int height) {

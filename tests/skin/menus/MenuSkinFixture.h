@@ -42,9 +42,6 @@ struct MenuSkinOptions {
 // The INI text and bitmaps of such a skin, loaded into data. True when the skin loaded.
 bool LoadMenuSkin(TSkinData& data, const MenuSkinOptions& options = {});
 
-// Runs the thread's messages until done() or two seconds have passed.
-bool PumpUntil(const std::function<bool()>& done);
-
 // A 32-bit bitmap with a canvas, to paint items into and read back.
 struct PaintTarget {
     PaintTarget(int width, int height);

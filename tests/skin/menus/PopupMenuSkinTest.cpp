@@ -8,6 +8,7 @@
 #include "skin/manager/SkinMessages.h"
 #include "skin/menus/MenuItemPainter.h"
 #include "tests/skin/menus/MenuSkinFixture.h"
+#include "tests/ui/controls/ControlTestSupport.h"
 #include "ui/controls/ObjectInstance.h"
 #include "ui/menus/Menus.h"
 
@@ -74,8 +75,7 @@ protected:
         const UINT_PTR timer = SetTimer(nullptr, 0, 40, &TimerTick);
         FMenu.Popup(100, 100);
         KillTimer(nullptr, timer);
-        const DWORD until = GetTickCount() + 100; // let the destruction messages pass
-        PumpUntil([until] { return GetTickCount() >= until; });
+        test::Pump(100); // let the destruction messages pass
         return FInspected;
     }
 
@@ -110,6 +110,7 @@ protected:
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
 
+    TApplication FApplication; // the message pump's
     TSkinData FData{nullptr};
     TMenuItemPainter FPainter{&FData, nullptr};
     TPopupMenu FMenu{nullptr};

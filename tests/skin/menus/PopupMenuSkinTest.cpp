@@ -36,7 +36,7 @@ protected:
     }
 
     void TearDown() override {
-        UnhookWindowsHookEx(FHook);
+        if (FHook) UnhookWindowsHookEx(FHook);
         for (auto& popup : FPopups) {
             popup->Detach();
             UnregisterPopup(*popup);
@@ -82,7 +82,8 @@ protected:
     static void CALLBACK TimerTick(HWND, UINT, UINT_PTR, DWORD) {
         PopupMenuSkinTest& self = *Current;
         ++self.FTicks;
-        HWND popup = self.FPopups.empty() ? nullptr : self.FPopups.back()->FHandle;
+        auto& popups = self.FHook ? self.FPopups : SkinManager->FPopups;
+        HWND popup = popups.empty() ? nullptr : popups.back()->FHandle;
         if (!self.FInspected && popup && IsWindowVisible(popup) && self.FTicks >= 4) {
             UpdateWindow(popup);
             GdiFlush();
@@ -254,6 +255,27 @@ TEST_F(PopupMenuSkinTest, ThePopupAsksItsWindowForTheMenuBeforeWaitingForAnItem)
     ASSERT_TRUE(WithOpenMenu([&](HWND) { waiting = PendingPopup; }));
     EXPECT_EQ(waiting, nullptr);
     EXPECT_EQ(FPopups.front()->FMenuHandle, FMenu.Handle());
+}
+
+TEST_F(PopupMenuSkinTest, TheSkinManagersHookSkinsPopupWindowsWithThisObject) {
+    UnhookWindowsHookEx(FHook);
+    FHook = nullptr;
+    ASSERT_TRUE(LoadMenuSkin(FData));
+    AddItems();
+    TSkinManage& manager = *SkinManager;
+    manager.RegisterSkinData(&FData);
+    manager.InstallHook();
+    bool named = false;
+    std::unique_ptr<PaintTarget> screen;
+    ASSERT_TRUE(WithOpenMenu([&](HWND popup) {
+        ASSERT_EQ(manager.FPopups.size(), 1u);
+        named = manager.FPopups.front()->FMenuHandle == FMenu.Handle();
+        screen = CaptureScreen(popup);
+    }));
+    EXPECT_TRUE(named);
+    EXPECT_EQ(screen->At(1, screen->Bitmap.Height() / 2), PopupFrameColour);
+    EXPECT_TRUE(manager.FPopups.empty()) << "freed with its window";
+    manager.UnregisterSkinData(&FData);
 }
 
 TEST_F(PopupMenuSkinTest, DetachGivesTheWindowItsProcedureBackAndAWaitingSkinStopsWaiting) {

@@ -379,6 +379,23 @@ TEST_F(MenuItemPaintingTest, TheFormWindowsOwnerDrawMessagesPaintPlainItemsAndNa
     ASSERT_TRUE(FPainter.WMMeasureItem(measureMessage));
     EXPECT_EQ(measure.itemHeight, 8u);
     EXPECT_EQ(measure.itemWidth, 26u + 2u);
+
+    // An item of the form's VCL main menu is measured by the item itself, then widened.
+    TMainMenu mainMenu(nullptr);
+    auto* file = new TMenuItem(nullptr);
+    file->SetCaption("File");
+    mainMenu.Items()->Add(file);
+    FPainter.MainMenu = &mainMenu;
+    PaintTarget scratch(10, 10);
+    TCanvas& canvas = scratch.Bitmap.Canvas();
+    canvas.Font().Assign(*Screen->MenuFont());
+    int defaultWidth = 0, defaultHeight = 0;
+    file->MeasureItem(canvas, defaultWidth, defaultHeight);
+    measure.itemID = file->Command();
+    measure.itemWidth = measure.itemHeight = 0;
+    ASSERT_TRUE(FPainter.WMMeasureItem(measureMessage));
+    EXPECT_EQ(measure.itemWidth, static_cast<UINT>(defaultWidth + 2 + 35));
+    EXPECT_EQ(measure.itemHeight, static_cast<UINT>(defaultHeight));
     DestroyMenu(menu);
 }
 

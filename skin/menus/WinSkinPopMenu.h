@@ -24,7 +24,7 @@ public:
     // Frees the background only: the skin manager detaches first when the window goes.
     ~TWinSkinPopMenu() override;
 
-    // Subclasses window. The skin manager passes menu 0; the first item painted tells the menu.
+    // Subclasses window. The skin manager passes menu 0: the first paint of the frame learns it.
     void Attach(HWND window, TSkinData* skinData, HMENU menu);
     // Gives the window its procedure back and drops the background; nothing when not attached.
     void Detach();
@@ -38,7 +38,7 @@ public:
     HWND FHandle = nullptr;
     TSkinData* FSkinData = nullptr;      // borrowed
     std::unique_ptr<TBitmap> FBackground; // the whole window: frame and background
-    HMENU FMenuHandle = nullptr;          // 0 until the first item painted names it
+    HMENU FMenuHandle = nullptr;          // 0 until the window or the first item painted names it
     bool OwnerDrawnMark = false;          // the skin manager's mark; not read here
 
 private:

@@ -1,6 +1,12 @@
 #include "skin/manager/SkinManager.h"
 
 #include "skin/data/SkinData.h"
+#include "skin/forms/WinSkinForm.h"
+#include "skin/manager/SkinMessages.h"
+#include "skin/manager/WindowClass.h"
+#include "skin/menus/WinSkinPopMenu.h"
+#include "ui/controls/Form.h"
+#include "ui/controls/Screen.h"
 
 #include <algorithm>
 #include <utility>
@@ -37,8 +43,10 @@ TSkinManage::TSkinManage() : FTimer(std::make_unique<TTimer>(nullptr)) {
 TSkinManage::~TSkinManage() {
     FReady = 4;
     FTimer.reset();
-    if (FHook) UnhookWindowsHookEx(FHook);
-    // Form skins belong to their forms; popup skins and the components are not ours to free here.
+    if (FHook) UnhookWindowsHookEx(std::exchange(FHook, nullptr));
+    // The popup skins go without detaching: their windows are gone or going. Form skins belong to their
+    // forms (or were freed by a deactivation) and the components to their owners.
+    FPopups.clear();
 }
 
 void TSkinManage::RegisterSkinData(TSkinData* data) {
@@ -70,12 +78,19 @@ LRESULT CALLBACK TSkinManage::CbtHookProc(int code, WPARAM wParam, LPARAM lParam
 }
 
 void TSkinManage::CbtHook(int code, WPARAM wParam, LPARAM) {
-    if (code == HCBT_ACTIVATE) {
+    const HWND window = reinterpret_cast<HWND>(wParam);
+    switch (code) {
+    case HCBT_CREATEWND:
+        if (WindowClassName(window) == "#32768") CreatePopupSkin(window);
+        break;
+    case HCBT_DESTROYWND: DestroyPopupSkin(window); break;
+    case HCBT_ACTIVATE:
         // From the first activation on, requests go through the timer.
         if (FReady == 0) FReady = 1;
-        SkinWindow(reinterpret_cast<HWND>(wParam));
+        SkinWindow(window);
+        break;
+    default: break;
     }
-    // Popup-menu windows (created as "#32768", destroyed with any window) come with the menu skins.
 }
 
 void TSkinManage::RequestAction(int action, unsigned interval) {
@@ -108,38 +123,198 @@ void TSkinManage::RunPendingAction() {
 void TSkinManage::ActivateForms(TSkinData& requester) {
     FEnabled = true;
     FSweeping = true;
-    if (requester.SkinFormtype() != sfOnlyThisForm) PurgeDeadFormSkins();
-    // The sweep that skins the forms already on screen needs the form skins (skin/forms).
+    const bool onlyThisForm = requester.SkinFormtype() == sfOnlyThisForm;
+    if (!onlyThisForm) PurgeDeadFormSkins();
+    for (int i = Screen->FormCount() - 1; i >= 0; --i) {
+        TCustomForm* form = Screen->Forms(i);
+        if (onlyThisForm) {
+            if (form != requester.Owner()) continue;
+            SkinScreenForm(form);
+            break;
+        }
+        SkinScreenForm(form);
+        // Skinning may close or free forms; the index must stay inside the list.
+        i = std::min(i, Screen->FormCount());
+    }
     FSweeping = false;
 }
 
-void TSkinManage::DeactivateForms(TSkinData&) {
+void TSkinManage::DeactivateForms(TSkinData& requester) {
     FEnabled = false;
     PurgeDeadFormSkins();
-    // Detaching the form skins in FForms comes with the form skins; until then there are none.
+    const bool onlyThisForm = requester.SkinFormtype() == sfOnlyThisForm;
+    for (std::size_t i = FForms.size(); i-- > 0;) {
+        if (i >= FForms.size()) continue;
+        TWinSkinForm* skin = FForms[i];
+        if (onlyThisForm && skin->FSkinData != &requester) continue;
+        const HWND window = skin->FHandle;
+        skin->Detach();
+        InvalidateRect(window, nullptr, TRUE);
+        UpdateWindow(window);
+        std::erase(FForms, skin);
+        delete skin;
+        if (onlyThisForm) break;
+    }
 }
 
-void TSkinManage::ReskinForms(TSkinData&) {
+void TSkinManage::ReskinForms(TSkinData& requester) {
     PurgeDeadFormSkins();
-    // Reloading the frame metrics of the requester's form skins comes with the form skins.
+    if (requester.SkinFormtype() == sfOnlyThisForm) {
+        for (TWinSkinForm* skin : FForms) {
+            if (skin->FSkinData != &requester) continue;
+            skin->FreeCaptionButtons();
+            skin->LoadFrameMetrics();
+            skin->ApplySkin();
+            break;
+        }
+        return;
+    }
+    // Every frame is measured before any is applied: applying resizes windows, which repaints them.
+    std::vector<TWinSkinForm*> reskinned;
+    for (TWinSkinForm* skin : FForms) {
+        if (skin->FSkinData != &requester) continue;
+        skin->FreeCaptionButtons();
+        skin->LoadFrameMetrics();
+        reskinned.push_back(skin);
+    }
+    for (TWinSkinForm* skin : reskinned)
+        if (std::find(FForms.begin(), FForms.end(), skin) != FForms.end()) skin->ApplySkin();
 }
 
-bool TSkinManage::SkinWindow(HWND) {
-    // Form skins (skin/forms) do not exist yet: no window is skinned.
-    return false;
+bool TSkinManage::SkinWindow(HWND window) {
+    if (!FEnabled) return false;
+    if (SendMessageW(window, WM_SKINQUERY, 0, 0) == 1) return false;
+    PurgeDeadFormSkins();
+    if (FindFormSkin(window)) return false;
+    TCustomForm* form = FindScreenForm(window);
+    if (!FSweeping && IsPlainChildWindow(window)) return false;
+    RECT bounds{};
+    GetWindowRect(window, &bounds);
+    if ((bounds.right - bounds.left) * (bounds.bottom - bounds.top) == 0) return false;
+    if (form && form->Tag() == 99) return false; // this value is fixed, apart from DisableTag
+    const String className = WindowClassName(window);
+    if (className == "TApplication") return false;
+    if (!AcceptWindowClass(className)) return false;
+    TSkinData* skinData = ChooseSkinData(window);
+    if (!skinData || skinData->SkinEmpty()) return false;
+
+    auto skin = std::make_unique<TWinSkinForm>(form);
+    skin->FHandle = window;
+    TWinSkinForm* attached = skin.release(); // the form owns it, or this list frees it later
+    if (form)
+        attached->AttachForm(skinData, form);
+    else
+        attached->AttachWindow(skinData);
+    FForms.push_back(attached);
+    PostMessageW(window, WM_SKINFINISH, 0, 1000);
+    return true;
 }
 
-bool TSkinManage::SkinOwnerForm(TComponent*) {
-    // Needs the form class (ui/controls) and the form skins: no form is skinned yet.
-    return false;
+bool TSkinManage::SkinScreenForm(TCustomForm* form) {
+    if (!form->Visible() || !form->HandleAllocated()) return false;
+    const HWND window = form->Handle();
+    if ((GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) && form->FormStyle() != fsMDIChild) return false;
+    return SkinWindow(window);
+}
+
+bool TSkinManage::SkinOwnerForm(TComponent* owner) {
+    auto* form = dynamic_cast<TCustomForm*>(owner);
+    if (!form) return false;
+    return SkinWindow(form->Handle());
+}
+
+TSkinData* TSkinManage::ChooseSkinData(HWND window) const {
+    TSkinData* match = nullptr;
+    for (TSkinData* data : FSkinDatas) {
+        if (data->SkinFormtype() != sfOnlyThisForm) continue;
+        auto* owner = dynamic_cast<TWinControl*>(data->Owner());
+        if (owner && owner->HandleAllocated() && owner->Handle() == window) match = data;
+    }
+    if (match) return match;
+    const String className = LowerCase(WindowClassName(window));
+    if (className == "tmessageform" || className == "#32770") {
+        for (TSkinData* data : FSkinDatas)
+            if (data->SkinFormtype() == sfDialog) match = data;
+        if (match) return match;
+    }
+    for (TSkinData* data : FSkinDatas)
+        if (data->SkinFormtype() == sfMainform) match = data;
+    if (match) return match;
+    return FSkinDatas.empty() ? nullptr : FSkinDatas.front();
+}
+
+bool TSkinManage::AcceptWindowClass(const String& name) const {
+    for (TSkinData* data : FSkinDatas) {
+        if (data->SkinFormtype() != sfMainform) continue;
+        bool doSkin = true;
+        data->DoFormSkin(name, doSkin);
+        return doSkin;
+    }
+    return true;
+}
+
+bool TSkinManage::IsPlainChildWindow(HWND window) {
+    if (!(GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD)) return false;
+    return LowerCase(WindowClassName(GetParent(window))) != "mdiclient";
+}
+
+TWinSkinForm* TSkinManage::FindFormSkin(HWND window) const {
+    for (TWinSkinForm* skin : FForms)
+        if (skin->FHandle == window) return skin;
+    return nullptr;
+}
+
+TCustomForm* TSkinManage::FindScreenForm(HWND window) {
+    // A form without a window cannot be this one, so no window is made to compare.
+    for (int i = 0; i < Screen->FormCount(); ++i) {
+        TCustomForm* form = Screen->Forms(i);
+        if (form->HandleAllocated() && form->Handle() == window) return form;
+    }
+    return nullptr;
+}
+
+void TSkinManage::RemoveFormSkin(HWND window) {
+    const auto found = std::find_if(FForms.begin(), FForms.end(), [&](TWinSkinForm* skin) { return skin->FHandle == window; });
+    if (found != FForms.end()) FForms.erase(found);
 }
 
 void TSkinManage::DropCaptionButtons() {
-    // Each form skin in FForms frees its caption-button objects; FForms stays empty until form skins exist.
+    for (TWinSkinForm* skin : FForms) skin->FreeCaptionButtons();
 }
 
 void TSkinManage::PurgeDeadFormSkins() {
-    // Frees the form skins whose window is gone; FForms stays empty until form skins exist.
+    for (std::size_t i = FForms.size(); i-- > 0;) {
+        if (i >= FForms.size()) continue;
+        TWinSkinForm* skin = FForms[i];
+        if (skin->State != TFormSkinState::Dead) continue;
+        FForms.erase(FForms.begin() + static_cast<std::ptrdiff_t>(i));
+        delete skin; // a form that owns it is told and forgets it
+    }
+}
+
+void TSkinManage::SetMdiChildMaximized(bool value) {
+    if (value == FMdiChildMaximized) return;
+    FMdiChildMaximized = value;
+    for (TWinSkinForm* skin : FForms) {
+        if (skin->FormKind != TFormKind::MdiChild) continue;
+        if (value) {
+            if (skin->FHasRegion) skin->DropWindowRegion();
+            // The system caption comes back so that the frame merges the child's caption into its menu bar.
+            skin->SetSystemCaption(true);
+        } else if (skin->WindowState != TSkinWindowState::Minimized) {
+            skin->WindowState = TSkinWindowState::Normal;
+            skin->UpdateWindowRegion();
+            skin->SetSystemCaption(false);
+            if (!skin->FHasRegion) skin->FrameChanged();
+        } else {
+            skin->SetSystemCaption(true);
+        }
+    }
+}
+
+int TSkinManage::CountMdiChildSkins() const {
+    return static_cast<int>(std::count_if(FForms.begin(), FForms.end(),
+                                          [](TWinSkinForm* skin) { return skin->FormKind == TFormKind::MdiChild; }));
 }
 
 } // namespace veneer

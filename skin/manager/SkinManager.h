@@ -3,6 +3,7 @@
 // switching requests from its 250 ms timer, never inside the property setter that asked.
 #pragma once
 
+#include "ui/core/Text.h"
 #include "ui/core/Timer.h"
 
 #include <windows.h>
@@ -13,9 +14,11 @@
 namespace veneer {
 
 class TComponent;
+class TCustomForm;
 class TSkinData;
+class TBitmap;
 class TWinSkinForm;    // a form skin (skin/forms)
-class TWinSkinPopMenu; // a skinned popup-menu window (skin/forms)
+class TWinSkinPopMenu; // a skinned popup-menu window (skin/menus)
 
 // The requests RequestAction takes.
 inline constexpr int SkinActionActivate = 1;
@@ -46,19 +49,44 @@ public:
     // The timer's work: the pending request, then the requester's DoSkinChanged.
     void RunPendingAction();
 
-    // Skins `window` now; true when a form skin was attached.
+    // Skins `window` now, when every rule lets it; true when a form skin was attached.
     bool SkinWindow(HWND window);
+    // Skins a visible form (an MDI child, or a form that is not a child window).
+    bool SkinScreenForm(TCustomForm* form);
     // Skins the form that owns a component of another scope than the main form.
     bool SkinOwnerForm(TComponent* owner);
+    // The component whose skin paints `window`, or nullptr.
+    TSkinData* ChooseSkinData(HWND window) const;
+    // Whether windows of class `name` are skinned (the main component's OnFormSkin and refusals).
+    bool AcceptWindowClass(const String& name) const;
+    // A child window that is not an MDI child.
+    static bool IsPlainChildWindow(HWND window);
+    TWinSkinForm* FindFormSkin(HWND window) const;
+    // The form whose window is `window`, or nullptr. Makes no window.
+    static TCustomForm* FindScreenForm(HWND window);
+    // Takes a form skin off the list without freeing it (its destructor calls this).
+    void RemoveFormSkin(HWND window);
     // Every form skin drops its caption-button objects: they point into records a load replaces.
     void DropCaptionButtons();
     // Frees the form skins whose windows are gone.
     void PurgeDeadFormSkins();
 
+    // Popup-menu windows ("#32768"), skinned as they are created.
+    bool CreatePopupSkin(HWND window);
+    bool DestroyPopupSkin(HWND window);
+    bool IsPopupSkinned(HWND window) const;
+    // The background picture of the open popup menu showing `menu`, or nullptr.
+    TBitmap* FindPopupBackground(HMENU menu) const;
+    void MarkPopupsOwnerDrawn();
+
+    // MDI bookkeeping.
+    void SetMdiChildMaximized(bool value);
+    int CountMdiChildSkins() const;
+
     std::unique_ptr<TTimer> FTimer;
     HHOOK FHook = nullptr;
     std::vector<TWinSkinForm*> FForms;     // every form skin made here, in creation order
-    std::vector<TWinSkinPopMenu*> FPopups; // one per skinned popup-menu window
+    std::vector<std::unique_ptr<TWinSkinPopMenu>> FPopups; // one per skinned popup-menu window
     std::vector<TSkinData*> FSkinDatas;    // not owned
     bool FEnabled = false;                 // new windows may be skinned
     bool FSweeping = false;                // an activation sweep is skinning existing forms
@@ -85,7 +113,8 @@ TSkinManage& EnsureSkinManager();
 // Frees the instance (also done when the program ends).
 void FreeSkinManager();
 
-// GetVersion as InstallHook found it; the top bit marks the Windows 9x family.
+// GetVersion as InstallHook found it; the top bit marks the Windows 9x family. IsWinNT lives with the
+// wide-text helper (skin/data/DrawTextWide.h).
 extern DWORD WindowsVersion;
 
 } // namespace veneer

@@ -1,0 +1,25 @@
+// MDI frames and children under a form skin: finding the MDI client of a frame. Hooking the client
+// window comes with the MDI support.
+#include "skin/forms/WinSkinForm.h"
+#include "skin/manager/SkinManager.h"
+#include "ui/controls/Form.h"
+
+namespace veneer {
+
+void TWinSkinForm::DetectMdiFrame() {
+    FormKind = TFormKind::Normal;
+    const HWND client = FindWindowExW(FHandle, nullptr, L"MDIClient", nullptr);
+    if (!client) return;
+    FormKind = TFormKind::MdiFrame;
+    FMdiClient = client;
+    if (SkinManager) {
+        SkinManager->FMdiClient = client;
+        SkinManager->FMdiMainForm = FForm;
+    }
+}
+
+void TWinSkinForm::HookMdiClient() {}
+
+void TWinSkinForm::UnhookMdiClient() {}
+
+} // namespace veneer

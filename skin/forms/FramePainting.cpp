@@ -1,0 +1,236 @@
+// The skinned frame: its thickness from the border pictures, the client area and hit-testing inside
+// it, and the painting of borders, title bar and caption, composed off screen and kept between paints.
+#include "skin/data/DrawTextWide.h"
+#include "skin/data/SkinData.h"
+#include "skin/forms/WinSkinForm.h"
+#include "skin/imaging/NineSlice.h"
+#include "skin/imaging/ThreeSliceBar.h"
+#include "skin/manager/WindowClass.h"
+#include "ui/graphics/GdiHandles.h"
+
+#include <windowsx.h>
+
+#include <optional>
+
+namespace veneer {
+
+namespace {
+
+int FrameSize(int pictureSize, int frameCount) {
+    return pictureSize / (frameCount > 0 ? frameCount : 1);
+}
+
+RECT ToRect(const PixelRect& r) {
+    return {r.Left, r.Top, r.Right, r.Bottom};
+}
+
+} // namespace
+
+void TWinSkinForm::LoadFrameMetrics() {
+    if (!FSkinData || FSkinData->SkinEmpty()) return;
+    if (BorderKind == TBorderKind::None) {
+        FBorderLeft = FTitleHeight = FBorderRight = FBorderBottom = FMenuBarHeight = 0;
+    } else {
+        // The margins play no part: a frame is as thick as one frame of its strip.
+        FTitleHeight = FrameSize(FSkinData->BorderTop()->Image.Height(), FSkinData->BorderTop()->FrameCount);
+        FBorderLeft = FrameSize(FSkinData->BorderLeft()->Image.Width(), FSkinData->BorderLeft()->FrameCount);
+        FBorderRight = FrameSize(FSkinData->BorderRight()->Image.Width(), FSkinData->BorderRight()->FrameCount);
+        FBorderBottom = FrameSize(FSkinData->BorderBottom()->Image.Height(), FSkinData->BorderBottom()->FrameCount);
+    }
+    FFramePicture.Invalidate();
+    BuildCaptionButtons();
+}
+
+void TWinSkinForm::WMNCCalcSize(TMessage& message) {
+    // The proposed window rectangle, before the previous procedure turns it into its own client area.
+    auto* params = reinterpret_cast<NCCALCSIZE_PARAMS*>(message.LParam);
+    const RECT proposed = params->rgrc[0];
+    CallOldWndProc(message);
+    if (!message.WParam) {
+        message.Result = 0;
+        return;
+    }
+    if (!IsMdiChildNotNormal() && BorderKind != TBorderKind::None) {
+        const PixelRect client =
+            ClientInside(Metrics(), {proposed.left, proposed.top, proposed.right, proposed.bottom});
+        params->rgrc[0] = ToRect(client);
+    }
+    params->rgrc[1] = params->rgrc[0];
+    message.Result = WVR_VALIDRECTS;
+}
+
+void TWinSkinForm::WMNCHitTest(TMessage& message) {
+    CallOldWndProc(message);
+    const POINT point = ScreenToFrame(GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam));
+    message.Result = FrameHitTest(static_cast<int>(message.Result), point.y, FTitleHeight);
+}
+
+void TWinSkinForm::WMNCPaint(TMessage& message) {
+    message.Result = 0;
+    if (!FSkinData->NCPaintEnabled) return;
+    if (IsMdiChildNotNormal() || BorderKind == TBorderKind::None) {
+        CallOldWndProc(message);
+        return;
+    }
+    const HRGN update = reinterpret_cast<HRGN>(message.WParam);
+    // wParam 1 stands for the whole window; any other region belongs to the system, so the DC gets a copy.
+    if (reinterpret_cast<UINT_PTR>(update) > 1) {
+        ScopedRegion clip(CreateRectRgn(0, 0, 0, 0));
+        if (clip && CombineRgn(clip.get(), update, nullptr, RGN_COPY) != ERROR) {
+            DCFromGetDCEx dc(FHandle, std::move(clip), DCX_WINDOW | DCX_INTERSECTRGN);
+            PaintNonClient(dc.get());
+            return;
+        }
+    }
+    PaintNonClient(nullptr);
+}
+
+void TWinSkinForm::PaintNonClient(HDC dc) {
+    if (State != TFormSkinState::Ready && State != TFormSkinState::Reskinning) return;
+    if (BorderKind == TBorderKind::None || IsMdiChildNotNormal()) return;
+    std::optional<WindowDC> ownDc;
+    if (!dc) {
+        ownDc.emplace(FHandle);
+        dc = ownDc->get();
+    }
+    if (!dc) return;
+    try {
+        GetWindowRect(FHandle, &FWindowRect);
+        const int width = FWindowRect.right - FWindowRect.left;
+        const int height = FWindowRect.bottom - FWindowRect.top;
+        ComposeFrame(width, height);
+        const FrameLayout layout = LayOutFrame(Metrics(), width, height);
+        // The side borders below the title, the bottom border, then the whole title row in one copy.
+        BitBlt(dc, 0, FTitleHeight, FBorderLeft, height - FTitleHeight, FFramePicture[TFramePicture::Left].Dc(), 0,
+               FTitleHeight, SRCCOPY);
+        BitBlt(dc, layout.RightBorder.Left, FTitleHeight, FBorderRight, height - FTitleHeight,
+               FFramePicture[TFramePicture::Right].Dc(), 0, FTitleHeight, SRCCOPY);
+        BitBlt(dc, layout.BottomBorder.Left, layout.BottomBorder.Top, layout.BottomBorder.Width(), FBorderBottom,
+               FFramePicture[TFramePicture::Bottom].Dc(), 0, 0, SRCCOPY);
+        PaintTitleBar(dc);
+        if (FMenuBar) PaintMenuBar(dc, ToRect(layout.MenuBar));
+    } catch (...) {
+        // A paint that fails leaves the frame as it was; the next one tries again.
+    }
+    FHotObject = nullptr;
+}
+
+void TWinSkinForm::ComposeFrame(int width, int height) {
+    FWindowWidth = width;
+    FWindowHeight = height;
+    const bool active = FActive != 0;
+    if (FFramePicture.BordersStale(width, height, active)) {
+        const int middle = width - FBorderLeft - FBorderRight;
+        TFramePart& left = FFramePicture[TFramePicture::Left];
+        TFramePart& right = FFramePicture[TFramePicture::Right];
+        TFramePart& bottom = FFramePicture[TFramePicture::Bottom];
+        left.Reserve(FBorderLeft, height);
+        PaintFramePart(1, {0, 0, FBorderLeft, height}, left.Dc());
+        right.Reserve(FBorderRight, height);
+        PaintFramePart(2, {0, 0, FBorderRight, height}, right.Dc());
+        bottom.Reserve(middle, FBorderBottom);
+        PaintFramePart(4, {0, 0, middle, FBorderBottom}, bottom.Dc());
+        FFramePicture.BordersPainted(width, height, active);
+    }
+    FCaption = WindowText(FHandle);
+    const int look = static_cast<int>(WindowState);
+    if (!FFramePicture.TitleStale(FCaption, look)) return;
+    TFramePart& title = FFramePicture[TFramePicture::Title];
+    title.Reserve(width, FTitleHeight);
+    // The corners above the side borders are the side borders' own top rows.
+    BitBlt(title.Dc(), 0, 0, FBorderLeft, FTitleHeight, FFramePicture[TFramePicture::Left].Dc(), 0, 0, SRCCOPY);
+    BitBlt(title.Dc(), width - FBorderRight, 0, FBorderRight, FTitleHeight, FFramePicture[TFramePicture::Right].Dc(),
+           0, 0, SRCCOPY);
+    const RECT titleRect{FBorderLeft, 0, width - FBorderRight, FTitleHeight};
+    PaintFramePart(3, titleRect, title.Dc());
+    FCanvas.SetHandle(title.Dc());
+    try {
+        PaintCaptionText(FCanvas, titleRect);
+        LayoutCaptionButtons();
+        PaintCaptionButtons(FCanvas);
+    } catch (...) {
+        FCanvas.SetHandle(nullptr);
+        throw;
+    }
+    FCanvas.SetHandle(nullptr);
+    FFramePicture.TitlePainted(FCaption, look);
+}
+
+void TWinSkinForm::PaintFramePart(int part, const RECT& rect, HDC dc) {
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    if (width < 0 || height < 0) return;
+    TDataSkinBorder* element = nullptr;
+    switch (part) {
+    case 1: element = FSkinData->BorderLeft(); break;
+    case 2: element = FSkinData->BorderRight(); break;
+    case 3: element = FSkinData->BorderTop(); break;
+    case 4: element = FSkinData->BorderBottom(); break;
+    default: return;
+    }
+    if (!element || element->Image.Empty() || width == 0 || height == 0) return;
+    NineSliceStyle style;
+    style.Margins = element->Margins();
+    style.FrameCount = element->FrameCount > 0 ? element->FrameCount : 1;
+    style.FrameIndex = (FActive != 0 || style.FrameCount == 1) ? 1 : 2;
+    // For the borders this field holds the skin's Stretch value: 1 stretches the centre, others tile it.
+    style.Tile = element->Tile != 1;
+    style.Vertical = part == 3 || part == 4;
+    // Straight into `dc`: every caller paints into an off-screen picture. Border pictures are opaque; the
+    // key colour only shapes the region.
+    PaintNineSlice(dc, {rect.left, rect.top}, width, height, element->Image, style);
+}
+
+void TWinSkinForm::PaintTitleBar(HDC dc) {
+    ComposeFrame(FWindowWidth, FWindowHeight);
+    BitBlt(dc, 0, 0, FWindowWidth, FTitleHeight, FFramePicture[TFramePicture::Title].Dc(), 0, 0, SRCCOPY);
+}
+
+CaptionPlacement TWinSkinForm::TitlePlacement() const {
+    const TDataSkinTitle* title = FSkinData->Title();
+    CaptionPlacement placement;
+    placement.TextShift = title->LeftWidth;
+    placement.TextShiftVert = title->TopHeight;
+    placement.TextRightClip = title->RightWidth;
+    placement.TextAlignment = title->TextAlignment;
+    placement.TextBackLeft = title->TextBackLeft;
+    placement.TextBackRight = title->TextBackRight;
+    placement.RightToLeft = FRightToLeft;
+    placement.Popup = (FStyle & WS_POPUP) != 0;
+    placement.RightButtonsLeft = FRightButtonsLeft;
+    return placement;
+}
+
+void TWinSkinForm::PaintCaptionText(TCanvas& canvas, const RECT& title) {
+    UINT flags = DT_SINGLELINE | DT_END_ELLIPSIS;
+    if (FRightToLeft) flags |= DT_RIGHT;
+    FCaption = WindowText(FHandle);
+    const HDC dc = canvas.Handle();
+    ScopedSelectObject font(dc, FCaptionFont->Handle());
+    ScopedBkMode transparent(dc, TRANSPARENT);
+    const bool active = FActive != 0;
+    ScopedTextColor colour(
+        dc, ColorToRGB(active ? FSkinData->TitleTextActiveColor : FSkinData->TitleTextNoActiveColor));
+
+    const std::wstring prefixed = Widen(FCaptionPrefix + FCaption);
+    const std::wstring measured = Widen(FCaptionPrefix + " " + FCaption);
+    RECT extent = title;
+    DrawTextW(dc, measured.c_str(), static_cast<int>(measured.size()), &extent, flags | DT_CALCRECT | DT_NOCLIP);
+    const CaptionPlacement placement = TitlePlacement();
+    const PixelRect titleRect{title.left, title.top, title.right, title.bottom};
+    const PixelRect placed =
+        PlaceCaption(titleRect, extent.right - extent.left, extent.bottom - extent.top, placement);
+    RECT text{placed.Left, placed.Top, placed.Right, placed.Bottom};
+    FCaptionTextRect = text;
+
+    TDataSkinTitle* element = FSkinData->Title();
+    if (!element->Image.Empty())
+        DrawThreeSliceBar(dc, {text.left, title.top, text.right, title.bottom}, element->Image,
+                          {element->TextBackLeft, 0, element->TextBackRight, 0}, active ? 1 : 2, 2, true, true);
+    if (BorderKind == TBorderKind::Dialog && placement.TextAlignment == 0) text.left -= 16; // dialogs show no icon
+    text.left += element->TextBackLeft;
+    text.right -= element->TextBackRight;
+    DrawTextWide(dc, prefixed, text, flags);
+}
+
+} // namespace veneer

@@ -1,0 +1,282 @@
+#include "skin/forms/WinSkinForm.h"
+
+#include "skin/data/SkinData.h"
+#include "skin/forms/WindowSubclass.h"
+#include "skin/manager/SkinManager.h"
+#include "skin/manager/WindowClass.h"
+#include "ui/controls/Form.h"
+#include "ui/core/ClassBuilder.h"
+#include "ui/core/Timer.h"
+
+#include <utility>
+
+namespace veneer {
+
+VENEER_PUBLISH(TWinSkinForm) {
+    published.Property("DisableTag", &TWinSkinForm::DisableTag).Default(0);
+}
+
+namespace {
+
+constexpr int HoverInterval = 250;
+constexpr LONG_PTR CaptionBoxes = WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+
+bool HasMainMenuSkin(const TSkinData* skinData) {
+    return skinData->SkinControls().Contains(xcMainMenu);
+}
+
+} // namespace
+
+TWinSkinForm::TWinSkinForm(TComponent* owner) : TComponent(owner) {
+    FDoubleClickTime = GetDoubleClickTime();
+    LoadCaptionFont();
+}
+
+TWinSkinForm::~TWinSkinForm() {
+    // A form skin freed while still hooked in (its owner form went first) must not leave a window
+    // procedure or WindowProc that calls a freed object.
+    RemoveFormWindowProc();
+    RemoveWindowProcedure();
+    FreeControlSkins();
+    FreeCaptionButtons();
+    FreeMenuBar(false);
+    if (SkinManager) SkinManager->RemoveFormSkin(FHandle);
+}
+
+void TWinSkinForm::LoadCaptionFont() {
+    FCaptionFont = std::make_unique<TFont>();
+    // The full structure: a 340-byte one (without iPaddedBorderWidth) is refused by newer systems.
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+        FCaptionFont->SetHandle(CreateFontIndirectW(&metrics.lfCaptionFont));
+}
+
+void TWinSkinForm::AttachForm(TSkinData* skinData, TCustomForm* form) {
+    FForm = form;
+    form->SetAutoScroll(false);
+    const bool frameSkinned = HasMainMenuSkin(skinData);
+    if (frameSkinned) {
+        FOldFormWndProc = form->WindowProc;
+        form->WindowProc = TWndMethod::Of<&TWinSkinForm::FormWindowProc>(this);
+    }
+    AttachWindow(skinData);
+    FSavedColor = form->Color();
+    form->SetColor(skinData->ButtonFaceColor);
+    if (frameSkinned) SetPopupMenusOwnerDraw(form, true);
+}
+
+void TWinSkinForm::AttachWindow(TSkinData* skinData) {
+    if (FObjectInstance) return;
+    FSkinData = skinData;
+    if (!FHoverTimer) {
+        FHoverTimer = new TTimer(this);
+        FHoverTimer->SetEnabled(false);
+        FHoverTimer->SetInterval(HoverInterval);
+        FHoverTimer->SetOnTimer([this](TObject*) { HoverTimer(); });
+    }
+    FFrameSkinned = HasMainMenuSkin(skinData);
+    FStyle = GetWindowLongPtrW(FHandle, GWL_STYLE);
+    const LONG_PTR exStyle = GetWindowLongPtrW(FHandle, GWL_EXSTYLE);
+    FRightToLeft = (exStyle & WS_EX_LEFTSCROLLBAR) != 0;
+    FSystemMenu = GetSystemMenu(FHandle, FALSE);
+    LoadFormIcon();
+    FWindowText = WindowText(FHandle);
+    FClassName = WindowClassName(FHandle);
+    FOwnerWindow = GetWindow(FHandle, GW_OWNER);
+
+    RECT window{};
+    GetWindowRect(FHandle, &window);
+    GetClientRect(FHandle, &FClientRect);
+    FSystemFrame = {0, 0, (window.right - window.left) - FClientRect.right,
+                    (window.bottom - window.top) - FClientRect.bottom};
+
+    FStyleFlags = 0;
+    if ((FStyle & WS_SYSMENU) || FSystemMenu) FStyleFlags |= StyleFlag::SysMenu;
+    if (FStyle & WS_MINIMIZEBOX) FStyleFlags |= StyleFlag::MinBox;
+    if (FStyle & WS_MAXIMIZEBOX) FStyleFlags |= StyleFlag::MaxBox;
+    BuildSystemMenu();
+    RefreshWindowState();
+
+    DetectMdiFrame();
+    if (exStyle & WS_EX_MDICHILD) FormKind = TFormKind::MdiChild;
+
+    BorderKind = TBorderKind::Single;
+    if ((FStyle & WS_POPUP) && (FStyle & WS_CAPTION) != WS_CAPTION)
+        BorderKind = TBorderKind::None;
+    else if (FStyle & WS_THICKFRAME)
+        BorderKind = TBorderKind::Sizeable;
+    else if (FStyle & DS_MODALFRAME)
+        BorderKind = TBorderKind::Dialog;
+    if (FClassName == "#32770") BorderKind = TBorderKind::Dialog;
+
+    if (FormKind == TFormKind::MdiFrame) {
+        FSavedMenuUpdate = FSkinData->MenuUpdate();
+        HookMdiClient();
+    }
+    if (FFrameSkinned) {
+        FMenuHandle = GetMenu(FHandle);
+        if (FMenuHandle && !IsMdiChild()) CreateMenuBar();
+        const bool maximizedMdiChild = IsMdiChild() && SkinManager && SkinManager->FMdiChildMaximized;
+        if (!maximizedMdiChild && WindowState != TSkinWindowState::Minimized) SetSystemCaption(false);
+        LoadFrameMetrics();
+    } else {
+        State = TFormSkinState::Ready;
+    }
+
+    FSubclass = TWindowSubclass::Install(FHandle, TWndMethod::Of<&TWinSkinForm::SkinWndProc>(this));
+    FObjectInstance = FSubclass->Procedure();
+    FOldWndProc = FSubclass->Previous();
+
+    if (FForm)
+        SkinComponents(FForm);
+    else
+        SkinChildWindows();
+    InvalidateRect(FHandle, nullptr, TRUE);
+}
+
+void TWinSkinForm::RefreshWindowState() {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (!GetWindowPlacement(FHandle, &placement)) return;
+    TSkinWindowState state = TSkinWindowState::Normal;
+    switch (placement.showCmd) {
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE: state = TSkinWindowState::Minimized; break;
+    case SW_SHOWMAXIMIZED: state = TSkinWindowState::Maximized; break;
+    default: break;
+    }
+    if (state != WindowState) FFramePicture.InvalidateTitle(); // the caption buttons depend on it
+    WindowState = state;
+}
+
+void TWinSkinForm::SetSystemCaption(bool show) {
+    if (!show && IsMdiChild() && SkinManager && SkinManager->FMdiChildMaximized) return;
+    const LONG_PTR before = GetWindowLongPtrW(FHandle, GWL_STYLE);
+    LONG_PTR style = before;
+    if (show) {
+        if (FStyleFlags & StyleFlag::SysMenu) style |= WS_SYSMENU;
+        if (FStyleFlags & StyleFlag::MinBox) style |= WS_MINIMIZEBOX;
+        if (FStyleFlags & StyleFlag::MaxBox) style |= WS_MAXIMIZEBOX;
+        if (FStyleFlags & StyleFlag::CaptionRemoved) style |= WS_CAPTION;
+    } else if (FOwnerWindow || IsMdiChild()) {
+        style &= ~CaptionBoxes; // owned windows keep WS_CAPTION
+    } else {
+        FStyleFlags |= StyleFlag::CaptionRemoved;
+        style &= ~static_cast<LONG_PTR>(WS_CAPTION);
+    }
+    // The same style again would only send WM_STYLECHANGING/CHANGED (asked on every WM_GETMINMAXINFO).
+    if (style != before) SetWindowLongPtrW(FHandle, GWL_STYLE, style);
+}
+
+void TWinSkinForm::FrameChanged() {
+    SetWindowPos(FHandle, nullptr, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void TWinSkinForm::DisableMinMaxAnimation() {
+    ANIMATIONINFO animation{};
+    animation.cbSize = sizeof animation;
+    animation.iMinAnimate = 0;
+    SystemParametersInfoW(SPI_SETANIMATION, sizeof animation, &animation, 0); // not saved to the profile
+}
+
+void TWinSkinForm::ApplySkin() {
+    if (FForm) {
+        FForm->SetColor(FSkinData->ButtonFaceColor);
+        for (int i = 0; i < FForm->ComponentCount(); ++i)
+            if (auto* owned = dynamic_cast<TCustomForm*>(FForm->Components(i))) owned->SetColor(FSkinData->ButtonFaceColor);
+        // Grids take the face colour as their fixed colour; the component library has no grid.
+    }
+    for (TSkinControl* control : std::vector<TSkinControl*>(FControlSkins)) ControlSkinChanged(control);
+    State = TFormSkinState::Reskinning;
+    FFramePicture.Invalidate();
+    if (FFrameSkinned) {
+        if (FForm) SetPopupMenusOwnerDraw(FForm, true);
+        ResizeToSkinFrame(true);
+        State = TFormSkinState::Ready;
+        UpdateWindowRegion();
+    }
+    State = TFormSkinState::Ready;
+}
+
+void TWinSkinForm::RemoveFormWindowProc() {
+    if (!FForm || !FOldFormWndProc) return;
+    FForm->WindowProc = FOldFormWndProc;
+    FOldFormWndProc = {};
+}
+
+void TWinSkinForm::RemoveWindowProcedure() {
+    if (!FSubclass) return;
+    std::exchange(FSubclass, nullptr)->Remove();
+    FObjectInstance = nullptr;
+}
+
+void TWinSkinForm::Detach() {
+    if (!FFrameSkinned) {
+        DetachControlsOnly();
+        return;
+    }
+    FreeSystemMenu();
+    if (FHoverTimer) FHoverTimer->SetEnabled(false);
+    if (!FObjectInstance) return;
+    RemoveFormWindowProc();
+    RemoveWindowProcedure();
+    FreeControlSkins();
+    if (FForm) {
+        SetPopupMenusOwnerDraw(FForm, false);
+        if (State != TFormSkinState::Destroying) FForm->SetColor(FSavedColor);
+    }
+    SetSystemCaption(true);
+    FreeMenuBar(true);
+    UnhookMdiClient();
+    FFramePicture.Clear();
+
+    // The system frame comes back around an unchanged client area.
+    RECT window{};
+    GetWindowRect(FHandle, &window);
+    POINT position{window.left, window.top};
+    if (IsMdiChild() && SkinManager && SkinManager->FMdiClient) ScreenToClient(SkinManager->FMdiClient, &position);
+    const int width = (window.right - window.left) - (FBorderLeft + FBorderRight - FSystemFrame.right);
+    const int height =
+        (window.bottom - window.top) - (FTitleHeight + FMenuBarHeight + FBorderBottom - FSystemFrame.bottom);
+    if (State != TFormSkinState::Destroying && (IsMdiChild() || !(FStyle & WS_CHILD)))
+        SetWindowPos(FHandle, nullptr, position.x, position.y, width, height,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    SetWindowRgn(FHandle, nullptr, TRUE); // the system frees the region it held
+    FHasRegion = false;
+}
+
+void TWinSkinForm::DetachOnDestroy() {
+    if (!FFrameSkinned) {
+        DetachControlsOnly();
+        return;
+    }
+    FreeSystemMenu();
+    if (FHoverTimer) FHoverTimer->SetEnabled(false);
+    if (!FObjectInstance) return;
+    RemoveFormWindowProc();
+    RemoveWindowProcedure();
+    FreeControlSkins();
+    FreeMenuBar(false);
+    FFramePicture.Clear();
+}
+
+void TWinSkinForm::DetachControlsOnly() {
+    if (FHoverTimer) FHoverTimer->SetEnabled(false);
+    FreeControlSkins();
+    if (FForm) {
+        SetPopupMenusOwnerDraw(FForm, false);
+        if (State != TFormSkinState::Destroying) FForm->SetColor(FSavedColor);
+    }
+    RemoveFormWindowProc();
+    RemoveWindowProcedure();
+    UnhookMdiClient();
+    if (FForm && State != TFormSkinState::Destroying) {
+        for (int i = 0; i < FForm->ComponentCount(); ++i)
+            if (auto* control = dynamic_cast<TControl*>(FForm->Components(i))) control->Invalidate();
+    }
+}
+
+} // namespace veneer

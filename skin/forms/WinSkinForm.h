@@ -1,0 +1,219 @@
+// TWinSkinForm: the form skin that takes over one top-level window (a form, a message box, a system
+// dialog, an MDI child). It replaces the window procedure and the form's WindowProc, strips the
+// system caption, sizes and paints the frame from the skin, and gives everything back on detach.
+#pragma once
+
+#include "skin/forms/FormSkinTypes.h"
+#include "skin/forms/FramePicture.h"
+#include "skin/forms/FrameLayout.h"
+#include "ui/controls/WndMethod.h"
+#include "ui/core/Component.h"
+#include "ui/graphics/Bitmap.h"
+#include "ui/graphics/Canvas.h"
+#include "ui/graphics/Font.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+namespace veneer {
+
+class TCustomForm;
+class TSkinData;
+class TTimer;
+class TNCObject;
+class TWinSysButton;  // a caption button (caption buttons)
+class TWinSkinMenu;   // the skinned menu bar (menu bar)
+class TSkinControl;   // a control skin (control skins)
+class TPopupMenu;
+class TWindowSubclass;
+
+class TWinSkinForm : public TComponent {
+    VENEER_CLASS(TWinSkinForm, TComponent)
+public:
+    // Owned by the form it skins, or by nobody for windows without a form (the manager frees those).
+    explicit TWinSkinForm(TComponent* owner);
+    ~TWinSkinForm() override;
+
+    // Attaching and detaching.
+    void AttachForm(TSkinData* skinData, TCustomForm* form);
+    void AttachWindow(TSkinData* skinData);
+    // The skin is switched off: window procedure, WindowProc, styles, menu, colour, region and size
+    // (client size kept) go back to what they were.
+    void Detach();
+    // The window is being destroyed: unhook and free what points into it; styles and size stay.
+    void DetachOnDestroy();
+    void DetachControlsOnly();
+    // A new skin was loaded (or WM_SKINREFRESH): colours, control skins, frame size and region again.
+    void ApplySkin();
+    void SetSystemCaption(bool show);
+    // SetWindowPos with SWP_FRAMECHANGED: the system asks for the frame again and repaints it.
+    void FrameChanged();
+    // Switches the minimize and maximize animation off for this session, before a size command.
+    static void DisableMinMaxAnimation();
+
+    // Frame geometry and painting.
+    void LoadFrameMetrics();
+    POINT ScreenToFrame(int screenX, int screenY) const;
+    FrameMetrics Metrics() const { return {FBorderLeft, FTitleHeight, FBorderRight, FBorderBottom, FMenuBarHeight}; }
+    // Paints borders, title bar and menu bar into `dc` (nullptr: the window DC).
+    void PaintNonClient(HDC dc);
+    // Paints part 1 left, 2 right, 3 top, 4 bottom as `rect`'s size with its top-left at `rect`'s on `dc`.
+    void PaintFramePart(int part, const RECT& rect, HDC dc);
+    void PaintTitleBar(HDC dc);
+    void PaintCaptionText(TCanvas& canvas, const RECT& title);
+    // The title is composed again on the next paint (caption buttons changed state, icon changed).
+    void InvalidateTitle() { FFramePicture.InvalidateTitle(); }
+    void UpdateWindowRegion();
+    void DropWindowRegion();
+    void ResizeToSkinFrame(bool useCurrentClient);
+
+    // Caption buttons and the system menu (defined with the caption buttons).
+    void FreeCaptionButtons();
+    void BuildCaptionButtons();
+    void LayoutCaptionButtons();
+    void PaintCaptionButtons(TCanvas& canvas);
+    void LoadFormIcon();
+    void BuildSystemMenu();
+    void FreeSystemMenu();
+    void WMCommand(TMessage& message);
+    void WMNCMouseMove(TMessage& message);
+    void WMNCLButtonDown(TMessage& message);
+    void WMNCLButtonUp(TMessage& message);
+    void WMNCLButtonDblClk(TMessage& message);
+    void WMNCRButtonDown(TMessage& message);
+
+    // Control skins (defined with control discovery).
+    void SkinComponents(TComponent* form);
+    void SkinChildWindows();
+    void FreeControlSkins();
+    void ControlSkinChanged(TSkinControl* control);
+    void SetPopupMenusOwnerDraw(TComponent* form, bool ownerDraw);
+    void SendMouseLeaveToHotControl();
+    bool CursorOutsideHotControl(POINT screen) const;
+
+    // Menu bar and menu items (defined with the menu bar).
+    void CreateMenuBar();
+    void FreeMenuBar(bool restoreWindowMenu);
+    void PaintMenuBar(HDC dc, const RECT& rect);
+    void RebuildMenuBar(HMENU menu);
+    bool MenuBarConsumesKeyMenu(TMessage& message);
+    void CMDialogChar(TMessage& message);
+    bool WMDrawItem(TMessage& message);    // true when it drew a menu item
+    bool WMMeasureItem(TMessage& message); // true when it measured a menu item
+
+    // MDI (defined with the MDI support).
+    void DetectMdiFrame();
+    void HookMdiClient();
+    void UnhookMdiClient();
+
+    // The window procedure of the skinned window and the form's WindowProc.
+    void SkinWndProc(TMessage& message);
+    void FormWindowProc(TMessage& message);
+    void CallOldWndProc(TMessage& message);
+
+    void RefreshWindowState();
+    bool IsMdiChild() const { return FormKind == TFormKind::MdiChild; }
+    // An MDI child that is maximized or minimized: its frame is the system's.
+    bool IsMdiChildNotNormal() const { return IsMdiChild() && WindowState != TSkinWindowState::Normal; }
+    bool Attached() const { return FObjectInstance != nullptr; }
+
+    // Fields (other parts of the engine read and write them).
+    TWndMethod FOldFormWndProc;
+    WNDPROC FOldWndProc = nullptr;
+    WNDPROC FObjectInstance = nullptr; // our window procedure while attached
+    TWindowSubclass* FSubclass = nullptr;
+    WNDPROC FOldMdiClientProc = nullptr;
+    WNDPROC FMdiClientInstance = nullptr;
+    std::unique_ptr<TFont> FCaptionFont;
+    TTimer* FHoverTimer = nullptr; // owned as a component
+    int DisableTag = 0;
+    String FCaptionPrefix = "  ";
+    String FCaption;
+    String FWindowText;
+    String FClassName;
+    bool FSavedMenuUpdate = false;
+    bool FFrameSkinned = false;
+    RECT FClientRect{};
+    DWORD FLastSysMenuTick = 0;
+    DWORD FDoubleClickTime = 0;
+    int FSpaceWidth = 0;
+    HWND FOwnerWindow = nullptr;
+    HICON FIcon = nullptr;
+    int FIconSize = 0;
+    int FBorderLeft = 0;
+    int FTitleHeight = 0;
+    int FBorderRight = 0;
+    int FBorderBottom = 0;
+    RECT FWindowRect{};
+    RECT FCaptionTextRect{};
+    RECT FSystemFrame{};
+    int FMenuBarHeight = 0;
+    int FButtonCount = 0;
+    bool FMenuTracking = false;
+    bool FRightToLeft = false;
+    TPopupMenu* FSysMenu = nullptr; // owned as a component
+    HWND FMdiClient = nullptr;
+    HWND FNewMdiChild = nullptr;
+    HMENU FMenuHandle = nullptr;
+    HMENU FSystemMenu = nullptr;
+    HMENU FTrackedMenu = nullptr;
+    TColor FSavedColor = 0;
+    LONG_PTR FStyle = 0;
+    int FRightButtonsLeft = 0;
+    TNCObject* FHotObject = nullptr;
+    bool FHasRegion = false;
+    HRGN FRegion = nullptr; // for reference only: the system owns it
+    TCustomForm* FForm = nullptr;
+    HWND FHandle = nullptr;
+    TCanvas FCanvas;
+    TCanvas FControlCanvas;
+    TSkinData* FSkinData = nullptr;
+    TWinSkinMenu* FMenuBar = nullptr; // owned; freed by FreeMenuBar
+    std::vector<TWinSysButton*> FButtons; // owned; freed by FreeCaptionButtons
+    TBitmap FIconBitmap;
+    std::vector<TSkinControl*> FControlSkins;
+    int FWindowWidth = 0;
+    int FWindowHeight = 0;
+    int FRegionWidth = 0;
+    int FRegionHeight = 0;
+    unsigned char FActive = 1;
+    TFormKind FormKind = TFormKind::Normal;
+    TBorderKind BorderKind = TBorderKind::Single;
+    unsigned FStyleFlags = 0;
+    TSkinWindowState WindowState = TSkinWindowState::Normal;
+    TFormSkinState State = TFormSkinState::New;
+    TSkinControl* FHotControl = nullptr;
+
+    // The composed frame pictures kept between paints.
+    TFramePicture FFramePicture;
+
+private:
+    void LoadCaptionFont();
+    void HoverTimer();
+    void FinishAttach();
+    void WMSize(TMessage& message);
+    void WMGetMinMaxInfo(TMessage& message);
+    void WMNCActivate(TMessage& message);
+    void WMSysCommand(TMessage& message);
+    void WMNCCalcSize(TMessage& message);
+    void WMNCHitTest(TMessage& message);
+    void WMNCPaint(TMessage& message);
+    void CMMenuChanged(TMessage& message);
+    void FrameSkinnedMessage(TMessage& message);
+    void FrameMessage(TMessage& message);
+    // Runs the default handling of a message that would make the system paint its own caption while the
+    // style still asks for one (WM_SETTEXT, WM_SETICON under Wine) with the caption bits off.
+    void CallWithoutSystemCaption(TMessage& message);
+    // Puts the previous window procedure back (or leaves a forwarder when another subclass sits on top)
+    // and the form's WindowProc.
+    void RemoveWindowProcedure();
+    void RemoveFormWindowProc();
+    CaptionPlacement TitlePlacement() const;
+    void ComposeFrame(int width, int height);
+
+    bool FKeepingStyle = false; // our own temporary style change: WM_STYLECHANGED leaves FStyle alone
+};
+
+} // namespace veneer

@@ -1,0 +1,40 @@
+// Subclassing a window by GWLP_WNDPROC so that it can always be undone safely: the installed procedure
+// calls a method while the owner is attached and forwards to the saved procedure once it is not. When
+// someone subclassed the window after us, our procedure cannot leave the chain; it stays as a plain
+// forwarder and frees itself when the window is destroyed.
+#pragma once
+
+#include "ui/controls/WndMethod.h"
+
+#include <windows.h>
+
+namespace veneer {
+
+class TWindowSubclass {
+public:
+    // Installs a procedure on `window` that hands every message to `handler`.
+    static TWindowSubclass* Install(HWND window, TWndMethod handler);
+    // Puts the saved procedure back when ours is still on top and frees this object; otherwise this object
+    // forwards from now on and frees itself on WM_NCDESTROY. The pointer is not used afterwards.
+    void Remove();
+
+    // The procedure that was there before.
+    WNDPROC Previous() const { return FPrevious; }
+    // Our procedure (what GWLP_WNDPROC holds while we are on top).
+    WNDPROC Procedure() const { return FProcedure; }
+    LRESULT CallPrevious(UINT msg, WPARAM wParam, LPARAM lParam) const {
+        return CallWindowProcW(FPrevious, FWindow, msg, wParam, lParam);
+    }
+
+private:
+    TWindowSubclass(HWND window, TWndMethod handler);
+    ~TWindowSubclass();
+    void WindowProc(TMessage& message);
+
+    HWND FWindow;
+    TWndMethod FHandler; // empty once removed
+    WNDPROC FPrevious = nullptr;
+    WNDPROC FProcedure = nullptr;
+};
+
+} // namespace veneer

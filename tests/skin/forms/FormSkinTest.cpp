@@ -13,35 +13,16 @@
 #include "ui/graphics/GdiHandles.h"
 
 #include "tests/skin/forms/FormTestSkin.h"
+#include "tests/skin/manager/MessagePump.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 
 namespace veneer {
 namespace {
 
 using namespace testing;
-
-bool PumpUntil(const std::function<bool()>& done, int milliseconds = 3000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (!done() && std::chrono::steady_clock::now() < end) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(5);
-    }
-    return done();
-}
-
-void Pump(int milliseconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    PumpUntil([&] { return std::chrono::steady_clock::now() >= end; }, milliseconds + 100);
-}
 
 bool Skinned(HWND window) {
     return SendMessageW(window, WM_SKINQUERY, 0, 0) == 1;

@@ -4,7 +4,9 @@
 #include "skin/data/SkinData.h"
 #include "skin/forms/WinSkinForm.h"
 #include "skin/imaging/NineSlice.h"
+#include "skin/imaging/SkinKeyColor.h"
 #include "skin/imaging/ThreeSliceBar.h"
+#include "skin/imaging/TransparentBlit.h"
 #include "skin/manager/WindowClass.h"
 #include "ui/graphics/GdiHandles.h"
 
@@ -38,6 +40,7 @@ void TWinSkinForm::LoadFrameMetrics() {
         FBorderBottom = FrameSize(FSkinData->BorderBottom()->Image.Height(), FSkinData->BorderBottom()->FrameCount);
     }
     FFramePicture.Invalidate();
+    FFramePicture.ForgetStrips();
     BuildCaptionButtons();
 }
 
@@ -178,7 +181,7 @@ void TWinSkinForm::PaintFramePart(int part, const RECT& rect, HDC dc) {
     style.Vertical = part == 3 || part == 4;
     // Straight into `dc`: every caller paints into an off-screen picture. Border pictures are opaque; the
     // key colour only shapes the region.
-    PaintNineSlice(dc, {rect.left, rect.top}, width, height, element->Image, style);
+    PaintNineSlice(dc, {rect.left, rect.top}, width, height, FFramePicture.StripOf(part, element->Image), style);
 }
 
 void TWinSkinForm::PaintTitleBar(HDC dc) {
@@ -224,9 +227,19 @@ void TWinSkinForm::PaintCaptionText(TCanvas& canvas, const RECT& title) {
     FCaptionTextRect = text;
 
     TDataSkinTitle* element = FSkinData->Title();
-    if (!element->Image.Empty())
-        DrawThreeSliceBar(dc, {text.left, title.top, text.right, title.bottom}, element->Image,
-                          {element->TextBackLeft, 0, element->TextBackRight, 0}, active ? 1 : 2, 2, true, true);
+    const int barWidth = text.right - text.left;
+    const int barHeight = title.bottom - title.top;
+    if (!element->Image.Empty() && barWidth > 0 && barHeight > 0) {
+        // Composed opaque, then copied leaving the key colour out by inversion and masking: the title is
+        // an off-screen picture, so no half-drawn state can show, and under Wine MaskBlt costs some
+        // twenty times more.
+        TFramePart& bar = FFramePicture[TFramePicture::CaptionBar];
+        bar.Reserve(barWidth, barHeight);
+        DrawThreeSliceBar(bar.Dc(), {0, 0, barWidth, barHeight}, element->Image,
+                          {element->TextBackLeft, 0, element->TextBackRight, 0}, active ? 1 : 2, 2, false, true);
+        DrawTransparentBitmap(dc, {text.left, title.top, text.right, title.bottom}, {bar.Dc(), barWidth, barHeight},
+                              SkinKeyColor, TransparentBlitMethod::InvertMaskInvert);
+    }
     if (BorderKind == TBorderKind::Dialog && placement.TextAlignment == 0) text.left -= 16; // dialogs show no icon
     text.left += element->TextBackLeft;
     text.right -= element->TextBackRight;

@@ -37,8 +37,19 @@ PixelRows TFramePart::Pixels() const {
     return rows;
 }
 
+FrameStrip TFramePicture::StripOf(int part, TBitmap& image) {
+    std::unique_ptr<ScratchSurface>& strip = FStrips[part - 1];
+    if (image.Empty()) return {};
+    if (!strip) {
+        strip = std::make_unique<ScratchSurface>(image.Width(), image.Height());
+        BitBlt(strip->Dc(), 0, 0, image.Width(), image.Height(), image.Canvas().Handle(), 0, 0, SRCCOPY);
+    }
+    return veneer::StripOf(*strip);
+}
+
 void TFramePicture::Clear() {
     for (TFramePart& part : FParts) part.Release();
+    ForgetStrips();
     Invalidate();
 }
 

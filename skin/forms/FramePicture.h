@@ -4,6 +4,7 @@
 #pragma once
 
 #include "skin/imaging/PixelEffects.h"
+#include "skin/imaging/FrameStrip.h"
 #include "skin/imaging/ScratchPicture.h"
 #include "ui/core/Text.h"
 
@@ -33,7 +34,8 @@ private:
 
 class TFramePicture {
 public:
-    enum Part { Left, Right, Bottom, Title, PartCount };
+    // CaptionBar holds the caption's background bar before its key-coloured pixels are left out.
+    enum Part { Left, Right, Bottom, Title, CaptionBar, PartCount };
 
     TFramePart& operator[](Part part) { return FParts[part]; }
 
@@ -59,14 +61,24 @@ public:
     }
     bool TitleComposed() const { return FTitleValid && !FParts[Title].Empty(); }
 
+    // The border strip of part 1 to 4 (left, right, top, bottom) as a 32-bit copy: painting from a strip
+    // of the pictures' own format takes the fast copying path (a 24-bit strip is converted on every
+    // stretch). Copied from `image` on first use after Forget.
+    FrameStrip StripOf(int part, TBitmap& image);
+
     // The skin, the metrics or the style changed: everything is painted again.
     void Invalidate() { FBordersValid = FTitleValid = false; }
+    // A new skin: the strips are copied again too.
+    void ForgetStrips() {
+        for (auto& strip : FStrips) strip.reset();
+    }
     void InvalidateTitle() { FTitleValid = false; }
     // Frees the pictures (detach, region dropped).
     void Clear();
 
 private:
     TFramePart FParts[PartCount];
+    std::unique_ptr<ScratchSurface> FStrips[4];
     bool FBordersValid = false;
     bool FTitleValid = false;
     int FWidth = 0;

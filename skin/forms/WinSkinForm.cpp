@@ -213,17 +213,22 @@ void TWinSkinForm::RemoveWindowProcedure() {
     FObjectInstance = nullptr;
 }
 
+bool TWinSkinForm::UnhookWindow() {
+    FreeSystemMenu();
+    if (FHoverTimer) FHoverTimer->SetEnabled(false);
+    if (!FObjectInstance) return false;
+    RemoveFormWindowProc();
+    RemoveWindowProcedure();
+    FreeControlSkins();
+    return true;
+}
+
 void TWinSkinForm::Detach() {
     if (!FFrameSkinned) {
         DetachControlsOnly();
         return;
     }
-    FreeSystemMenu();
-    if (FHoverTimer) FHoverTimer->SetEnabled(false);
-    if (!FObjectInstance) return;
-    RemoveFormWindowProc();
-    RemoveWindowProcedure();
-    FreeControlSkins();
+    if (!UnhookWindow()) return;
     if (FForm) {
         SetPopupMenusOwnerDraw(FForm, false);
         if (State != TFormSkinState::Destroying) FForm->SetColor(FSavedColor);
@@ -253,12 +258,7 @@ void TWinSkinForm::DetachOnDestroy() {
         DetachControlsOnly();
         return;
     }
-    FreeSystemMenu();
-    if (FHoverTimer) FHoverTimer->SetEnabled(false);
-    if (!FObjectInstance) return;
-    RemoveFormWindowProc();
-    RemoveWindowProcedure();
-    FreeControlSkins();
+    if (!UnhookWindow()) return;
     FreeMenuBar(false);
     FFramePicture.Clear();
 }

@@ -210,6 +210,9 @@ private:
     // and the form's WindowProc.
     void RemoveWindowProcedure();
     void RemoveFormWindowProc();
+    // What Detach and DetachOnDestroy both do first: system menu, hover timer, window procedure,
+    // WindowProc and control skins. False when the window procedure was never installed.
+    bool UnhookWindow();
     CaptionPlacement TitlePlacement() const;
     void ComposeFrame(int width, int height);
 

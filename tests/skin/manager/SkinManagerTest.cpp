@@ -4,32 +4,16 @@
 
 #include "skin/data/SkinData.h"
 
+#include "tests/skin/manager/MessagePump.h"
+
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 
 namespace veneer {
 namespace {
 
-// Runs the thread's message loop until `done` or about two seconds have passed.
-bool PumpUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!done() && std::chrono::steady_clock::now() < end) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(10);
-    }
-    return done();
-}
-
-void Pump(int milliseconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    PumpUntil([&] { return std::chrono::steady_clock::now() >= end; });
-}
+using testing::Pump;
+using testing::PumpUntil;
 
 // A plain top-level window, shown and so activated.
 class TTopWindow {

@@ -1,0 +1,464 @@
+// Form skins on real windows under a real CBT hook: switching on and off through the manager's timer,
+// the windows that are never skinned, the skinned frame's size, hit-testing, pixels and region, and
+// what a window destroyed while skinned leaves behind.
+#include "skin/forms/WinSkinForm.h"
+#include "skin/imaging/ScratchPicture.h"
+#include "skin/manager/SkinManager.h"
+#include "skin/manager/SkinMessages.h"
+#include "ui/controls/Application.h"
+#include "ui/controls/Buttons.h"
+#include "ui/controls/Form.h"
+#include "ui/controls/ObjectInstance.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/graphics/GdiHandles.h"
+
+#include "tests/skin/forms/FormTestSkin.h"
+#include "tests/skin/manager/MessagePump.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace veneer {
+namespace {
+
+using namespace testing;
+
+bool Skinned(HWND window) {
+    return SendMessageW(window, WM_SKINQUERY, 0, 0) == 1;
+}
+
+RECT WindowRectOf(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    return r;
+}
+
+SIZE SizeOf(const RECT& r) {
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+SIZE ClientSizeOf(HWND window) {
+    RECT r{};
+    GetClientRect(window, &r);
+    return SizeOf(r);
+}
+
+bool HasRegion(HWND window) {
+    ScopedRegion region(CreateRectRgn(0, 0, 0, 0));
+    return GetWindowRgn(window, region.get()) != ERROR;
+}
+
+// A pixel of the window as it is on screen, in window coordinates.
+COLORREF WindowPixel(HWND window, int x, int y) {
+    WindowDC dc(window);
+    return GetPixel(dc.get(), x, y);
+}
+
+LRESULT CALLBACK CountingProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+int NcDestroyCount = 0;
+
+LRESULT CALLBACK CountingProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_NCDESTROY) ++NcDestroyCount;
+    return DefWindowProcW(window, msg, wParam, lParam);
+}
+
+// A top-level window of our own class (not a form), optionally of another class name.
+HWND CreateRawWindow(const wchar_t* className, DWORD style, int width, int height, HWND owner = nullptr) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = CountingProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = className;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    RegisterClassW(&wc); // a second registration fails harmlessly
+    return CreateWindowExW(0, className, L"Raw window", style, 40, 40, width, height, owner, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+class FormSkinTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { App = new TApplication(nullptr); }
+    static void TearDownTestSuite() { delete std::exchange(App, nullptr); }
+
+    void SetUp() override {
+        ASSERT_TRUE(LoadTestSkin(FData));
+        FManager = &EnsureSkinManager();
+        FManager->RegisterSkinData(&FData);
+        FManager->InstallHook();
+        FManager->FReady = 1; // as after the program's first activation: requests go through the timer
+        FData.OnSkinChanged = [this](TObject*) { ++FChanges; };
+    }
+
+    void TearDown() override {
+        for (HWND window : FRawWindows)
+            if (IsWindow(window)) DestroyWindow(window);
+        FForms.clear();
+        FreeSkinManager();
+        ReleaseScratchSurfaces();
+    }
+
+    // A shown form of `width` x `height`; it is activated, so the hook sees it.
+    TForm& ShowForm(int width = 320, int height = 220, int tag = 0) {
+        auto form = std::make_unique<TForm>(nullptr);
+        form->SetTag(tag);
+        form->SetBounds(60, 60, width, height);
+        form->SetCaption("Skinned form");
+        form->Show();
+        SetForegroundWindow(form->Handle());
+        FForms.push_back(std::move(form));
+        Pump(30);
+        return *FForms.back();
+    }
+
+    HWND RawWindow(const wchar_t* className, DWORD style, int width = 300, int height = 200, HWND owner = nullptr) {
+        const HWND window = CreateRawWindow(className, style, width, height, owner);
+        FRawWindows.push_back(window);
+        return window;
+    }
+
+    // Skins `window` now (as a sweep would) and waits for the attach to finish.
+    TWinSkinForm* SkinNow(HWND window) {
+        FManager->FEnabled = true;
+        // A window shown while skinning is on may have been skinned by the hook already.
+        if (!FManager->FindFormSkin(window) && !FManager->SkinWindow(window)) return nullptr;
+        TWinSkinForm* skin = FManager->FindFormSkin(window);
+        PumpUntil([&] { return skin->State == TFormSkinState::Ready; });
+        return skin;
+    }
+
+    // Switches the skin on (or off) through the component and waits for the timer to carry it out.
+    void Switch(bool on) {
+        const int changes = FChanges;
+        FData.SetActive(on);
+        ASSERT_TRUE(PumpUntil([&] { return FChanges > changes; }));
+        Pump(30); // WM_SKINFINISH
+    }
+
+    static TApplication* App;
+    TSkinData FData{nullptr};
+    TSkinManage* FManager = nullptr;
+    int FChanges = 0;
+    std::vector<std::unique_ptr<TForm>> FForms;
+    std::vector<HWND> FRawWindows;
+};
+
+TApplication* FormSkinTest::App = nullptr;
+
+TEST_F(FormSkinTest, SwitchingOnSkinsTheFormFromTheTimerNotInsideTheSetter) {
+    TForm& form = ShowForm();
+    ASSERT_FALSE(Skinned(form.Handle())); // the component starts switched off
+    FData.SetActive(true);
+    EXPECT_FALSE(Skinned(form.Handle()));
+    EXPECT_EQ(FChanges, 0);
+    ASSERT_TRUE(PumpUntil([&] { return Skinned(form.Handle()); }));
+    EXPECT_EQ(FChanges, 1);
+    TWinSkinForm* skin = FManager->FindFormSkin(form.Handle());
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->Owner(), &form);
+    EXPECT_TRUE(PumpUntil([&] { return skin->State == TFormSkinState::Ready; }));
+}
+
+TEST_F(FormSkinTest, TwoRequestsWithinTheDelayLeaveTheLast) {
+    TForm& form = ShowForm();
+    FData.SetActive(true);
+    FData.SetActive(false);
+    Pump(700);
+    EXPECT_FALSE(Skinned(form.Handle()));
+    EXPECT_EQ(FChanges, 1);
+    EXPECT_TRUE(FManager->FForms.empty());
+}
+
+TEST_F(FormSkinTest, SwitchingOffGivesTheFormBackEverythingWithItsClientSize) {
+    TForm& form = ShowForm(333, 211);
+    const HWND window = form.Handle();
+    const LONG_PTR procedure = GetWindowLongPtrW(window, GWLP_WNDPROC);
+    const TWndMethod windowProc = form.WindowProc;
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    const TColor colour = form.Color();
+    const SIZE client = ClientSizeOf(window);
+    const SIZE size = SizeOf(WindowRectOf(window));
+    ASSERT_FALSE(HasRegion(window));
+    ASSERT_NE(GetWindow(window, GW_OWNER), nullptr); // forms are owned by the application window
+
+    Switch(true);
+    ASSERT_TRUE(Skinned(window));
+    EXPECT_NE(GetWindowLongPtrW(window, GWLP_WNDPROC), procedure);
+    EXPECT_FALSE(form.WindowProc == windowProc);
+    // An owned window keeps WS_CAPTION but loses the system menu and boxes.
+    EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE) & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+    EXPECT_EQ(form.Color(), FData.ButtonFaceColor);
+    EXPECT_TRUE(HasRegion(window));
+    EXPECT_EQ(ClientSizeOf(window).cx, client.cx);
+    EXPECT_EQ(ClientSizeOf(window).cy, client.cy);
+    EXPECT_EQ(SizeOf(WindowRectOf(window)).cx, client.cx + TestBorderLeft + TestBorderRight);
+    EXPECT_EQ(SizeOf(WindowRectOf(window)).cy, client.cy + TestTitleHeight + TestBorderBottom);
+
+    Switch(false);
+    EXPECT_FALSE(Skinned(window));
+    EXPECT_TRUE(FManager->FForms.empty());
+    EXPECT_EQ(GetWindowLongPtrW(window, GWLP_WNDPROC), procedure);
+    EXPECT_TRUE(form.WindowProc == windowProc);
+    EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE), style);
+    EXPECT_EQ(form.Color(), colour);
+    EXPECT_FALSE(HasRegion(window));
+    EXPECT_EQ(ClientSizeOf(window).cx, client.cx);
+    EXPECT_EQ(ClientSizeOf(window).cy, client.cy);
+    EXPECT_EQ(SizeOf(WindowRectOf(window)).cx, size.cx);
+    EXPECT_EQ(SizeOf(WindowRectOf(window)).cy, size.cy);
+}
+
+TEST_F(FormSkinTest, AnUnownedWindowLosesItsCaptionAndGetsItBack) {
+    const HWND window = RawWindow(L"VeneerFormsUnowned", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    const SIZE client = ClientSizeOf(window);
+    TWinSkinForm* skin = SkinNow(window);
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE) & WS_CAPTION, 0);
+    EXPECT_EQ(ClientSizeOf(window).cx, client.cx);
+    EXPECT_EQ(ClientSizeOf(window).cy, client.cy);
+    FManager->FPendingSkinData = &FData;
+    FManager->RequestAction(SkinActionDeactivate, SkinActionDelay);
+    FManager->RunPendingAction();
+    EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE), style);
+    EXPECT_EQ(ClientSizeOf(window).cx, client.cx);
+    EXPECT_EQ(ClientSizeOf(window).cy, client.cy);
+}
+
+TEST_F(FormSkinTest, WindowsThatAreNeverSkinned) {
+    FManager->FEnabled = true;
+    TForm& tagged = ShowForm(300, 200, 99);
+    EXPECT_FALSE(Skinned(tagged.Handle())) << "Tag 99";
+    TForm& other = ShowForm(300, 200, 199);
+    EXPECT_TRUE(PumpUntil([&] { return Skinned(other.Handle()); })) << "Tag 199 is skinned";
+
+    const HWND application = RawWindow(L"TApplication", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    EXPECT_FALSE(FManager->SkinWindow(application));
+    const HWND parent = RawWindow(L"VeneerFormsParent", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    const HWND child = CreateRawWindow(L"VeneerFormsChild", WS_CHILD | WS_VISIBLE | WS_CAPTION, 100, 80, parent);
+    EXPECT_TRUE(FManager->IsPlainChildWindow(child));
+    EXPECT_FALSE(FManager->SkinWindow(child));
+    const HWND empty = RawWindow(L"VeneerFormsEmpty", WS_POPUP | WS_VISIBLE, 0, 0);
+    EXPECT_FALSE(FManager->SkinWindow(empty));
+    for (HWND window : {application, child, empty}) EXPECT_FALSE(Skinned(window));
+}
+
+TEST_F(FormSkinTest, DialogsTakeTheDialogComponentThenTheMainThenTheFirst) {
+    TMessageForm box(nullptr);
+    const HWND messageForm = box.Handle();
+    const HWND dialog = RawWindow(L"#32770", WS_OVERLAPPEDWINDOW);
+    const HWND plain = RawWindow(L"VeneerFormsPlain", WS_OVERLAPPEDWINDOW);
+    TSkinData first(nullptr), dialogs(nullptr), main(nullptr);
+    first.SetSkinFormtype(sfOnlyThisForm);
+    dialogs.SetSkinFormtype(sfDialog);
+    main.SetSkinFormtype(sfMainform);
+    FManager->FSkinDatas = {&first};
+    for (HWND window : {messageForm, dialog, plain}) EXPECT_EQ(FManager->ChooseSkinData(window), &first);
+    FManager->FSkinDatas = {&first, &main};
+    for (HWND window : {messageForm, dialog, plain}) EXPECT_EQ(FManager->ChooseSkinData(window), &main);
+    FManager->FSkinDatas = {&first, &dialogs, &main};
+    EXPECT_EQ(FManager->ChooseSkinData(messageForm), &dialogs);
+    EXPECT_EQ(FManager->ChooseSkinData(dialog), &dialogs);
+    EXPECT_EQ(FManager->ChooseSkinData(plain), &main);
+    FManager->FSkinDatas = {&FData};
+}
+
+TEST_F(FormSkinTest, TheFrameHasTheSkinsBordersAndHitTestsByRows) {
+    const HWND window = RawWindow(L"VeneerFormsFrame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200);
+    SetForegroundWindow(window);
+    TWinSkinForm* skin = SkinNow(window);
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(SendMessageW(window, WM_SKINQUERY, 0, 0), 1);
+
+    // The client area sits inside the skin's borders.
+    const RECT bounds = WindowRectOf(window);
+    RECT client{};
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    EXPECT_EQ(client.left - bounds.left, TestBorderLeft);
+    EXPECT_EQ(client.top - bounds.top, TestTitleHeight);
+    EXPECT_EQ(bounds.right - client.right, TestBorderRight);
+    EXPECT_EQ(bounds.bottom - client.bottom, TestBorderBottom);
+
+    auto hit = [&](int x, int y) {
+        return SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(bounds.left + x, bounds.top + y));
+    };
+    EXPECT_EQ(hit(100, 12), HTCAPTION);
+    EXPECT_EQ(hit(100, TestTitleHeight + 30), HTCLIENT);
+    EXPECT_NE(hit(100, 2), HTCAPTION) << "the top rows keep the system's answer (sizing edge)";
+    EXPECT_NE(hit(100, 2), HTCLIENT);
+}
+
+TEST_F(FormSkinTest, BorderAndTitlePixelsAreTheSkinsInBothLooks) {
+    const HWND window = RawWindow(L"VeneerFormsPixels", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200);
+    SetForegroundWindow(window);
+    TWinSkinForm* skin = SkinNow(window);
+    ASSERT_NE(skin, nullptr);
+    const SIZE size = SizeOf(WindowRectOf(window));
+    struct Probe {
+        const char* part;
+        int x, y;
+        COLORREF active, inactive;
+    };
+    const Probe probes[] = {
+        {"left", 2, size.cy / 2, LeftActive, LeftInactive},
+        {"right", size.cx - 2, size.cy / 2, RightActive, RightInactive},
+        {"bottom", size.cx / 2, size.cy - 2, BottomActive, BottomInactive},
+        {"title", size.cx - TestBorderRight - 3, TestTitleHeight / 2, TitleActive, TitleInactive},
+    };
+    SendMessageW(window, WM_NCACTIVATE, TRUE, 0);
+    for (const Probe& p : probes) EXPECT_EQ(WindowPixel(window, p.x, p.y), p.active) << p.part;
+    SendMessageW(window, WM_NCACTIVATE, FALSE, 0);
+    for (const Probe& p : probes) EXPECT_EQ(WindowPixel(window, p.x, p.y), p.inactive) << p.part;
+}
+
+TEST_F(FormSkinTest, TransparentCornersAreCutFromTheRegion) {
+    for (const bool corners : {true, false}) {
+        SCOPED_TRACE(corners ? "transparent corners" : "opaque skin");
+        ASSERT_TRUE(LoadTestSkin(FData, {corners}));
+        const HWND window = RawWindow(corners ? L"VeneerFormsCut" : L"VeneerFormsWhole", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+        ASSERT_NE(SkinNow(window), nullptr);
+        const SIZE size = SizeOf(WindowRectOf(window));
+        ScopedRegion region(CreateRectRgn(0, 0, 0, 0));
+        ASSERT_NE(GetWindowRgn(window, region.get()), ERROR);
+        EXPECT_EQ(PtInRegion(region.get(), 0, 0) == 0, corners);
+        EXPECT_EQ(PtInRegion(region.get(), TestCornerSize - 1, TestCornerSize - 1) == 0, corners);
+        EXPECT_EQ(PtInRegion(region.get(), size.cx - 1, 0) == 0, corners);
+        EXPECT_TRUE(PtInRegion(region.get(), TestCornerSize, 0));
+        EXPECT_TRUE(PtInRegion(region.get(), 0, TestCornerSize));
+        EXPECT_TRUE(PtInRegion(region.get(), size.cx / 2, size.cy / 2));
+        EXPECT_TRUE(PtInRegion(region.get(), size.cx - 1, size.cy - 1));
+    }
+}
+
+// Counts the title pixels in the caption colour: text drawn there.
+int CaptionPixels(HWND window, int width) {
+    WindowDC dc(window);
+    int count = 0;
+    for (int y = 2; y < TestTitleHeight - 2; ++y)
+        for (int x = TestBorderLeft; x < width - TestBorderRight; ++x)
+            if (GetPixel(dc.get(), x, y) == TitleTextColour) ++count;
+    return count;
+}
+
+TEST_F(FormSkinTest, ACaptionChangeRepaintsTheTitleAndNoSystemCaptionShows) {
+    TForm& form = ShowForm(400, 200);
+    form.SetCaption("I");
+    Switch(true);
+    const HWND window = form.Handle();
+    ASSERT_TRUE(Skinned(window));
+    const int width = SizeOf(WindowRectOf(window)).cx;
+    SendMessageW(window, WM_NCACTIVATE, TRUE, 0);
+    const int narrow = CaptionPixels(window, width);
+    form.SetCaption("A much longer caption WWWW");
+    const int wide = CaptionPixels(window, width);
+    EXPECT_GT(wide, narrow + 20);
+    // Where no text is, the title is still the skin's: no system caption was painted over it.
+    EXPECT_EQ(WindowPixel(window, width - TestBorderRight - 3, TestTitleHeight / 2), TitleActive);
+    SendMessageW(window, WM_SETICON, ICON_SMALL, 0);
+    EXPECT_EQ(WindowPixel(window, width - TestBorderRight - 3, TestTitleHeight / 2), TitleActive);
+    EXPECT_EQ(WindowPixel(window, TestBorderLeft + 2, TestTitleHeight / 2), TitleActive);
+}
+
+TEST_F(FormSkinTest, AWindowDestroyedWhileSkinnedUnhooksItselfAndIsPurgedLater) {
+    const HWND window = RawWindow(L"VeneerFormsDoomed", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    TWinSkinForm* skin = SkinNow(window);
+    ASSERT_NE(skin, nullptr);
+    const int instances = ObjectInstanceCount();
+    NcDestroyCount = 0;
+    DestroyWindow(window);
+    EXPECT_EQ(NcDestroyCount, 1) << "WM_NCDESTROY reaches the window's own procedure";
+    EXPECT_EQ(ObjectInstanceCount(), instances - 1);
+    ASSERT_EQ(FManager->FForms.size(), 1u);
+    EXPECT_EQ(skin->State, TFormSkinState::Dead);
+    FManager->PurgeDeadFormSkins();
+    EXPECT_TRUE(FManager->FForms.empty());
+}
+
+TEST_F(FormSkinTest, DetachUnderALaterSubclassKeepsForwarding) {
+    const HWND window = RawWindow(L"VeneerFormsLayered", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    ASSERT_NE(SkinNow(window), nullptr);
+    static WNDPROC below = nullptr;
+    static int seen = 0;
+    below = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
+    auto later = [](HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (msg == WM_USER + 7) ++seen;
+        return CallWindowProcW(below, hwnd, msg, wParam, lParam);
+    };
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(static_cast<WNDPROC>(later)));
+    FManager->FPendingSkinData = &FData;
+    FManager->RequestAction(SkinActionDeactivate, SkinActionDelay);
+    FManager->RunPendingAction(); // the form skin is freed; its procedure stays as a forwarder
+    EXPECT_EQ(SendMessageW(window, WM_SKINQUERY, 0, 0), 0);
+    SendMessageW(window, WM_USER + 7, 0, 0);
+    EXPECT_EQ(seen, 1);
+    NcDestroyCount = 0;
+    DestroyWindow(window);
+    EXPECT_EQ(NcDestroyCount, 1);
+}
+
+TEST_F(FormSkinTest, AMessageBoxIsSkinnedAndWidenedToItsCaption) {
+    FManager->FEnabled = true;
+    const String caption = "A caption far wider than the short message below it";
+    int width = 0, needed = 0, buttonShift = 0;
+    bool skinned = false;
+    SetMessageFormHook([&](TMessageForm& box) {
+        const HWND window = box.Handle();
+        const int buttonBefore = WindowRectOf(box.OkButton()->Handle()).left - WindowRectOf(window).left;
+        box.SetCaption(caption); // before the attach finishes, as a program's caption would be
+        SetForegroundWindow(window); // the test program is not the foreground application of the session
+        skinned = PumpUntil([&] {
+            TWinSkinForm* skin = SkinManager->FindFormSkin(window);
+            return skin && skin->State == TFormSkinState::Ready;
+        });
+        if (TWinSkinForm* skin = SkinManager->FindFormSkin(window)) {
+            width = SizeOf(WindowRectOf(window)).cx;
+            // (characters + 7) spaces, the frame, TextShift 10 and TextRightClip 20 of the test skin.
+            needed = (static_cast<int>(caption.size()) + 7) * skin->FSpaceWidth + TestBorderLeft + TestBorderRight +
+                     10 + 20;
+            buttonShift = WindowRectOf(box.OkButton()->Handle()).left - WindowRectOf(window).left - buttonBefore;
+        }
+        box.SetModalResult(mrOk);
+    });
+    ShowMessage("Short.");
+    SetMessageFormHook(nullptr);
+    ASSERT_TRUE(skinned);
+    EXPECT_EQ(width, needed);
+    EXPECT_GT(buttonShift, 0) << "the contents move right to stay centred";
+}
+
+TEST_F(FormSkinTest, TogglingManyTimesLeavesNothingBehind) {
+    const HWND window = RawWindow(L"VeneerFormsToggle", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    TForm& form = ShowForm();
+    const LONG_PTR procedure = GetWindowLongPtrW(window, GWLP_WNDPROC);
+    const HHOOK hook = FManager->FHook;
+    // One round first: the caption font and the thread's scratch pictures are made once.
+    ASSERT_NE(SkinNow(window), nullptr);
+    auto switchOff = [&] {
+        FManager->FPendingSkinData = &FData;
+        FManager->RequestAction(SkinActionDeactivate, SkinActionDelay);
+        FManager->RunPendingAction();
+    };
+    switchOff();
+    const int instances = ObjectInstanceCount();
+    const long handles = GdiLiveHandles();
+    for (int round = 0; round < 200; ++round) {
+        FManager->FPendingSkinData = &FData;
+        FManager->RequestAction(SkinActionActivate, SkinActionDelay);
+        FManager->RunPendingAction();
+        ASSERT_NE(SkinNow(window), nullptr) << "round " << round;
+        ASSERT_TRUE(Skinned(form.Handle())) << "round " << round;
+        switchOff();
+    }
+    EXPECT_EQ(ObjectInstanceCount(), instances);
+    EXPECT_EQ(GdiLiveHandles(), handles);
+    EXPECT_EQ(GetWindowLongPtrW(window, GWLP_WNDPROC), procedure);
+    EXPECT_FALSE(HasRegion(window));
+    EXPECT_FALSE(HasRegion(form.Handle()));
+    EXPECT_EQ(FManager->FHook, hook);
+    EXPECT_TRUE(FManager->FForms.empty());
+    FreeSkinManager();
+    EXPECT_FALSE(UnhookWindowsHookEx(hook)) << "no hook stays after the manager";
+}
+
+} // namespace
+} // namespace veneer

@@ -1,9 +1,48 @@
-// The caption buttons and the skinned system menu of a form skin. For now a frame without buttons:
-// the title shows no buttons, clicks go to the system, and the system menu stays the system's.
+// The caption buttons and the skinned system menu of a form skin: buttons made from the skin's
+// records, shown by the window's state, laid out on the title, tracked under the mouse and clicked.
+#include "skin/captions/CaptionButtonRules.h"
+#include "skin/captions/NCObject.h"
+#include "skin/captions/SkinSystemMenu.h"
+#include "skin/data/SkinData.h"
 #include "skin/forms/WinSkinForm.h"
+#include "skin/imaging/StretchedFrame.h"
+#include "skin/manager/SkinManager.h"
+#include "skin/manager/SkinMessages.h"
+#include "skin/menus/MenuItemPainter.h"
+#include "ui/core/Timer.h"
+#include "ui/graphics/GdiHandles.h"
 #include "ui/menus/Menus.h"
 
+#include <windowsx.h>
+
+#include <algorithm>
+#include <utility>
+
 namespace veneer {
+
+namespace {
+
+constexpr TColor IconBackground = 0xFF00FF; // magenta: the key colour of skin pictures
+
+TSystemMenuWindowState MenuStateOf(TSkinWindowState state) {
+    switch (state) {
+    case TSkinWindowState::Maximized: return TSystemMenuWindowState::Maximized;
+    case TSkinWindowState::Minimized: return TSystemMenuWindowState::Minimized;
+    default: return TSystemMenuWindowState::Normal;
+    }
+}
+
+// The small icon of a window: its own, else its class's (forms of the component library keep theirs
+// there).
+HICON WindowIcon(HWND window) {
+    auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_SMALL, 0));
+    if (!icon) icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0));
+    if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICONSM));
+    if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICON));
+    return icon;
+}
+
+} // namespace
 
 void TWinSkinForm::FreeCaptionButtons() {
     FHotObject = nullptr;
@@ -13,47 +52,302 @@ void TWinSkinForm::FreeCaptionButtons() {
 
 void TWinSkinForm::BuildCaptionButtons() {
     FreeCaptionButtons();
+    for (auto& record : FSkinData->CaptionButtons) {
+        if (ShowsWindowIcon(record->Action)) {
+            // The records belong to the skin data: the first form that gets here gives them its icon.
+            if (record->Image.Empty()) record->Image.Assign(FIconBitmap);
+            if (FSkinData->FallbackIcon.Empty()) FSkinData->FallbackIcon.Assign(FIconBitmap);
+            record->FrameCount = 1;
+        }
+        FButtons.push_back(std::make_unique<TWinSysButton>(*this, *record));
+    }
+    FButtonCount = static_cast<int>(FButtons.size());
+}
+
+void TWinSkinForm::LoadFormIcon() {
+    const int size = GetSystemMetrics(SM_CXSMICON);
+    FIconSize = size;
+    FIconBitmap.SetSize(size, GetSystemMetrics(SM_CYSMICON));
+    FIconBitmap.Canvas().Brush().SetColor(IconBackground);
+    FIconBitmap.Canvas().FillRect({0, 0, FIconBitmap.Width(), FIconBitmap.Height()});
+    FIcon = WindowIcon(FHandle);
+    if (FIcon) {
+        DrawFormIcon(FIconBitmap.Canvas().Handle(), 0, 0);
+        return;
+    }
+    const TBitmap* fallback = FSkinData->FallbackIcon.Empty() ? nullptr : &FSkinData->FallbackIcon;
+    if (!fallback && SkinManager) {
+        for (TSkinData* data : SkinManager->FSkinDatas) {
+            if (data->SkinFormtype() == sfMainform && !data->FallbackIcon.Empty()) fallback = &data->FallbackIcon;
+        }
+    }
+    if (fallback) FIconBitmap.Assign(*fallback);
+}
+
+void TWinSkinForm::DrawFormIcon(HDC dc, int x, int y) {
+    if (!FIcon) return;
+    auto copy = static_cast<HICON>(CopyImage(FIcon, IMAGE_ICON, FIconSize, FIconSize, LR_COPYFROMRESOURCE));
+    if (!copy) return;
+    DrawIconEx(dc, x, y, copy, FIconSize, FIconSize, 0, nullptr, DI_NORMAL);
+    DestroyIcon(copy);
+}
+
+bool TWinSkinForm::UpdateButtonVisible(int index) {
+    TWinSysButton& button = *FButtons[index];
+    TCaptionWindowFacts facts;
+    facts.Maximized = WindowState == TSkinWindowState::Maximized;
+    facts.Minimized = WindowState == TSkinWindowState::Minimized;
+    facts.Active = FActive != 0;
+    facts.SysMenu = (FStyleFlags & StyleFlag::SysMenu) != 0;
+    facts.MaxBox = (FStyleFlags & StyleFlag::MaxBox) != 0;
+    facts.MinBox = (FStyleFlags & StyleFlag::MinBox) != 0;
+    facts.DialogBorder = BorderKind == TBorderKind::Dialog;
+    // Only the MDI buttons ask the MDI client.
+    if (button.SkinButton.Visibility == MenuBarAlign)
+        facts.MdiChildMaximizedOnMenuBar = FMenuBarHeight > 0 && IsActiveMdiChildMaximized();
+    button.Visible = IsCaptionButtonVisible(button.SkinButton, facts);
+    return button.Visible;
 }
 
 void TWinSkinForm::LayoutCaptionButtons() {
     FRightButtonsLeft = 0;
+    TCaptionLayoutFrame frame;
+    frame.WindowWidth = FWindowWidth;
+    frame.CaptionText = {FCaptionTextRect.left, FCaptionTextRect.top, FCaptionTextRect.right, FCaptionTextRect.bottom};
+    frame.TitleHeight = FTitleHeight;
+    frame.MenuBarHeight = FMenuBarHeight;
+    frame.BorderLeft = FBorderLeft;
+    frame.BorderRight = FBorderRight;
+    if (const TDataSkinObject* menuBar = FSkinData->MenuBar()) frame.MenuBarMargin = menuBar->LeftWidth;
+    frame.RightToLeft = FRightToLeft;
+    for (int i = 0; i < FButtonCount; ++i) {
+        TWinSysButton& button = *FButtons[i];
+        const TDataSkinSysButton& record = button.SkinButton;
+        if (!UpdateButtonVisible(i) || record.Image.Empty()) continue;
+        const int w = record.Image.Width() / std::max(1, record.FrameCount);
+        PixelRect bounds;
+        if (!CaptionButtonBounds(record, w, record.Image.Height(), frame, bounds)) continue;
+        button.BoundsRect = {bounds.Left, bounds.Top, bounds.Right, bounds.Bottom};
+        if (IsRightEdgeAlign(record.Align)) FRightButtonsLeft = std::max(FRightButtonsLeft, bounds.Left);
+    }
 }
 
-void TWinSkinForm::PaintCaptionButtons(TCanvas&) {}
-
-void TWinSkinForm::LoadFormIcon() {
-    FIconSize = GetSystemMetrics(SM_CXSMICON);
-    FIcon = reinterpret_cast<HICON>(SendMessageW(FHandle, WM_GETICON, ICON_SMALL, 0));
-    if (!FIcon) FIcon = reinterpret_cast<HICON>(SendMessageW(FHandle, WM_GETICON, ICON_BIG, 0));
+void TWinSkinForm::PaintCaptionButtons(TCanvas& canvas) {
+    for (auto& button : FButtons) {
+        TDataSkinSysButton& record = button->SkinButton;
+        if (!button->Visible || record.Image.Empty() || record.Visibility == MenuBarAlign) continue;
+        if (ShowsWindowIcon(record.Action)) {
+            DrawFormIcon(canvas.Handle(), button->BoundsRect.left, button->BoundsRect.top);
+            continue;
+        }
+        const int frame = (FActive != 0 || record.FrameCount < NCFrameInactive) ? NCStateNormal : NCFrameInactive;
+        DrawStretchedFrame(canvas.Handle(), button->BoundsRect, record.Image, frame, std::max(1, record.FrameCount), true);
+    }
 }
 
-void TWinSkinForm::BuildSystemMenu() {}
+void TWinSkinForm::PaintSysButton(TWinSysButton& button, int state) {
+    TDataSkinSysButton& record = button.SkinButton;
+    if (record.Image.Empty()) return;
+    WindowDC dc(FHandle);
+    if (ShowsWindowIcon(record.Action)) {
+        DrawFormIcon(dc.get(), button.BoundsRect.left, button.BoundsRect.top);
+        return;
+    }
+    const int frame = (record.Visibility == MenuBarAlign && state == NCStateHot) ? NCFrameInactive : state;
+    DrawStretchedFrame(dc.get(), button.BoundsRect, record.Image, frame, std::max(1, record.FrameCount), true);
+}
+
+TWinSysButton* TWinSkinForm::HitTestButtons(POINT point) const {
+    for (const auto& button : FButtons) {
+        if (button->Visible && button->SkinButton.Action >= 0 && PtInRect(&button->BoundsRect, point))
+            return button.get();
+    }
+    return nullptr;
+}
+
+void TWinSkinForm::WMNCMouseMove(TMessage& message) {
+    if (FActive == 0) return; // an inactive window's buttons do not light up
+    const POINT point = ScreenToFrame(GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam));
+    if (TWinSysButton* button = HitTestButtons(point)) {
+        button->MouseMove();
+        message.Result = 0;
+        return;
+    }
+    if (FHotObject) FHotObject->MouseLeave();
+    CallOldWndProc(message);
+}
+
+void TWinSkinForm::WMNCLButtonDown(TMessage& message) {
+    const POINT point = ScreenToFrame(GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam));
+    if (TWinSysButton* button = HitTestButtons(point)) {
+        if (FActive == 0) SetForegroundWindow(FHandle);
+        button->MouseDown();
+        message.Result = 0;
+        return;
+    }
+    // A maximized window is not dragged by its title.
+    if (WindowState == TSkinWindowState::Maximized && message.WParam == HTCAPTION && FActive != 0)
+        message.WParam = HTMENU;
+    CallOldWndProc(message);
+}
+
+void TWinSkinForm::WMNCLButtonUp(TMessage& message) {
+    const POINT point = ScreenToFrame(GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam));
+    TWinSysButton* button = HitTestButtons(point);
+    if (!button) {
+        CallOldWndProc(message);
+        return;
+    }
+    message.Result = 0;
+    // Only a release on the button that was pressed (and is still hot) clicks it.
+    if (FHotObject != button) return;
+    button->MouseUp();
+    DoButtonAction(GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam));
+}
+
+void TWinSkinForm::WMNCLButtonDblClk(TMessage& message) {
+    message.Result = 0;
+    if (WindowState != TSkinWindowState::Normal)
+        RestoreWindow();
+    else if (FStyleFlags & StyleFlag::MaxBox)
+        ToggleMaximize();
+}
+
+void TWinSkinForm::WMNCRButtonDown(TMessage& message) {
+    if (message.WParam == HTCAPTION && !IsMdiChild()) {
+        ShowSystemMenu({GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)});
+        message.Result = 0;
+        return;
+    }
+    CallOldWndProc(message);
+}
+
+void TWinSkinForm::CloseWindow() {
+    if (FHoverTimer) FHoverTimer->SetEnabled(false);
+    PostMessageW(FHandle, WM_CLOSE, 0, 0);
+}
+
+void TWinSkinForm::DoButtonAction(int x, int y) {
+    auto* button = dynamic_cast<TWinSysButton*>(FHotObject);
+    if (!button) return;
+    const int action = button->SkinButton.Action;
+    switch (CaptionCommandOf(action)) {
+    case TCaptionCommand::Close: CloseWindow(); break;
+    case TCaptionCommand::Maximize: ToggleMaximize(); break;
+    case TCaptionCommand::Minimize: ToggleMinimize(); break;
+    case TCaptionCommand::SystemMenu: ShowSystemMenu({x + 1, y + 1}); break;
+    case TCaptionCommand::MdiMinimize: SendToActiveMdiChild(SC_MINIMIZE); break;
+    case TCaptionCommand::MdiRestore: SendToActiveMdiChild(SC_RESTORE); break;
+    case TCaptionCommand::MdiClose: SendToActiveMdiChild(SC_CLOSE); break;
+    case TCaptionCommand::Application: PostMessageW(FHandle, WM_SKINBUTTON, static_cast<WPARAM>(action), 0); break;
+    case TCaptionCommand::None: break;
+    }
+}
+
+void TWinSkinForm::ToggleMaximize() {
+    if (WindowState == TSkinWindowState::Maximized) {
+        RestoreWindow();
+        return;
+    }
+    if (IsMdiChild() && SkinManager) SkinManager->SetMdiChildMaximized(true);
+    DisableMinMaxAnimation();
+    WindowState = TSkinWindowState::Maximized;
+    PostMessageW(FHandle, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    FHotObject = nullptr;
+}
+
+void TWinSkinForm::RestoreWindow() {
+    WindowState = TSkinWindowState::Normal;
+    PostMessageW(FHandle, WM_SYSCOMMAND, SC_RESTORE, 0);
+}
+
+void TWinSkinForm::ToggleMinimize() {
+    if (WindowState == TSkinWindowState::Minimized) {
+        RestoreWindow();
+        return;
+    }
+    DisableMinMaxAnimation();
+    WindowState = TSkinWindowState::Minimized;
+    PostMessageW(FHandle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+}
+
+HWND TWinSkinForm::ActiveMdiChild() const {
+    if (FormKind != TFormKind::MdiFrame || !FMdiClient) return nullptr;
+    return reinterpret_cast<HWND>(SendMessageW(FMdiClient, WM_MDIGETACTIVE, 0, 0));
+}
+
+void TWinSkinForm::SendToActiveMdiChild(UINT command) {
+    DisableMinMaxAnimation();
+    HWND child = ActiveMdiChild();
+    if (!child) return;
+    SendMessageW(child, WM_SYSCOMMAND, command, 0);
+    if (SkinManager && SkinManager->FMdiChildMaximized && !IsActiveMdiChildMaximized())
+        SkinManager->SetMdiChildMaximized(false);
+}
+
+bool TWinSkinForm::IsActiveMdiChildMaximized() const {
+    if (FormKind != TFormKind::MdiFrame || !FMdiClient) return false;
+    BOOL maximized = FALSE;
+    HWND child = reinterpret_cast<HWND>(SendMessageW(FMdiClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximized)));
+    return child && maximized;
+}
+
+void TWinSkinForm::BuildSystemMenu() {
+    FreeSystemMenu();
+    FMenuPainter = std::make_unique<TMenuItemPainter>(FSkinData, FHandle);
+    TSystemMenuHandlers handlers;
+    handlers.OnClick = TNotifyEvent([this](TObject* sender) { SystemMenuClick(static_cast<TMenuItem*>(sender)); });
+    handlers.OnDrawItem = TMenuDrawItemEvent(FMenuPainter.get(), &TMenuItemPainter::PaintMenuItem);
+    handlers.OnMeasureItem = TMenuMeasureItemEvent(FMenuPainter.get(), &TMenuItemPainter::MeasurePopupMenuItem);
+    FSysMenu = veneer::BuildSystemMenu(this, FSkinData->MenuGlyphs().Handle(), (FStyleFlags & StyleFlag::MaxBox) != 0,
+                                       (FStyleFlags & StyleFlag::MinBox) != 0, handlers);
+}
 
 void TWinSkinForm::FreeSystemMenu() {
     delete std::exchange(FSysMenu, nullptr);
 }
 
+void TWinSkinForm::ShowSystemMenu(POINT screen) {
+    if (FSysMenu) EnableSystemMenuItems(*FSysMenu, MenuStateOf(WindowState));
+    const DWORD now = GetTickCount();
+    if (now - FLastSysMenuTick > FDoubleClickTime) {
+        FLastSysMenuTick = now;
+        if (FSysMenu && FSkinData->SkinControls().Contains(xcSystemMenu) && !IsMdiChild())
+            FSysMenu->Popup(screen.x, screen.y);
+        else if (FSystemMenu)
+            TrackPopupMenu(FSystemMenu, TPM_RIGHTBUTTON, screen.x, screen.y, 0, FHandle, nullptr);
+        return;
+    }
+    // A second click within the double-click time: a double click on the icon button closes.
+    if (FHotObject) CloseWindow();
+}
+
+void TWinSkinForm::SystemMenuClick(TMenuItem* item) {
+    switch (item->Tag()) {
+    case SystemMenuRestore: RestoreWindow(); break;
+    case SystemMenuMaximize: ToggleMaximize(); break;
+    case SystemMenuMinimize: ToggleMinimize(); break;
+    case SystemMenuClose: CloseWindow(); break;
+    default: break;
+    }
+}
+
 void TWinSkinForm::WMCommand(TMessage& message) {
-    CallOldWndProc(message);
-}
-
-void TWinSkinForm::WMNCMouseMove(TMessage& message) {
-    CallOldWndProc(message);
-}
-
-void TWinSkinForm::WMNCLButtonDown(TMessage& message) {
-    CallOldWndProc(message);
-}
-
-void TWinSkinForm::WMNCLButtonUp(TMessage& message) {
-    CallOldWndProc(message);
-}
-
-void TWinSkinForm::WMNCLButtonDblClk(TMessage& message) {
-    CallOldWndProc(message);
-}
-
-void TWinSkinForm::WMNCRButtonDown(TMessage& message) {
+    // The window's own system menu, opened with TrackPopupMenu, sends its commands as WM_COMMAND.
+    switch (LOWORD(message.WParam)) {
+    case SC_SIZE:
+    case SC_MOVE:
+    case SC_MINIMIZE:
+    case SC_MAXIMIZE:
+    case SC_NEXTWINDOW:
+    case SC_PREVWINDOW:
+    case SC_CLOSE:
+    case SC_RESTORE:
+        PostMessageW(FHandle, WM_SYSCOMMAND, LOWORD(message.WParam), 0);
+        message.Result = 0;
+        return;
+    default: break;
+    }
     CallOldWndProc(message);
 }
 

@@ -1,6 +1,10 @@
 // The skinned menu bar of a form skin and the owner-drawn menu items it routes. For now the menu bar is
-// not skinned: no menu-bar object is made and menu-item messages go to the previous procedure.
+// not skinned: no menu-bar object is made; owner-drawn items of the window's menu are painted from the
+// skin.
 #include "skin/forms/WinSkinForm.h"
+#include "skin/menus/MenuItemPainter.h"
+#include "ui/controls/Form.h"
+#include "ui/menus/Menus.h"
 
 namespace veneer {
 
@@ -20,12 +24,24 @@ void TWinSkinForm::CMDialogChar(TMessage& message) {
     FOldFormWndProc(message);
 }
 
-bool TWinSkinForm::WMDrawItem(TMessage&) {
-    return false;
+TMenuItemPainter* TWinSkinForm::MenuPainter() {
+    if (!FMenuPainter) return nullptr;
+    // What the painter knows of the window is read now: the menu and the form kind are learned after
+    // the painter is made.
+    FMenuPainter->FormMenuHandle = FMenuHandle;
+    FMenuPainter->MainMenu = FForm ? FForm->Menu() : nullptr;
+    FMenuPainter->MdiFrame = FormKind == TFormKind::MdiFrame;
+    return FMenuPainter.get();
 }
 
-bool TWinSkinForm::WMMeasureItem(TMessage&) {
-    return false;
+bool TWinSkinForm::WMDrawItem(TMessage& message) {
+    TMenuItemPainter* painter = MenuPainter();
+    return painter && painter->WMDrawItem(message);
+}
+
+bool TWinSkinForm::WMMeasureItem(TMessage& message) {
+    TMenuItemPainter* painter = MenuPainter();
+    return painter && painter->WMMeasureItem(message);
 }
 
 } // namespace veneer

@@ -4,6 +4,7 @@
 #include "skin/forms/WindowSubclass.h"
 #include "skin/manager/SkinManager.h"
 #include "skin/manager/WindowClass.h"
+#include "skin/menus/MenuItemPainter.h"
 #include "ui/controls/Form.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/core/Timer.h"

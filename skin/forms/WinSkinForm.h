@@ -3,6 +3,7 @@
 // system caption, sizes and paints the frame from the skin, and gives everything back on detach.
 #pragma once
 
+#include "skin/captions/NCObject.h"
 #include "skin/forms/FormSkinTypes.h"
 #include "skin/forms/FramePicture.h"
 #include "skin/forms/FrameLayout.h"
@@ -22,14 +23,14 @@ namespace veneer {
 class TCustomForm;
 class TSkinData;
 class TTimer;
-class TNCObject;
-class TWinSysButton;  // a caption button (caption buttons)
 class TWinSkinMenu;   // the skinned menu bar (menu bar)
 class TSkinControl;   // a control skin (control skins)
+class TMenuItem;
+class TMenuItemPainter;
 class TPopupMenu;
 class TWindowSubclass;
 
-class TWinSkinForm : public TComponent {
+class TWinSkinForm : public TComponent, public TNonClientArea {
     VENEER_CLASS(TWinSkinForm, TComponent)
 public:
     // Owned by the form it skins, or by nobody for windows without a form (the manager frees those).
@@ -72,11 +73,28 @@ public:
     // Caption buttons and the system menu (defined with the caption buttons).
     void FreeCaptionButtons();
     void BuildCaptionButtons();
+    // Whether button `index` shows for the window as it is now (also stored in the button).
+    bool UpdateButtonVisible(int index);
     void LayoutCaptionButtons();
     void PaintCaptionButtons(TCanvas& canvas);
+    void PaintSysButton(TWinSysButton& button, int state) override;
     void LoadFormIcon();
+    void DrawFormIcon(HDC dc, int x, int y);
+    // The first visible, reacting button at `point` (window coordinates), or nullptr.
+    TWinSysButton* HitTestButtons(POINT point) const;
+    // What a click on the hot button does; x, y: the screen point of the click.
+    void DoButtonAction(int x, int y);
+    void ToggleMaximize();
+    void ToggleMinimize();
+    void RestoreWindow();
+    void SendToActiveMdiChild(UINT command);
+    bool IsActiveMdiChildMaximized() const;
     void BuildSystemMenu();
     void FreeSystemMenu();
+    // The skinned system menu (or the window's own) at `screen`; a second call within the double-click
+    // time closes the window instead.
+    void ShowSystemMenu(POINT screen);
+    void SystemMenuClick(TMenuItem* item);
     void WMCommand(TMessage& message);
     void WMNCMouseMove(TMessage& message);
     void WMNCLButtonDown(TMessage& message);
@@ -102,6 +120,7 @@ public:
     void CMDialogChar(TMessage& message);
     bool WMDrawItem(TMessage& message);    // true when it drew a menu item
     bool WMMeasureItem(TMessage& message); // true when it measured a menu item
+    TMenuItemPainter* MenuPainter();
 
     // MDI (defined with the MDI support).
     void DetectMdiFrame();
@@ -154,6 +173,7 @@ public:
     bool FMenuTracking = false;
     bool FRightToLeft = false;
     TPopupMenu* FSysMenu = nullptr; // owned as a component
+    std::unique_ptr<TMenuItemPainter> FMenuPainter; // measures and paints the items of the system menu
     HWND FMdiClient = nullptr;
     HWND FNewMdiChild = nullptr;
     HMENU FMenuHandle = nullptr;
@@ -162,7 +182,6 @@ public:
     TColor FSavedColor = 0;
     LONG_PTR FStyle = 0;
     int FRightButtonsLeft = 0;
-    TNCObject* FHotObject = nullptr;
     bool FHasRegion = false;
     HRGN FRegion = nullptr; // for reference only: the system owns it
     TCustomForm* FForm = nullptr;
@@ -171,7 +190,7 @@ public:
     TCanvas FControlCanvas;
     TSkinData* FSkinData = nullptr;
     TWinSkinMenu* FMenuBar = nullptr; // owned; freed by FreeMenuBar
-    std::vector<TWinSysButton*> FButtons; // owned; freed by FreeCaptionButtons
+    std::vector<std::unique_ptr<TWinSysButton>> FButtons; // freed by FreeCaptionButtons
     TBitmap FIconBitmap;
     std::vector<TSkinControl*> FControlSkins;
     int FWindowWidth = 0;
@@ -191,6 +210,9 @@ public:
 
 private:
     void LoadCaptionFont();
+    // Stops the hover timer and asks the window to close.
+    void CloseWindow();
+    HWND ActiveMdiChild() const;
     void HoverTimer();
     void FinishAttach();
     void WMSize(TMessage& message);

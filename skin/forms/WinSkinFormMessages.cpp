@@ -1,7 +1,7 @@
 // The form skin's two levels of interception: SkinWndProc, the window procedure (three stages), and
 // FormWindowProc, the form's WindowProc; and the handlers of the life-cycle and window-state messages.
 #include "skin/data/SkinData.h"
-#include "skin/forms/NCObject.h"
+#include "skin/captions/NCObject.h"
 #include "skin/forms/WinSkinForm.h"
 #include "skin/manager/SkinManager.h"
 #include "skin/manager/SkinMessages.h"

@@ -1,0 +1,275 @@
+// Caption buttons on a real skinned form: the frames they show under the mouse (read back from the
+// window), what a click posts, which buttons a window's boxes and state allow, and the system menu that
+// the right button and the icon button open. The skin is our default one.
+#include "skin/captions/NCObject.h"
+#include "skin/data/SkinData.h"
+#include "skin/forms/WinSkinForm.h"
+#include "skin/imaging/ScratchPicture.h"
+#include "skin/manager/SkinManager.h"
+#include "skin/manager/SkinMessages.h"
+#include "ui/controls/Application.h"
+#include "ui/controls/Form.h"
+#include "ui/graphics/GdiHandles.h"
+#include "ui/menus/Menus.h"
+
+#include "tests/skin/data-model/SkinFixtures.h"
+#include "tests/skin/manager/MessagePump.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace veneer {
+namespace {
+
+using namespace testing;
+
+// A pixel of a strip frame that differs between the frames `a` and `b` and is not the key colour, as
+// an offset into the frame; the pixel tells the two looks apart when read back from the window.
+std::optional<POINT> TellingPixel(TBitmap& strip, int frameCount, int a, int b) {
+    const int w = strip.Width() / frameCount;
+    HDC dc = strip.Canvas().Handle();
+    for (int y = 0; y < strip.Height(); ++y) {
+        for (int x = 0; x < w; ++x) {
+            const COLORREF pa = GetPixel(dc, (a - 1) * w + x, y);
+            const COLORREF pb = GetPixel(dc, (b - 1) * w + x, y);
+            if (pa != pb && pa != RGB(255, 0, 255) && pb != RGB(255, 0, 255)) return POINT{x, y};
+        }
+    }
+    return std::nullopt;
+}
+
+COLORREF FramePixel(TBitmap& strip, int frameCount, int frame, POINT at) {
+    return GetPixel(strip.Canvas().Handle(), (frame - 1) * (strip.Width() / frameCount) + at.x, at.y);
+}
+
+COLORREF WindowPixel(HWND window, int x, int y) {
+    WindowDC dc(window);
+    return GetPixel(dc.get(), x, y);
+}
+
+// The one posted message of `msg` for `window`, taken from the queue (so that a posted size command is
+// never carried out: without a window manager the X server would undo it at once).
+std::optional<MSG> TakePosted(HWND window, UINT msg) {
+    MSG m;
+    if (PeekMessageW(&m, window, msg, msg, PM_REMOVE)) return m;
+    return std::nullopt;
+}
+
+class CaptionButtonWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { App = new TApplication(nullptr); }
+    static void TearDownTestSuite() { delete std::exchange(App, nullptr); }
+
+    void SetUp() override {
+        const Bytes package = ReadFileBytes(SkinPackagePath("daylight"));
+        FData.SkinStream().WriteBuffer(package.data(), package.size());
+        ASSERT_TRUE(FData.LoadSkin());
+        FManager = &EnsureSkinManager();
+        FManager->RegisterSkinData(&FData);
+        FManager->InstallHook();
+        FManager->FReady = 1;
+        FManager->FEnabled = true;
+    }
+
+    void TearDown() override {
+        FForm.reset();
+        FreeSkinManager();
+        ReleaseScratchSurfaces();
+    }
+
+    // A shown, skinned form; `icons` are its border icons.
+    TWinSkinForm& SkinnedForm(TBorderIcons icons = {biSystemMenu, biMinimize, biMaximize}) {
+        FForm = std::make_unique<TForm>(nullptr);
+        FForm->SetBorderIcons(icons);
+        FForm->SetBounds(80, 80, 360, 240);
+        FForm->SetCaption("Buttons");
+        FForm->Show();
+        SetForegroundWindow(FForm->Handle());
+        Pump(30);
+        if (!FManager->FindFormSkin(FForm->Handle())) FManager->SkinWindow(FForm->Handle());
+        TWinSkinForm* skin = FManager->FindFormSkin(FForm->Handle());
+        EXPECT_NE(skin, nullptr);
+        PumpUntil([&] { return skin->State == TFormSkinState::Ready; });
+        RedrawWindow(FForm->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        Pump(30);
+        return *skin;
+    }
+
+    static TWinSysButton* Button(TWinSkinForm& skin, int action) {
+        for (auto& button : skin.FButtons)
+            if (button->SkinButton.Action == action && button->Visible) return button.get();
+        return nullptr;
+    }
+
+    // The lParam of a non-client mouse message at `at` (window coordinates).
+    LPARAM ScreenPoint(POINT at) const {
+        RECT window{};
+        GetWindowRect(FForm->Handle(), &window);
+        return MAKELPARAM(window.left + at.x, window.top + at.y);
+    }
+    static POINT Centre(const RECT& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+    void Mouse(UINT msg, POINT at, WPARAM hit = HTCAPTION) {
+        SendMessageW(FForm->Handle(), msg, hit, ScreenPoint(at));
+    }
+    void Click(TWinSysButton& button) {
+        Mouse(WM_NCMOUSEMOVE, Centre(button.BoundsRect));
+        Mouse(WM_NCLBUTTONDOWN, Centre(button.BoundsRect));
+        Mouse(WM_NCLBUTTONUP, Centre(button.BoundsRect));
+    }
+    // A bare stretch of the title, away from every button and the caption text.
+    POINT BareTitle(TWinSkinForm& skin) const { return {skin.FWindowWidth / 2 + 40, skin.FTitleHeight / 2}; }
+
+    static TApplication* App;
+    TSkinData FData{nullptr};
+    TSkinManage* FManager = nullptr;
+    std::unique_ptr<TForm> FForm;
+};
+
+TApplication* CaptionButtonWindowTest::App = nullptr;
+
+TEST_F(CaptionButtonWindowTest, FramesFollowTheMouseAndOnlyAReleaseOnThePressedButtonClicks) {
+    TWinSkinForm& skin = SkinnedForm();
+    TWinSysButton* close = Button(skin, 0);
+    ASSERT_NE(close, nullptr);
+    TDataSkinSysButton& record = close->SkinButton;
+    ASSERT_EQ(record.FrameCount, 4);
+    const auto hotPixel = TellingPixel(record.Image, 4, 1, 3);
+    const auto pressedPixel = TellingPixel(record.Image, 4, 1, 2);
+    ASSERT_TRUE(hotPixel && pressedPixel) << "the skin's close button has distinct looks";
+    const HWND window = FForm->Handle();
+    auto shown = [&](POINT at) { return WindowPixel(window, close->BoundsRect.left + at.x, close->BoundsRect.top + at.y); };
+
+    EXPECT_EQ(shown(*hotPixel), FramePixel(record.Image, 4, 1, *hotPixel)) << "normal";
+    Mouse(WM_NCMOUSEMOVE, Centre(close->BoundsRect));
+    EXPECT_EQ(shown(*hotPixel), FramePixel(record.Image, 4, 3, *hotPixel)) << "hot";
+    Mouse(WM_NCLBUTTONDOWN, Centre(close->BoundsRect));
+    EXPECT_EQ(shown(*pressedPixel), FramePixel(record.Image, 4, 2, *pressedPixel)) << "pressed";
+
+    // Pressed, moved off onto the bare title, released there: no action.
+    Mouse(WM_NCMOUSEMOVE, BareTitle(skin));
+    EXPECT_EQ(skin.FHotObject, nullptr);
+    EXPECT_EQ(shown(*hotPixel), FramePixel(record.Image, 4, 1, *hotPixel)) << "normal again";
+    Mouse(WM_NCLBUTTONUP, BareTitle(skin));
+    EXPECT_FALSE(TakePosted(window, WM_CLOSE));
+
+    Click(*close);
+    EXPECT_TRUE(TakePosted(window, WM_CLOSE)) << "a click on the close button closes";
+
+    // The inactive look (frame 4) when the window loses activation; the mouse no longer lights it.
+    const auto inactivePixel = TellingPixel(record.Image, 4, 1, 4);
+    ASSERT_TRUE(inactivePixel);
+    SendMessageW(window, WM_NCACTIVATE, FALSE, 0);
+    EXPECT_EQ(shown(*inactivePixel), FramePixel(record.Image, 4, 4, *inactivePixel)) << "inactive";
+    Mouse(WM_NCMOUSEMOVE, Centre(close->BoundsRect));
+    EXPECT_EQ(skin.FHotObject, nullptr);
+}
+
+TEST_F(CaptionButtonWindowTest, ButtonsPostTheirCommandsAndFollowTheWindowState) {
+    TWinSkinForm& skin = SkinnedForm();
+    const HWND window = FForm->Handle();
+    TWinSysButton* maximize = Button(skin, 1);
+    ASSERT_NE(maximize, nullptr);
+    const String maximizeName = maximize->SkinButton.Name;
+
+    Click(*maximize);
+    auto command = TakePosted(window, WM_SYSCOMMAND);
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->wParam, static_cast<WPARAM>(SC_MAXIMIZE));
+    EXPECT_EQ(skin.WindowState, TSkinWindowState::Maximized);
+    skin.LayoutCaptionButtons();
+    TWinSysButton* restore = Button(skin, 1);
+    ASSERT_NE(restore, nullptr) << "the restore button shows while maximized";
+    EXPECT_NE(restore->SkinButton.Name, maximizeName);
+
+    Click(*restore);
+    command = TakePosted(window, WM_SYSCOMMAND);
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->wParam, static_cast<WPARAM>(SC_RESTORE));
+    EXPECT_EQ(skin.WindowState, TSkinWindowState::Normal);
+    skin.LayoutCaptionButtons();
+    ASSERT_NE(Button(skin, 1), nullptr);
+    EXPECT_EQ(Button(skin, 1)->SkinButton.Name, maximizeName);
+
+    TWinSysButton* help = Button(skin, 40);
+    ASSERT_NE(help, nullptr);
+    Click(*help);
+    auto application = TakePosted(window, WM_SKINBUTTON);
+    ASSERT_TRUE(application) << "an application action posts its value";
+    EXPECT_EQ(application->wParam, 40u);
+
+    TWinSysButton* minimize = Button(skin, 2);
+    ASSERT_NE(minimize, nullptr);
+    Click(*minimize);
+    command = TakePosted(window, WM_SYSCOMMAND);
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->wParam, static_cast<WPARAM>(SC_MINIMIZE));
+    EXPECT_EQ(skin.WindowState, TSkinWindowState::Minimized);
+}
+
+TEST_F(CaptionButtonWindowTest, AWindowWithoutAMaximizeBoxShowsNoMaximizeButton) {
+    TWinSkinForm& skin = SkinnedForm({biSystemMenu, biMinimize});
+    EXPECT_EQ(Button(skin, 1), nullptr);
+    EXPECT_NE(Button(skin, 2), nullptr);
+    EXPECT_NE(Button(skin, 0), nullptr);
+    EXPECT_EQ(Button(skin, 40), nullptr) << "the help button of our skin asks for a maximize box too";
+}
+
+// What the timer saw of the open menu, then closes it.
+struct MenuCheck {
+    HWND popup = nullptr;
+    LRESULT skinned = 0;
+    TPopupMenu* menu = nullptr;
+    bool restoreEnabled = true;
+    bool maximizeEnabled = false;
+};
+MenuCheck* gMenuCheck = nullptr;
+
+void CALLBACK InspectAndCloseMenu(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    if (gMenuCheck) {
+        gMenuCheck->popup = FindWindowW(L"#32768", nullptr);
+        if (gMenuCheck->popup) gMenuCheck->skinned = SendMessageW(gMenuCheck->popup, WM_SKINQUERY, 0, 0);
+        if (gMenuCheck->menu) {
+            gMenuCheck->restoreEnabled = gMenuCheck->menu->Items()->Items(0)->Enabled();
+            gMenuCheck->maximizeEnabled = gMenuCheck->menu->Items()->Items(1)->Enabled();
+        }
+    }
+    EndMenu();
+}
+
+TEST_F(CaptionButtonWindowTest, TheRightButtonOnTheTitleOpensTheSkinnedSystemMenuAtOnce) {
+    TWinSkinForm& skin = SkinnedForm();
+    ASSERT_NE(skin.FSysMenu, nullptr);
+    MenuCheck check;
+    check.menu = skin.FSysMenu;
+    gMenuCheck = &check;
+    SetTimer(nullptr, 0, 300, &InspectAndCloseMenu);
+    // The press alone opens it; this returns once the timer has closed the menu.
+    Mouse(WM_NCRBUTTONDOWN, BareTitle(skin));
+    gMenuCheck = nullptr;
+    ASSERT_NE(check.popup, nullptr) << "a menu was open";
+    EXPECT_EQ(check.skinned, 1) << "and wore the skin";
+    EXPECT_FALSE(check.restoreEnabled) << "a normal window cannot be restored";
+    EXPECT_TRUE(check.maximizeEnabled);
+}
+
+TEST_F(CaptionButtonWindowTest, TwoClicksOnTheIconWithinTheDoubleClickTimeClose) {
+    TWinSkinForm& skin = SkinnedForm();
+    TWinSysButton* icon = Button(skin, 3);
+    ASSERT_NE(icon, nullptr);
+    MenuCheck check;
+    gMenuCheck = &check;
+    SetTimer(nullptr, 0, 100, &InspectAndCloseMenu);
+    Click(*icon); // opens the system menu; the timer closes it
+    gMenuCheck = nullptr;
+    ASSERT_NE(check.popup, nullptr) << "the first click opened the menu";
+    EXPECT_FALSE(TakePosted(FForm->Handle(), WM_CLOSE));
+    Click(*icon);
+    EXPECT_TRUE(TakePosted(FForm->Handle(), WM_CLOSE)) << "the second click within the double-click time closes";
+}
+
+} // namespace
+} // namespace veneer

@@ -58,9 +58,20 @@ COLORREF WindowPixel(HWND window, int x, int y) {
 LRESULT CALLBACK CountingProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
 int NcDestroyCount = 0;
 
+// Where and what the window's own procedure samples right after the default handling of WM_SETTEXT and
+// WM_SETICON: what the system painted there, before the skin repaints anything.
+POINT SamplePoint{-1, -1};
+COLORREF SampledAfterDefault = CLR_INVALID;
+
 LRESULT CALLBACK CountingProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_NCDESTROY) ++NcDestroyCount;
-    return DefWindowProcW(window, msg, wParam, lParam);
+    const LRESULT result = DefWindowProcW(window, msg, wParam, lParam);
+    if ((msg == WM_SETTEXT || msg == WM_SETICON) && SamplePoint.x >= 0) {
+        HDC dc = GetWindowDC(window);
+        SampledAfterDefault = GetPixel(dc, SamplePoint.x, SamplePoint.y);
+        ReleaseDC(window, dc);
+    }
+    return result;
 }
 
 // A top-level window of our own class (not a form), optionally of another class name.
@@ -262,6 +273,40 @@ TEST_F(FormSkinTest, DialogsTakeTheDialogComponentThenTheMainThenTheFirst) {
     FManager->FSkinDatas = {&FData};
 }
 
+TEST_F(FormSkinTest, OfTwoComponentsForOneFormTheLastRegisteredWins) {
+    TForm& form = ShowForm();
+    auto* earlier = new TSkinData(&form);
+    auto* later = new TSkinData(&form);
+    earlier->SetSkinFormtype(sfOnlyThisForm);
+    later->SetSkinFormtype(sfOnlyThisForm);
+    FManager->FSkinDatas = {earlier, &FData, later};
+    EXPECT_EQ(FManager->ChooseSkinData(form.Handle()), later);
+    FManager->FSkinDatas = {later, earlier, &FData};
+    EXPECT_EQ(FManager->ChooseSkinData(form.Handle()), earlier);
+    FManager->FSkinDatas = {&FData};
+}
+
+TEST_F(FormSkinTest, SizeCommandsWorkWithoutTheBoxesInTheStyle) {
+    // Owned, as forms are: the system menu and boxes go, WS_CAPTION stays.
+    const HWND owner = RawWindow(L"VeneerFormsOwner", WS_OVERLAPPEDWINDOW);
+    const HWND window = RawWindow(L"VeneerFormsCommands", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200, owner);
+    SetForegroundWindow(window);
+    TWinSkinForm* skin = SkinNow(window);
+    ASSERT_NE(skin, nullptr);
+    const LONG_PTR stripped = GetWindowLongPtrW(window, GWL_STYLE);
+    ASSERT_EQ(stripped & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+    SendMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(IsIconic(window));
+    EXPECT_EQ(skin->WindowState, TSkinWindowState::Minimized);
+    SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_FALSE(IsIconic(window));
+    SendMessageW(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    EXPECT_TRUE(IsZoomed(window) || skin->WindowState == TSkinWindowState::Maximized);
+    SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE) & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0)
+        << "the boxes are back only for the length of the command";
+}
+
 TEST_F(FormSkinTest, TheFrameHasTheSkinsBordersAndHitTestsByRows) {
     const HWND window = RawWindow(L"VeneerFormsFrame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200);
     SetForegroundWindow(window);
@@ -357,6 +402,23 @@ TEST_F(FormSkinTest, ACaptionChangeRepaintsTheTitleAndNoSystemCaptionShows) {
     SendMessageW(window, WM_SETICON, ICON_SMALL, 0);
     EXPECT_EQ(WindowPixel(window, width - TestBorderRight - 3, TestTitleHeight / 2), TitleActive);
     EXPECT_EQ(WindowPixel(window, TestBorderLeft + 2, TestTitleHeight / 2), TitleActive);
+}
+
+TEST_F(FormSkinTest, TheSystemPaintsNoCaptionOverTheSkinOnTextAndIconChanges) {
+    // Owned, so WS_CAPTION stays in the style: the case where the system would paint its caption.
+    const HWND owner = RawWindow(L"VeneerFormsCaptionOwner", WS_OVERLAPPEDWINDOW);
+    const HWND window = RawWindow(L"VeneerFormsCaption", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200, owner);
+    SetForegroundWindow(window);
+    ASSERT_NE(SkinNow(window), nullptr);
+    ASSERT_EQ(GetWindowLongPtrW(window, GWL_STYLE) & WS_CAPTION, WS_CAPTION);
+    SendMessageW(window, WM_NCACTIVATE, TRUE, 0);
+    SamplePoint = {SizeOf(WindowRectOf(window)).cx - TestBorderRight - 3, TestTitleHeight / 2};
+    SetWindowTextW(window, L"Another caption");
+    EXPECT_EQ(SampledAfterDefault, TitleActive) << "after WM_SETTEXT";
+    SampledAfterDefault = CLR_INVALID;
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(LoadIconW(nullptr, IDI_APPLICATION)));
+    EXPECT_EQ(SampledAfterDefault, TitleActive) << "after WM_SETICON";
+    SamplePoint = {-1, -1};
 }
 
 TEST_F(FormSkinTest, AWindowDestroyedWhileSkinnedUnhooksItselfAndIsPurgedLater) {

@@ -436,23 +436,27 @@ TEST_F(FormSkinTest, AWindowDestroyedWhileSkinnedUnhooksItselfAndIsPurgedLater) 
     EXPECT_TRUE(FManager->FForms.empty());
 }
 
+// A subclass installed after the form skin's, counting one private message.
+WNDPROC LaterSubclassBelow = nullptr;
+int LaterSubclassSeen = 0;
+
+LRESULT CALLBACK LaterSubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_USER + 7) ++LaterSubclassSeen;
+    return CallWindowProcW(LaterSubclassBelow, window, msg, wParam, lParam);
+}
+
 TEST_F(FormSkinTest, DetachUnderALaterSubclassKeepsForwarding) {
     const HWND window = RawWindow(L"VeneerFormsLayered", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     ASSERT_NE(SkinNow(window), nullptr);
-    static WNDPROC below = nullptr;
-    static int seen = 0;
-    below = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
-    auto later = [](HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) -> LRESULT {
-        if (msg == WM_USER + 7) ++seen;
-        return CallWindowProcW(below, hwnd, msg, wParam, lParam);
-    };
-    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(static_cast<WNDPROC>(later)));
+    LaterSubclassBelow = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
+    LaterSubclassSeen = 0;
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LaterSubclassProc));
     FManager->FPendingSkinData = &FData;
     FManager->RequestAction(SkinActionDeactivate, SkinActionDelay);
     FManager->RunPendingAction(); // the form skin is freed; its procedure stays as a forwarder
     EXPECT_EQ(SendMessageW(window, WM_SKINQUERY, 0, 0), 0);
     SendMessageW(window, WM_USER + 7, 0, 0);
-    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(LaterSubclassSeen, 1);
     NcDestroyCount = 0;
     DestroyWindow(window);
     EXPECT_EQ(NcDestroyCount, 1);

@@ -375,6 +375,28 @@ TEST_F(FormSkinTest, TransparentCornersAreCutFromTheRegion) {
     }
 }
 
+TEST_F(FormSkinTest, ANewSkinLoadedAtRunTimeReachesFrameAndRegion) {
+    TForm& form = ShowForm();
+    Switch(true);
+    const HWND window = form.Handle();
+    ASSERT_TRUE(Skinned(window));
+    const SIZE client = ClientSizeOf(window);
+    ScopedRegion region(CreateRectRgn(0, 0, 0, 0));
+    ASSERT_NE(GetWindowRgn(window, region.get()), ERROR);
+    ASSERT_FALSE(PtInRegion(region.get(), 0, 0));
+
+    ASSERT_TRUE(LoadTestSkin(FData, {false})); // the same frame sizes, no transparent corners
+    const int changes = FChanges;
+    FData.ApplySkinChange();
+    ASSERT_TRUE(PumpUntil([&] { return FChanges > changes; }));
+    ASSERT_NE(GetWindowRgn(window, region.get()), ERROR);
+    EXPECT_TRUE(PtInRegion(region.get(), 0, 0)) << "the region follows the new skin";
+    EXPECT_EQ(ClientSizeOf(window).cx, client.cx);
+    EXPECT_EQ(ClientSizeOf(window).cy, client.cy);
+    SendMessageW(window, WM_NCACTIVATE, TRUE, 0);
+    EXPECT_EQ(WindowPixel(window, 0, 0), LeftActive) << "the corner is painted, no longer cut";
+}
+
 // Counts the title pixels in the caption colour: text drawn there.
 int CaptionPixels(HWND window, int width) {
     WindowDC dc(window);

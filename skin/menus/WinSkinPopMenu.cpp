@@ -1,17 +1,34 @@
 #include "skin/menus/WinSkinPopMenu.h"
 
+#include "skin/data/DrawTextWide.h"
+#include "skin/data/SkinData.h"
+#include "skin/data/SkinElements.h"
+#include "skin/imaging/NineSlice.h"
+#include "skin/manager/SkinManager.h"
+#include "skin/manager/SkinMessages.h"
 #include "ui/controls/ObjectInstance.h"
 #include "ui/graphics/Bitmap.h"
+#include "ui/graphics/GdiHandles.h"
 
 namespace veneer {
 
 TWinSkinPopMenu* PendingPopup = nullptr;
 
+namespace {
+
+// The skin's MenuBackground element when a loaded skin gives it a picture.
+TDataSkinObject* MenuBackgroundOf(const TSkinData* skinData) {
+    if (!skinData || skinData->SkinEmpty()) return nullptr;
+    TDataSkinObject* element = skinData->MenuBackground();
+    return element && !element->Image.Empty() ? element : nullptr;
+}
+
+} // namespace
+
 TWinSkinPopMenu::TWinSkinPopMenu() : FBackground(std::make_unique<TBitmap>()) {}
 
 TWinSkinPopMenu::~TWinSkinPopMenu() {
-    if (PendingPopup == this)
-        PendingPopup = nullptr;
+    if (PendingPopup == this) PendingPopup = nullptr;
 }
 
 void TWinSkinPopMenu::Attach(HWND window, TSkinData* skinData, HMENU menu) {
@@ -25,16 +42,15 @@ void TWinSkinPopMenu::Attach(HWND window, TSkinData* skinData, HMENU menu) {
 }
 
 void TWinSkinPopMenu::Detach() {
-    if (!Attached())
-        return;
+    if (!Attached()) return;
     // The old procedure goes back even when someone subclassed after us: the skin object is freed
     // right after, and a thunk left in their chain would call into freed memory.
     SetWindowLongPtrW(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FOldWndProc));
     FreeObjectInstance(FObjectInstance);
     FObjectInstance = nullptr;
     FBackground->Clear();
-    if (PendingPopup == this)
-        PendingPopup = nullptr;
+    // Items painted later must not hand their menu to a skin that may be freed.
+    if (PendingPopup == this) PendingPopup = nullptr;
 }
 
 void TWinSkinPopMenu::CallOldWndProc(TMessage& message) {
@@ -42,10 +58,129 @@ void TWinSkinPopMenu::CallOldWndProc(TMessage& message) {
 }
 
 void TWinSkinPopMenu::PopupWndProc(TMessage& message) {
-    CallOldWndProc(message);
+    if (message.Msg == WM_SKINQUERY) {
+        message.Result = 1;
+        return;
+    }
+    if (!SkinManager || !SkinManager->FEnabled) {
+        CallOldWndProc(message);
+        return;
+    }
+    switch (message.Msg) {
+    case WM_DESTROY:
+        CallOldWndProcAfterDetach(message);
+        break;
+    case WM_NCPAINT:
+        // Other platforms than the NT and 9x families keep the message: the system frame is never drawn.
+        if (IsWinNT() || (WindowsVersion & 0x80000000u)) PaintPopupFrame(message);
+        break;
+    case WM_PRINT: PrintPopup(message); break;
+    case WM_PAINT:
+        CallOldWndProc(message);
+        RepaintFrameOverClient();
+        break;
+    default: CallOldWndProc(message); break;
+    }
 }
 
-void TWinSkinPopMenu::PaintPopupFrame(TMessage& message) { CallOldWndProc(message); }
-void TWinSkinPopMenu::PrintPopup(TMessage& message) { CallOldWndProc(message); }
+void TWinSkinPopMenu::CallOldWndProcAfterDetach(TMessage& message) {
+    const WNDPROC previous = FOldWndProc;
+    const HWND window = FHandle;
+    Detach();
+    message.Result = CallWindowProcW(previous, window, message.Msg, message.WParam, message.LParam);
+}
+
+void TWinSkinPopMenu::RebuildBackground(const RECT& bounds, TDataSkinObject& element) {
+    NineSliceStyle style;
+    style.Margins = element.Margins();
+    style.Tile = element.Tile != 0;
+    std::unique_ptr<TBitmap> picture = CreateNineSliceBitmap(bounds, element.Image, style);
+    if (picture)
+        FBackground = std::move(picture);
+    else
+        FBackground->Clear();
+}
+
+void TWinSkinPopMenu::PaintPopupFrame(TMessage& message) {
+    TDataSkinObject* element = MenuBackgroundOf(FSkinData);
+    if (!element) {
+        CallOldWndProc(message);
+        return;
+    }
+    RECT windowRect{};
+    GetWindowRect(FHandle, &windowRect);
+    const int width = windowRect.right - windowRect.left, height = windowRect.bottom - windowRect.top;
+    RebuildBackground(RECT{0, 0, width, height}, *element);
+    LearnMenuHandle();
+    CopyFrameBands();
+}
+
+void TWinSkinPopMenu::LearnMenuHandle() {
+    if (FMenuHandle) return;
+    // The window knows its menu; the first item painted is only asked when it does not say.
+    FMenuHandle = reinterpret_cast<HMENU>(SendMessageW(FHandle, MN_GETHMENU, 0, 0));
+    if (!FMenuHandle) PendingPopup = this;
+}
+
+void TWinSkinPopMenu::CopyFrameBands() {
+    if (FBackground->Empty()) return;
+    const int width = FBackground->Width(), height = FBackground->Height();
+    WindowDC dc(FHandle);
+    HDC source = FBackground->Canvas().Handle();
+    const int band = PopupFrameWidth;
+    // Top band.
+    BitBlt(dc.get(), 0, 0, width, band, source, 0, 0, SRCCOPY);
+    // Bottom band.
+    BitBlt(dc.get(), 0, height - band, width, band, source, 0, height - band, SRCCOPY);
+    // Left band.
+    BitBlt(dc.get(), 0, band, band, height - band, source, 0, band, SRCCOPY);
+    // Right band.
+    BitBlt(dc.get(), width - band, band, band, height - band, source, width - band, band, SRCCOPY);
+}
+
+void TWinSkinPopMenu::RepaintFrameOverClient() {
+    // Wine: the popup window has no non-client frame; its WM_PAINT draws a system edge over the whole
+    // window, where the skin's frame lies. Windows keeps the frame outside the client area.
+    if (!Attached() || !MenuBackgroundOf(FSkinData)) return;
+    const POINT origin = ClientOriginInWindow(FHandle);
+    if (origin.x >= PopupFrameWidth && origin.y >= PopupFrameWidth) return;
+    RECT windowRect{};
+    GetWindowRect(FHandle, &windowRect);
+    if (FBackground->Width() != windowRect.right - windowRect.left ||
+        FBackground->Height() != windowRect.bottom - windowRect.top)
+        return; // resized since the frame was painted: WM_NCPAINT follows and rebuilds it
+    CopyFrameBands();
+}
+
+POINT ClientOriginInWindow(HWND window) {
+    RECT windowRect{};
+    POINT client{0, 0};
+    if (!GetWindowRect(window, &windowRect) || !ClientToScreen(window, &client)) return POINT{0, 0};
+    return POINT{client.x - windowRect.left, client.y - windowRect.top};
+}
+
+void TWinSkinPopMenu::PrintPopup(TMessage& message) {
+    TDataSkinObject* element = MenuBackgroundOf(FSkinData);
+    if (!element) {
+        CallOldWndProc(message);
+        return;
+    }
+    LearnMenuHandle();
+    RECT windowRect{};
+    if (!GetWindowRect(FHandle, &windowRect)) {
+        CallOldWndProc(message);
+        return;
+    }
+    const RECT bounds{0, 0, windowRect.right - windowRect.left, windowRect.bottom - windowRect.top};
+    HDC dc = reinterpret_cast<HDC>(message.WParam);
+    RebuildBackground(bounds, *element);
+    if (!FBackground->Empty())
+        BitBlt(dc, 0, 0, bounds.right, bounds.bottom, FBackground->Canvas().Handle(), 0, 0, SRCCOPY);
+    const int band = PopupFrameWidth;
+    ScopedRegion inner(CreateRectRgn(band, band, bounds.right - band, bounds.bottom - band));
+    ScopedBkMode transparent(dc, TRANSPARENT);
+    ScopedClipRegion clip(dc, inner.get());
+    CallOldWndProc(message);
+}
 
 } // namespace veneer

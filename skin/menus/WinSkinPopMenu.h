@@ -12,6 +12,7 @@
 namespace veneer {
 
 class TBitmap;
+class TDataSkinObject;
 class TSkinData;
 
 // The width of the frame a popup menu window draws around its items.
@@ -23,7 +24,7 @@ public:
     // Frees the background only: the skin manager detaches first when the window goes.
     ~TWinSkinPopMenu() override;
 
-    // Subclasses window. The skin manager passes menu 0; the first item painted tells the menu.
+    // Subclasses window. The skin manager passes menu 0: the first paint of the frame learns it.
     void Attach(HWND window, TSkinData* skinData, HMENU menu);
     // Gives the window its procedure back and drops the background; nothing when not attached.
     void Detach();
@@ -37,14 +38,27 @@ public:
     HWND FHandle = nullptr;
     TSkinData* FSkinData = nullptr;      // borrowed
     std::unique_ptr<TBitmap> FBackground; // the whole window: frame and background
-    HMENU FMenuHandle = nullptr;          // 0 until the first item painted names it
+    HMENU FMenuHandle = nullptr;          // 0 until the window or the first item painted names it
     bool OwnerDrawnMark = false;          // the skin manager's mark; not read here
 
 private:
-    void PaintPopupFrame(TMessage& message);
-    void PrintPopup(TMessage& message);
+    void PaintPopupFrame(TMessage& message); // WM_NCPAINT
+    void PrintPopup(TMessage& message);      // WM_PRINT
+    // FBackground := the MenuBackground picture at the size of bounds (empty when it has no area).
+    void RebuildBackground(const RECT& bounds, TDataSkinObject& element);
+    // FMenuHandle from the window, or else this skin waits as PendingPopup for the first item painted.
+    void LearnMenuHandle();
+    // The four 3-pixel bands of FBackground onto the window.
+    void CopyFrameBands();
+    // After the system painted the client area: the bands again where the client covers them.
+    void RepaintFrameOverClient();
     void CallOldWndProc(TMessage& message);
+    // WM_DESTROY: the window gets its procedure back before the message goes on.
+    void CallOldWndProcAfterDetach(TMessage& message);
 };
+
+// Where the client area of window starts, from the window's top-left corner.
+POINT ClientOriginInWindow(HWND window);
 
 // The popup skin that has painted its background but does not know its menu yet (nullptr when none).
 extern TWinSkinPopMenu* PendingPopup;

@@ -197,6 +197,9 @@ void TWinSkinForm::ApplySkin() {
         if (FForm) SetPopupMenusOwnerDraw(FForm, true);
         ResizeToSkinFrame(true);
         State = TFormSkinState::Ready;
+        // The region was cut from the old skin's pictures: at an unchanged size (no WM_SIZE while
+        // reskinning) it must still be cut again.
+        FRegionWidth = FRegionHeight = 0;
         UpdateWindowRegion();
     }
     State = TFormSkinState::Ready;

@@ -58,9 +58,20 @@ COLORREF WindowPixel(HWND window, int x, int y) {
 LRESULT CALLBACK CountingProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
 int NcDestroyCount = 0;
 
+// Where and what the window's own procedure samples right after the default handling of WM_SETTEXT and
+// WM_SETICON: what the system painted there, before the skin repaints anything.
+POINT SamplePoint{-1, -1};
+COLORREF SampledAfterDefault = CLR_INVALID;
+
 LRESULT CALLBACK CountingProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_NCDESTROY) ++NcDestroyCount;
-    return DefWindowProcW(window, msg, wParam, lParam);
+    const LRESULT result = DefWindowProcW(window, msg, wParam, lParam);
+    if ((msg == WM_SETTEXT || msg == WM_SETICON) && SamplePoint.x >= 0) {
+        HDC dc = GetWindowDC(window);
+        SampledAfterDefault = GetPixel(dc, SamplePoint.x, SamplePoint.y);
+        ReleaseDC(window, dc);
+    }
+    return result;
 }
 
 // A top-level window of our own class (not a form), optionally of another class name.
@@ -262,6 +273,40 @@ TEST_F(FormSkinTest, DialogsTakeTheDialogComponentThenTheMainThenTheFirst) {
     FManager->FSkinDatas = {&FData};
 }
 
+TEST_F(FormSkinTest, OfTwoComponentsForOneFormTheLastRegisteredWins) {
+    TForm& form = ShowForm();
+    auto* earlier = new TSkinData(&form);
+    auto* later = new TSkinData(&form);
+    earlier->SetSkinFormtype(sfOnlyThisForm);
+    later->SetSkinFormtype(sfOnlyThisForm);
+    FManager->FSkinDatas = {earlier, &FData, later};
+    EXPECT_EQ(FManager->ChooseSkinData(form.Handle()), later);
+    FManager->FSkinDatas = {later, earlier, &FData};
+    EXPECT_EQ(FManager->ChooseSkinData(form.Handle()), earlier);
+    FManager->FSkinDatas = {&FData};
+}
+
+TEST_F(FormSkinTest, SizeCommandsWorkWithoutTheBoxesInTheStyle) {
+    // Owned, as forms are: the system menu and boxes go, WS_CAPTION stays.
+    const HWND owner = RawWindow(L"VeneerFormsOwner", WS_OVERLAPPEDWINDOW);
+    const HWND window = RawWindow(L"VeneerFormsCommands", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200, owner);
+    SetForegroundWindow(window);
+    TWinSkinForm* skin = SkinNow(window);
+    ASSERT_NE(skin, nullptr);
+    const LONG_PTR stripped = GetWindowLongPtrW(window, GWL_STYLE);
+    ASSERT_EQ(stripped & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+    SendMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(IsIconic(window));
+    EXPECT_EQ(skin->WindowState, TSkinWindowState::Minimized);
+    SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_FALSE(IsIconic(window));
+    SendMessageW(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    EXPECT_TRUE(IsZoomed(window) || skin->WindowState == TSkinWindowState::Maximized);
+    SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE) & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0)
+        << "the boxes are back only for the length of the command";
+}
+
 TEST_F(FormSkinTest, TheFrameHasTheSkinsBordersAndHitTestsByRows) {
     const HWND window = RawWindow(L"VeneerFormsFrame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200);
     SetForegroundWindow(window);
@@ -330,6 +375,28 @@ TEST_F(FormSkinTest, TransparentCornersAreCutFromTheRegion) {
     }
 }
 
+TEST_F(FormSkinTest, ANewSkinLoadedAtRunTimeReachesFrameAndRegion) {
+    TForm& form = ShowForm();
+    Switch(true);
+    const HWND window = form.Handle();
+    ASSERT_TRUE(Skinned(window));
+    const SIZE client = ClientSizeOf(window);
+    ScopedRegion region(CreateRectRgn(0, 0, 0, 0));
+    ASSERT_NE(GetWindowRgn(window, region.get()), ERROR);
+    ASSERT_FALSE(PtInRegion(region.get(), 0, 0));
+
+    ASSERT_TRUE(LoadTestSkin(FData, {false})); // the same frame sizes, no transparent corners
+    const int changes = FChanges;
+    FData.ApplySkinChange();
+    ASSERT_TRUE(PumpUntil([&] { return FChanges > changes; }));
+    ASSERT_NE(GetWindowRgn(window, region.get()), ERROR);
+    EXPECT_TRUE(PtInRegion(region.get(), 0, 0)) << "the region follows the new skin";
+    EXPECT_EQ(ClientSizeOf(window).cx, client.cx);
+    EXPECT_EQ(ClientSizeOf(window).cy, client.cy);
+    SendMessageW(window, WM_NCACTIVATE, TRUE, 0);
+    EXPECT_EQ(WindowPixel(window, 0, 0), LeftActive) << "the corner is painted, no longer cut";
+}
+
 // Counts the title pixels in the caption colour: text drawn there.
 int CaptionPixels(HWND window, int width) {
     WindowDC dc(window);
@@ -359,6 +426,23 @@ TEST_F(FormSkinTest, ACaptionChangeRepaintsTheTitleAndNoSystemCaptionShows) {
     EXPECT_EQ(WindowPixel(window, TestBorderLeft + 2, TestTitleHeight / 2), TitleActive);
 }
 
+TEST_F(FormSkinTest, TheSystemPaintsNoCaptionOverTheSkinOnTextAndIconChanges) {
+    // Owned, so WS_CAPTION stays in the style: the case where the system would paint its caption.
+    const HWND owner = RawWindow(L"VeneerFormsCaptionOwner", WS_OVERLAPPEDWINDOW);
+    const HWND window = RawWindow(L"VeneerFormsCaption", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200, owner);
+    SetForegroundWindow(window);
+    ASSERT_NE(SkinNow(window), nullptr);
+    ASSERT_EQ(GetWindowLongPtrW(window, GWL_STYLE) & WS_CAPTION, WS_CAPTION);
+    SendMessageW(window, WM_NCACTIVATE, TRUE, 0);
+    SamplePoint = {SizeOf(WindowRectOf(window)).cx - TestBorderRight - 3, TestTitleHeight / 2};
+    SetWindowTextW(window, L"Another caption");
+    EXPECT_EQ(SampledAfterDefault, TitleActive) << "after WM_SETTEXT";
+    SampledAfterDefault = CLR_INVALID;
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(LoadIconW(nullptr, IDI_APPLICATION)));
+    EXPECT_EQ(SampledAfterDefault, TitleActive) << "after WM_SETICON";
+    SamplePoint = {-1, -1};
+}
+
 TEST_F(FormSkinTest, AWindowDestroyedWhileSkinnedUnhooksItselfAndIsPurgedLater) {
     const HWND window = RawWindow(L"VeneerFormsDoomed", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     TWinSkinForm* skin = SkinNow(window);
@@ -374,23 +458,27 @@ TEST_F(FormSkinTest, AWindowDestroyedWhileSkinnedUnhooksItselfAndIsPurgedLater) 
     EXPECT_TRUE(FManager->FForms.empty());
 }
 
+// A subclass installed after the form skin's, counting one private message.
+WNDPROC LaterSubclassBelow = nullptr;
+int LaterSubclassSeen = 0;
+
+LRESULT CALLBACK LaterSubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_USER + 7) ++LaterSubclassSeen;
+    return CallWindowProcW(LaterSubclassBelow, window, msg, wParam, lParam);
+}
+
 TEST_F(FormSkinTest, DetachUnderALaterSubclassKeepsForwarding) {
     const HWND window = RawWindow(L"VeneerFormsLayered", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     ASSERT_NE(SkinNow(window), nullptr);
-    static WNDPROC below = nullptr;
-    static int seen = 0;
-    below = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
-    auto later = [](HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) -> LRESULT {
-        if (msg == WM_USER + 7) ++seen;
-        return CallWindowProcW(below, hwnd, msg, wParam, lParam);
-    };
-    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(static_cast<WNDPROC>(later)));
+    LaterSubclassBelow = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
+    LaterSubclassSeen = 0;
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LaterSubclassProc));
     FManager->FPendingSkinData = &FData;
     FManager->RequestAction(SkinActionDeactivate, SkinActionDelay);
     FManager->RunPendingAction(); // the form skin is freed; its procedure stays as a forwarder
     EXPECT_EQ(SendMessageW(window, WM_SKINQUERY, 0, 0), 0);
     SendMessageW(window, WM_USER + 7, 0, 0);
-    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(LaterSubclassSeen, 1);
     NcDestroyCount = 0;
     DestroyWindow(window);
     EXPECT_EQ(NcDestroyCount, 1);

@@ -1,0 +1,71 @@
+// The manager's list of popup-menu skins, driven by the CBT hook as popup-menu windows ("#32768") are
+// created and destroyed.
+#include "skin/data/SkinData.h"
+#include "skin/manager/SkinManager.h"
+#include "skin/menus/WinSkinPopMenu.h"
+
+#include "tests/skin/data-model/SkinFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace veneer {
+namespace {
+
+// A window of the system's popup-menu class, as TrackPopupMenu makes one.
+HWND CreatePopupMenuWindow() {
+    return CreateWindowExW(WS_EX_TOOLWINDOW, MAKEINTATOM(32768), L"", WS_POPUP, 0, 0, 80, 60, nullptr, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+class PopupSkinListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const testing::Bytes package = testing::PackageOf("[TitlebarSkin]\nSkinName=Popups\n");
+        FData.SkinStream().WriteBuffer(package.data(), package.size());
+        ASSERT_TRUE(FData.LoadSkin());
+        FManager = &EnsureSkinManager();
+        FManager->RegisterSkinData(&FData);
+        FManager->InstallHook();
+        FManager->FEnabled = true;
+    }
+    void TearDown() override { FreeSkinManager(); }
+
+    TSkinData FData{nullptr};
+    TSkinManage* FManager = nullptr;
+};
+
+TEST_F(PopupSkinListTest, APopupWindowIsSkinnedWhileItLivesAndLeavesTheListWithIt) {
+    const HWND popup = CreatePopupMenuWindow();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(FManager->FPopups.size(), 1u);
+    EXPECT_TRUE(FManager->IsPopupSkinned(popup));
+    EXPECT_FALSE(FManager->CreatePopupSkin(popup)) << "never twice";
+    EXPECT_EQ(FManager->FindPopupBackground(reinterpret_cast<HMENU>(0x1234)), nullptr);
+
+    FManager->FPopupTracking = true;
+    FManager->MarkPopupsOwnerDrawn();
+    EXPECT_TRUE(FManager->FPopups.front()->OwnerDrawnMark);
+    DestroyWindow(popup);
+    EXPECT_TRUE(FManager->FPopups.empty());
+    EXPECT_FALSE(FManager->FPopupTracking);
+}
+
+TEST_F(PopupSkinListTest, WithoutTheMainMenuFamilyOrSwitchedOffNothingIsSkinned) {
+    FManager->FEnabled = false;
+    HWND popup = CreatePopupMenuWindow();
+    EXPECT_TRUE(FManager->FPopups.empty());
+    DestroyWindow(popup);
+
+    FManager->FEnabled = true;
+    TSkinControlTypes controls = FData.SkinControls();
+    controls.Exclude(xcMainMenu);
+    FData.SetSkinControls(controls);
+    popup = CreatePopupMenuWindow();
+    EXPECT_TRUE(FManager->FPopups.empty());
+    FManager->FPopupTracking = true;
+    DestroyWindow(popup); // not in the list: only the tracking flag goes
+    EXPECT_FALSE(FManager->FPopupTracking);
+}
+
+} // namespace
+} // namespace veneer

@@ -35,9 +35,10 @@ bool ShowsWindowIcon(int action) {
 
 bool IsCaptionButtonVisible(const TDataSkinSysButton& button, const TCaptionWindowFacts& window) {
     bool first = button.Visibility == MenuBarAlign ? window.MdiChildMaximizedOnMenuBar
-                                                  : VisibilityRule(button.Visibility, button, window, true);
-    bool second = button.Visibility1 == MenuBarAlign ? first
-                                                     : VisibilityRule(button.Visibility1, button, window, false);
+                                                   : VisibilityRule(button.Visibility, button, window, true);
+    bool second = button.Visibility1 == MenuBarAlign
+                      ? first
+                      : VisibilityRule(button.Visibility1, button, window, false);
     bool visible = first && second;
     if (button.Action == 1 && !window.MaxBox) visible = false;
     if (button.Action == 2 && !window.MinBox) visible = false;

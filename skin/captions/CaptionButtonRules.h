@@ -27,7 +27,7 @@ bool IsCaptionButtonVisible(const TDataSkinSysButton& button, const TCaptionWind
 // The window-coordinate places a button is aligned against.
 struct TCaptionLayoutFrame {
     int WindowWidth = 0;
-    PixelRect CaptionText;  // where this paint put the caption text
+    PixelRect CaptionText; // where this paint put the caption text
     int TitleHeight = 0;
     int MenuBarHeight = 0;
     int BorderLeft = 0;
@@ -47,7 +47,17 @@ bool CaptionButtonBounds(const TDataSkinSysButton& button, int w, int h, const T
 bool IsRightEdgeAlign(int align);
 
 // What a click does.
-enum class TCaptionCommand { None, Close, Maximize, Minimize, SystemMenu, MdiMinimize, MdiRestore, MdiClose, Application };
+enum class TCaptionCommand {
+    None,
+    Close,
+    Maximize,
+    Minimize,
+    SystemMenu,
+    MdiMinimize,
+    MdiRestore,
+    MdiClose,
+    Application
+};
 TCaptionCommand CaptionCommandOf(int action);
 // Actions 3 and 11 draw the window icon instead of a picture frame.
 bool ShowsWindowIcon(int action);

@@ -51,7 +51,8 @@ private:
 // A caption button drawn from one of the skin's caption-button records.
 class TWinSysButton : public TNCObject {
 public:
-    TWinSysButton(TNonClientArea& form, TDataSkinSysButton& skinButton) : TNCObject(form), SkinButton(skinButton) {}
+    TWinSysButton(TNonClientArea& form, TDataSkinSysButton& skinButton)
+        : TNCObject(form), SkinButton(skinButton) {}
     void Paint() override { Form.PaintSysButton(*this, State); }
 
     TDataSkinSysButton& SkinButton; // belongs to the skin data; the button goes before the records do

@@ -78,7 +78,8 @@ void TWinSkinForm::LoadFormIcon() {
     const TBitmap* fallback = FSkinData->FallbackIcon.Empty() ? nullptr : &FSkinData->FallbackIcon;
     if (!fallback && SkinManager) {
         for (TSkinData* data : SkinManager->FSkinDatas) {
-            if (data->SkinFormtype() == sfMainform && !data->FallbackIcon.Empty()) fallback = &data->FallbackIcon;
+            if (data->SkinFormtype() == sfMainform && !data->FallbackIcon.Empty())
+                fallback = &data->FallbackIcon;
         }
     }
     if (fallback) FIconBitmap.Assign(*fallback);
@@ -113,7 +114,8 @@ void TWinSkinForm::LayoutCaptionButtons() {
     FRightButtonsLeft = 0;
     TCaptionLayoutFrame frame;
     frame.WindowWidth = FWindowWidth;
-    frame.CaptionText = {FCaptionTextRect.left, FCaptionTextRect.top, FCaptionTextRect.right, FCaptionTextRect.bottom};
+    frame.CaptionText = {FCaptionTextRect.left, FCaptionTextRect.top, FCaptionTextRect.right,
+                         FCaptionTextRect.bottom};
     frame.TitleHeight = FTitleHeight;
     frame.MenuBarHeight = FMenuBarHeight;
     frame.BorderLeft = FBorderLeft;
@@ -140,8 +142,10 @@ void TWinSkinForm::PaintCaptionButtons(TCanvas& canvas) {
             DrawFormIcon(canvas.Handle(), button->BoundsRect.left, button->BoundsRect.top);
             continue;
         }
-        const int frame = (FActive != 0 || record.FrameCount < NCFrameInactive) ? NCStateNormal : NCFrameInactive;
-        DrawStretchedFrame(canvas.Handle(), button->BoundsRect, record.Image, frame, std::max(1, record.FrameCount), true);
+        const int frame =
+            (FActive != 0 || record.FrameCount < NCFrameInactive) ? NCStateNormal : NCFrameInactive;
+        DrawStretchedFrame(canvas.Handle(), button->BoundsRect, record.Image, frame,
+                           std::max(1, record.FrameCount), true);
     }
 }
 
@@ -154,7 +158,8 @@ void TWinSkinForm::PaintSysButton(TWinSysButton& button, int state) {
         return;
     }
     const int frame = (record.Visibility == MenuBarAlign && state == NCStateHot) ? NCFrameInactive : state;
-    DrawStretchedFrame(dc.get(), button.BoundsRect, record.Image, frame, std::max(1, record.FrameCount), true);
+    DrawStretchedFrame(dc.get(), button.BoundsRect, record.Image, frame, std::max(1, record.FrameCount),
+                       true);
 }
 
 TWinSysButton* TWinSkinForm::HitTestButtons(POINT point) const {
@@ -239,7 +244,9 @@ void TWinSkinForm::DoButtonAction(int x, int y) {
     case TCaptionCommand::MdiMinimize: SendToActiveMdiChild(SC_MINIMIZE); break;
     case TCaptionCommand::MdiRestore: SendToActiveMdiChild(SC_RESTORE); break;
     case TCaptionCommand::MdiClose: SendToActiveMdiChild(SC_CLOSE); break;
-    case TCaptionCommand::Application: PostMessageW(FHandle, WM_SKINBUTTON, static_cast<WPARAM>(action), 0); break;
+    case TCaptionCommand::Application:
+        PostMessageW(FHandle, WM_SKINBUTTON, static_cast<WPARAM>(action), 0);
+        break;
     case TCaptionCommand::None: break;
     }
 }
@@ -288,7 +295,8 @@ void TWinSkinForm::SendToActiveMdiChild(UINT command) {
 bool TWinSkinForm::IsActiveMdiChildMaximized() const {
     if (FormKind != TFormKind::MdiFrame || !FMdiClient) return false;
     BOOL maximized = FALSE;
-    HWND child = reinterpret_cast<HWND>(SendMessageW(FMdiClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximized)));
+    HWND child = reinterpret_cast<HWND>(
+        SendMessageW(FMdiClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximized)));
     return child && maximized;
 }
 
@@ -296,10 +304,13 @@ void TWinSkinForm::BuildSystemMenu() {
     FreeSystemMenu();
     FMenuPainter = std::make_unique<TMenuItemPainter>(FSkinData, FHandle);
     TSystemMenuHandlers handlers;
-    handlers.OnClick = TNotifyEvent([this](TObject* sender) { SystemMenuClick(static_cast<TMenuItem*>(sender)); });
+    handlers.OnClick =
+        TNotifyEvent([this](TObject* sender) { SystemMenuClick(static_cast<TMenuItem*>(sender)); });
     handlers.OnDrawItem = TMenuDrawItemEvent(FMenuPainter.get(), &TMenuItemPainter::PaintMenuItem);
-    handlers.OnMeasureItem = TMenuMeasureItemEvent(FMenuPainter.get(), &TMenuItemPainter::MeasurePopupMenuItem);
-    FSysMenu = veneer::BuildSystemMenu(this, FSkinData->MenuGlyphs().Handle(), (FStyleFlags & StyleFlag::MaxBox) != 0,
+    handlers.OnMeasureItem =
+        TMenuMeasureItemEvent(FMenuPainter.get(), &TMenuItemPainter::MeasurePopupMenuItem);
+    FSysMenu = veneer::BuildSystemMenu(this, FSkinData->MenuGlyphs().Handle(),
+                                       (FStyleFlags & StyleFlag::MaxBox) != 0,
                                        (FStyleFlags & StyleFlag::MinBox) != 0, handlers);
 }
 

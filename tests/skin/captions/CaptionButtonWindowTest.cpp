@@ -140,7 +140,9 @@ TEST_F(CaptionButtonWindowTest, FramesFollowTheMouseAndOnlyAReleaseOnThePressedB
     const auto pressedPixel = TellingPixel(record.Image, 4, 1, 2);
     ASSERT_TRUE(hotPixel && pressedPixel) << "the skin's close button has distinct looks";
     const HWND window = FForm->Handle();
-    auto shown = [&](POINT at) { return WindowPixel(window, close->BoundsRect.left + at.x, close->BoundsRect.top + at.y); };
+    auto shown = [&](POINT at) {
+        return WindowPixel(window, close->BoundsRect.left + at.x, close->BoundsRect.top + at.y);
+    };
 
     EXPECT_EQ(shown(*hotPixel), FramePixel(record.Image, 4, 1, *hotPixel)) << "normal";
     Mouse(WM_NCMOUSEMOVE, Centre(close->BoundsRect));
@@ -268,7 +270,8 @@ TEST_F(CaptionButtonWindowTest, TwoClicksOnTheIconWithinTheDoubleClickTimeClose)
     ASSERT_NE(check.popup, nullptr) << "the first click opened the menu";
     EXPECT_FALSE(TakePosted(FForm->Handle(), WM_CLOSE));
     Click(*icon);
-    EXPECT_TRUE(TakePosted(FForm->Handle(), WM_CLOSE)) << "the second click within the double-click time closes";
+    EXPECT_TRUE(TakePosted(FForm->Handle(), WM_CLOSE))
+        << "the second click within the double-click time closes";
 }
 
 } // namespace

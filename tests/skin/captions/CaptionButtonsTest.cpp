@@ -124,14 +124,18 @@ TEST(CaptionButtonRules, ActionsMapToCommands) {
         int action;
         TCaptionCommand command;
     } cases[] = {
-        {0, TCaptionCommand::Close},        {1, TCaptionCommand::Maximize},    {22, TCaptionCommand::Maximize},
-        {2, TCaptionCommand::Minimize},     {23, TCaptionCommand::Minimize},   {3, TCaptionCommand::SystemMenu},
-        {11, TCaptionCommand::SystemMenu},  {12, TCaptionCommand::SystemMenu}, {7, TCaptionCommand::MdiMinimize},
-        {60, TCaptionCommand::MdiMinimize}, {8, TCaptionCommand::MdiRestore},  {61, TCaptionCommand::MdiRestore},
-        {9, TCaptionCommand::MdiClose},     {62, TCaptionCommand::MdiClose},   {40, TCaptionCommand::Application},
-        {4, TCaptionCommand::Application},  {-1, TCaptionCommand::None},
+        {0, TCaptionCommand::Close},        {1, TCaptionCommand::Maximize},
+        {22, TCaptionCommand::Maximize},    {2, TCaptionCommand::Minimize},
+        {23, TCaptionCommand::Minimize},    {3, TCaptionCommand::SystemMenu},
+        {11, TCaptionCommand::SystemMenu},  {12, TCaptionCommand::SystemMenu},
+        {7, TCaptionCommand::MdiMinimize},  {60, TCaptionCommand::MdiMinimize},
+        {8, TCaptionCommand::MdiRestore},   {61, TCaptionCommand::MdiRestore},
+        {9, TCaptionCommand::MdiClose},     {62, TCaptionCommand::MdiClose},
+        {40, TCaptionCommand::Application}, {4, TCaptionCommand::Application},
+        {-1, TCaptionCommand::None},
     };
-    for (const auto& c : cases) EXPECT_EQ(CaptionCommandOf(c.action), c.command) << c.action;
+    for (const auto& c : cases)
+        EXPECT_EQ(CaptionCommandOf(c.action), c.command) << c.action;
     EXPECT_TRUE(ShowsWindowIcon(3));
     EXPECT_TRUE(ShowsWindowIcon(11));
     EXPECT_FALSE(ShowsWindowIcon(12)) << "action 12 opens the menu but draws its own picture";
@@ -140,9 +144,7 @@ TEST(CaptionButtonRules, ActionsMapToCommands) {
 // Records every paint a button asks for.
 class TRecordingArea : public TNonClientArea {
 public:
-    void PaintSysButton(TWinSysButton& button, int state) override {
-        painted.push_back({&button, state});
-    }
+    void PaintSysButton(TWinSysButton& button, int state) override { painted.push_back({&button, state}); }
     struct Paint {
         TWinSysButton* button;
         int state;
@@ -197,7 +199,8 @@ TEST(NonClientObjects, AHiddenObjectIgnoresTheMouseButStillTakesOthersOff) {
 
 std::vector<std::string> Captions(TPopupMenu& menu) {
     std::vector<std::string> captions;
-    for (int i = 0; i < menu.Items()->Count(); ++i) captions.push_back(menu.Items()->Items(i)->Caption());
+    for (int i = 0; i < menu.Items()->Count(); ++i)
+        captions.push_back(menu.Items()->Items(i)->Caption());
     return captions;
 }
 
@@ -208,7 +211,8 @@ TEST(SkinSystemMenu, ItemsFollowTheBoxesAndTheWindowState) {
     std::unique_ptr<TPopupMenu> full(BuildSystemMenu(nullptr, nullptr, true, true, handlers));
     EXPECT_EQ(full->Tag(), SystemMenuTag);
     EXPECT_TRUE(full->OwnerDraw());
-    EXPECT_EQ(Captions(*full), (std::vector<std::string>{" Restore ", " Maximize ", " Minimize ", "-", " Close "}));
+    EXPECT_EQ(Captions(*full),
+              (std::vector<std::string>{" Restore ", " Maximize ", " Minimize ", "-", " Close "}));
     TMenuItem* close = full->Items()->Items(4);
     EXPECT_EQ(close->Tag(), SystemMenuClose);
     EXPECT_EQ(close->ImageIndex(), SystemMenuClose);

@@ -102,6 +102,11 @@ void TWinSkinForm::RebuildMenuBar(HMENU menu) {
     PaintNonClient(nullptr);
 }
 
+void TWinSkinForm::MenuBarMenuChanged() {
+    // While skinned the window has no menu of its own; a new one is taken when the form put one there.
+    if (FMenuBar && FSkinData->MenuUpdate()) RebuildMenuBar(GetMenu(FHandle));
+}
+
 TMenuBtn* TWinSkinForm::FindMenuButtonByAccel(unsigned key) const {
     if (!FMenuBar) return nullptr;
     const unsigned wanted = static_cast<unsigned>(std::toupper(static_cast<int>(key & 0xFF)));

@@ -117,6 +117,8 @@ public:
     void FreeMenuBar(bool restoreWindowMenu);
     void PaintMenuBar(HDC dc, const RECT& rect);
     void RebuildMenuBar(HMENU menu);
+    // The form's menu changed (CM_MENUCHANGED): the bar is built again when the skin data asks for it.
+    void MenuBarMenuChanged();
     bool MenuBarConsumesKeyMenu(TMessage& message);
     void CMDialogChar(TMessage& message);
     // A press on a bar item: its command is posted, and its drop-down (if any) is tracked until it closes.

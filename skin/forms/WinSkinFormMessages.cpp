@@ -146,6 +146,10 @@ void TWinSkinForm::FormWindowProc(TMessage& message) {
         return;
     case WM_SKINREFRESH: ApplySkin(); return;
     case CM_DIALOGCHAR: CMDialogChar(message); return;
+    case CM_MENUCHANGED: // the component library tells its form here, not through the window
+        FOldFormWndProc(message);
+        MenuBarMenuChanged();
+        return;
     default: FOldFormWndProc(message); return;
     }
 }
@@ -279,9 +283,7 @@ void TWinSkinForm::CMMenuChanged(TMessage& message) {
     FSkinData->NCPaintEnabled = false;
     CallOldWndProc(message);
     FSkinData->NCPaintEnabled = paintEnabled;
-    if (FMenuBar && FSkinData->MenuUpdate()) {
-        RebuildMenuBar(GetMenu(FHandle)); // while skinned the window has none: the form's menu changed
-    }
+    MenuBarMenuChanged();
 }
 
 void TWinSkinForm::HoverTimer() {

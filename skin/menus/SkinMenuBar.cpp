@@ -106,6 +106,12 @@ void TWinSkinMenu::AddButtonFromItem(TMenuItem& item, int index, bool keepItem) 
 }
 
 void TWinSkinMenu::BuildFromMenu() {
+    if (FBuilding) return;
+    struct Building {
+        bool& flag;
+        explicit Building(bool& f) : flag(f) { flag = true; }
+        ~Building() { flag = false; }
+    } building(FBuilding);
     if (HMENU menu = GetMenu(FForm->FHandle)) FWindowMenu = menu;
     if (!FWindowMenu) return;
     if (!FForm->FForm) {

@@ -66,6 +66,7 @@ public:
 
 private:
     void FreeButtons();
+    bool FBuilding = false; // a menu handle made while building tells the form: no second build inside
     // X of the first item in the band, and paints the band's background into `dc`.
     int PaintBackground(HDC dc, int width, int height);
     void AddButtonFromItem(TMenuItem& item, int index, bool keepItem);

@@ -70,7 +70,7 @@ void TMenuBtn::Paint() {
     const int sourceX = BoundsRect.left - bar->FBarRect.left;
     BitBlt(dc.get(), BoundsRect.left, bar->FBarRect.top, BoundsRect.right - BoundsRect.left,
            bar->FBarRect.bottom - bar->FBarRect.top, bar->FBackground.Canvas().Handle(), sourceX, 0, SRCCOPY);
-    TCanvas& canvas = FForm.FCanvas;
+    TCanvas canvas;
     CanvasOnDC hold(canvas, dc.get());
     if (State == NCStatePressed || State == NCStateHot) {
         canvas.Brush().SetStyle(bsSolid);

@@ -15,6 +15,28 @@ TMenu* TrackedBarMenu() {
     return state.TrackForm && state.TrackForm->FMenuBar ? state.TrackForm->FMenuBar->FMenu : nullptr;
 }
 
+// The menu below `root` (or root itself) that holds `subMenu` as one of its items' sub-menus, or nullptr.
+HMENU MenuHolding(HMENU root, HMENU subMenu) {
+    const int count = GetMenuItemCount(root);
+    for (int i = 0; i < count; ++i) {
+        const HMENU child = GetSubMenu(root, i);
+        if (!child) continue;
+        if (child == subMenu) return root;
+        if (HMENU found = MenuHolding(child, subMenu)) return found;
+    }
+    return nullptr;
+}
+
+// Left or Escape in a deeper sub-menu closes it and the selection is back on the item that opened it;
+// the system reports no new selection for that, so the hook moves up itself.
+void SelectionUpOneLevel(HMENU tracked) {
+    MenuTrackingState& state = MenuTracking();
+    if (HMENU holder = MenuHolding(tracked, state.SelectedParent)) {
+        state.SelectedParent = holder;
+        state.SelectedHasSubMenu = true;
+    }
+}
+
 // The bar item that a key moves to, or nullptr when the key stays inside the drop-down.
 TMenuBtn* KeyTarget(WPARAM key) {
     const MenuTrackingState& state = MenuTracking();
@@ -23,6 +45,7 @@ TMenuBtn* KeyTarget(WPARAM key) {
     case VK_LEFT:
         // Left closes a deeper sub-menu first; only from the drop-down itself does it leave for the bar.
         if (!state.SelectedParent || state.SelectedParent == tracked) return NeighbourMenuButton(false);
+        SelectionUpOneLevel(tracked);
         return nullptr;
     case VK_RIGHT:
         // Right on an item with sub-items opens them.
@@ -53,9 +76,12 @@ LRESULT CALLBACK MenuFilterHook(int code, WPARAM wParam, LPARAM lParam) {
     TMenuBtn* target = nullptr;
     switch (msg->message) {
     case WM_KEYDOWN:
-        if (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)
+        if (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE) {
             state.Switching = false;
-        else
+            if (msg->wParam == VK_ESCAPE && state.TrackForm && state.SelectedParent &&
+                state.SelectedParent != state.TrackForm->FTrackedMenu)
+                SelectionUpOneLevel(state.TrackForm->FTrackedMenu);
+        } else
             target = KeyTarget(msg->wParam);
         break;
     case WM_SYSKEYDOWN:

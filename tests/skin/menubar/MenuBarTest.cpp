@@ -124,7 +124,8 @@ protected:
         return item;
     }
 
-    // A shown form with the menu File (Open, Exit), Edit (Copy), Help (no sub-items), View (Zoom).
+    // A shown form with the menu File (Open, Exit), Edit (Copy, Paste special (Text)), Help (no sub-items),
+    // View (Zoom).
     TForm& ShowFormWithMenu() {
         FForm = std::make_unique<TForm>(nullptr);
         FForm->SetBounds(60, 60, 420, 240);
@@ -135,6 +136,8 @@ protected:
         AddItem(FFile, "E&xit");
         FEdit = AddItem(FMenu->Items(), "&Edit");
         AddItem(FEdit, "&Copy");
+        FPasteSpecial = AddItem(FEdit, "&Paste special");
+        AddItem(FPasteSpecial, "&Text");
         FHelp = AddItem(FMenu->Items(), "&Help", &FHelpClicks);
         FView = AddItem(FMenu->Items(), "&View");
         AddItem(FView, "&Zoom");
@@ -176,7 +179,8 @@ protected:
     int FChanges = 0;
     std::unique_ptr<TForm> FForm;
     TMainMenu* FMenu = nullptr;
-    TMenuItem *FFile = nullptr, *FOpen = nullptr, *FEdit = nullptr, *FHelp = nullptr, *FView = nullptr;
+    TMenuItem *FFile = nullptr, *FOpen = nullptr, *FEdit = nullptr, *FPasteSpecial = nullptr, *FHelp = nullptr,
+              *FView = nullptr;
     int FFileClicks = 0, FOpenClicks = 0, FHelpClicks = 0;
 };
 
@@ -356,16 +360,38 @@ TEST_F(MenuBarTest, ArrowKeysMoveToTheNeighbouringItemAndWrap) {
     std::vector<int> indexes;
     auto record = [&] { indexes.push_back(skin.FMenuTracking ? MenuTracking().TrackIndex : -1); };
     auto key = [&](WPARAM k) { return [this, k] { PostMessageW(FForm->Handle(), WM_KEYDOWN, k, 0); }; };
-    MenuScript script({record, key(VK_RIGHT), record, key(VK_LEFT), record, key(VK_LEFT), record,
-                       [] { EndMenu(); }});
+    bool firstSelected = false;
+    MenuScript script({record, key(VK_RIGHT), record,
+                       [&] { firstSelected = (GetMenuState(FFile->Handle(), 0, MF_BYPOSITION) & MF_HILITE) != 0; },
+                       key(VK_LEFT), record, key(VK_LEFT), record, [] { EndMenu(); }});
     PressItem(skin, 3); // View, the last item: Right wraps to File, Left comes back, Left again to Help
     ASSERT_TRUE(PumpUntil([&] { return script.Done() && !skin.FMenuTracking; }, 5000));
     ASSERT_EQ(indexes.size(), 4u);
     EXPECT_EQ(indexes[0], 3);
     EXPECT_EQ(indexes[1], 0);
+    EXPECT_TRUE(firstSelected) << "the next drop-down opens with its first item selected";
     EXPECT_EQ(indexes[2], 3);
     EXPECT_EQ(indexes[3], -1) << "Help has no drop-down: the switch posts its command and opens nothing";
     EXPECT_TRUE(PumpUntil([&] { return FHelpClicks == 1; }));
+}
+
+TEST_F(MenuBarTest, RightOpensAnItemsSubItemsAndLeftClosesThemBeforeLeavingTheDropDown) {
+    TWinSkinForm& skin = SkinnedForm();
+    std::vector<int> indexes;
+    auto record = [&] { indexes.push_back(skin.FMenuTracking ? MenuTracking().TrackIndex : -1); };
+    auto key = [&](WPARAM k) { return [this, k] { PostMessageW(FForm->Handle(), WM_KEYDOWN, k, 0); }; };
+    bool subMenuOpen = false;
+    // Copy is selected first; Down goes to Paste special, whose sub-items Right opens.
+    MenuScript script({key(VK_DOWN), key(VK_RIGHT), record,
+                       [&] { subMenuOpen = MenuTracking().SelectedParent == FPasteSpecial->Handle(); },
+                       key(VK_LEFT), record, key(VK_LEFT), record, [] { EndMenu(); }});
+    PressItem(skin, 1);
+    ASSERT_TRUE(PumpUntil([&] { return script.Done() && !skin.FMenuTracking; }, 5000));
+    ASSERT_EQ(indexes.size(), 3u);
+    EXPECT_EQ(indexes[0], 1) << "Right on an item with sub-items stays in Edit";
+    EXPECT_TRUE(subMenuOpen);
+    EXPECT_EQ(indexes[1], 1) << "Left first closes the sub-menu";
+    EXPECT_EQ(indexes[2], 0) << "then Left leaves for File";
 }
 
 TEST_F(MenuBarTest, TheMouseOverAnotherItemSwitchesTheDropDown) {

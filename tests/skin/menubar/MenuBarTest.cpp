@@ -400,6 +400,10 @@ TEST_F(MenuBarTest, TheMouseOverAnotherItemSwitchesTheDropDown) {
     std::vector<int> indexes;
     auto record = [&] { indexes.push_back(skin.FMenuTracking ? MenuTracking().TrackIndex : -1); };
     const LPARAM edit = ScreenPoint(window, CentreOf(Button(skin, 1).BoundsRect));
+    // The cursor starts on File (it stays where an earlier run left it): the move to Edit is a real move.
+    const LPARAM file = ScreenPoint(window, CentreOf(Button(skin, 0).BoundsRect));
+    SetCursorPos(GET_X_LPARAM(file), GET_Y_LPARAM(file));
+    Pump(50);
     MenuScript script({record, [&] { SetCursorPos(GET_X_LPARAM(edit), GET_Y_LPARAM(edit)); }, record,
                        [] { EndMenu(); }});
     PressItem(skin, 0);

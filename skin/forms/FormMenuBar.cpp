@@ -25,7 +25,8 @@ constexpr int ItemTextSize = 80;
 unsigned AcceleratorOf(const String& caption) {
     for (size_t i = 0; i + 1 < caption.size(); ++i) {
         if (caption[i] != '&') continue;
-        if (caption[i + 1] != '&') return static_cast<unsigned>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
+        if (caption[i + 1] != '&')
+            return static_cast<unsigned>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
         ++i;
     }
     return 0;
@@ -112,7 +113,8 @@ TMenuBtn* TWinSkinForm::FindMenuButtonByAccel(unsigned key) const {
     const unsigned wanted = static_cast<unsigned>(std::toupper(static_cast<int>(key & 0xFF)));
     if (wanted == 0) return nullptr;
     for (const auto& button : FMenuBar->FButtons)
-        if (button->Visible && button->FEnabled && AcceleratorOf(button->FCaption) == wanted) return button.get();
+        if (button->Visible && button->FEnabled && AcceleratorOf(button->FCaption) == wanted)
+            return button.get();
     return nullptr;
 }
 
@@ -148,7 +150,8 @@ void TWinSkinForm::TrackMenuButton(TMenuBtn& button) {
     FTrackedMenu = subMenu;
     InstallMenuHook();
     // The button may be freed inside the menu loop (a command that changes the menu): not used below.
-    if (enabled) TrackPopupMenu(subMenu, TPM_NONOTIFY | TPM_RIGHTBUTTON, corner.x, corner.y, 0, FHandle, nullptr);
+    if (enabled)
+        TrackPopupMenu(subMenu, TPM_NONOTIFY | TPM_RIGHTBUTTON, corner.x, corner.y, 0, FHandle, nullptr);
     RemoveMenuHook();
     tracking.TrackForm = nullptr;
     FMenuTracking = false;
@@ -176,7 +179,8 @@ bool TWinSkinForm::MenuBarConsumesKeyMenu(TMessage& message) {
 }
 
 void TWinSkinForm::CMDialogChar(TMessage& message) {
-    const bool altOnly = GetKeyState(VK_MENU) < 0 && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0;
+    const bool altOnly =
+        GetKeyState(VK_MENU) < 0 && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0;
     if (TMenuBtn* button = FindMenuButtonByAccel(static_cast<unsigned>(message.WParam)); button && altOnly) {
         OpenMenuButton(button);
         message.Result = 1;
@@ -184,7 +188,8 @@ void TWinSkinForm::CMDialogChar(TMessage& message) {
     }
     if (IsMdiChild() && SkinManager) {
         const HWND frame = GetParent(GetParent(FHandle));
-        if (TWinSkinForm* frameSkin = frame ? SkinManager->FindFormSkin(frame) : nullptr; frameSkin && frameSkin->FForm) {
+        if (TWinSkinForm* frameSkin = frame ? SkinManager->FindFormSkin(frame) : nullptr;
+            frameSkin && frameSkin->FForm) {
             message.Result = frameSkin->FForm->Perform(CM_DIALOGCHAR, message.WParam, message.LParam);
             if (message.Result != 0) return;
         }

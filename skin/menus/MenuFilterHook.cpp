@@ -118,7 +118,8 @@ void InstallMenuHook() {
     state.Switching = false;
     state.HookStarted = false;
     GetCursorPos(&state.LastPoint);
-    if (!state.Hook) state.Hook = SetWindowsHookExW(WH_MSGFILTER, MenuFilterHook, nullptr, GetCurrentThreadId());
+    if (!state.Hook)
+        state.Hook = SetWindowsHookExW(WH_MSGFILTER, MenuFilterHook, nullptr, GetCurrentThreadId());
 }
 
 void RemoveMenuHook() {
@@ -158,7 +159,8 @@ void MenuSelectChanged(WPARAM wParam, LPARAM lParam) {
         state.SelectedItem = nullptr;
     } else if (state.SelectedHasSubMenu) {
         const HMENU subMenu = GetSubMenu(menu, LOWORD(wParam));
-        state.SelectedItem = barMenu->FindItem(static_cast<UINT>(reinterpret_cast<UINT_PTR>(subMenu)), fkHandle);
+        state.SelectedItem =
+            barMenu->FindItem(static_cast<UINT>(reinterpret_cast<UINT_PTR>(subMenu)), fkHandle);
     } else {
         state.SelectedItem = barMenu->FindItem(LOWORD(wParam), fkCommand);
     }

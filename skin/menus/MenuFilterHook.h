@@ -14,9 +14,9 @@ class TWinSkinForm;
 // What the tracking of one drop-down knows; reset when its hook goes.
 struct MenuTrackingState {
     HHOOK Hook = nullptr;
-    bool HookStarted = false;   // the first menu message has been seen
-    bool Switching = false;     // a switch to another bar item is under way
-    POINT LastPoint{};          // cursor position when tracking began, then of the last mouse move
+    bool HookStarted = false;          // the first menu message has been seen
+    bool Switching = false;            // a switch to another bar item is under way
+    POINT LastPoint{};                 // cursor position when tracking began, then of the last mouse move
     TMenuItem* SelectedItem = nullptr; // the VCL item last reported by WM_MENUSELECT
     bool SelectedHasSubMenu = false;   // the item last reported opens a sub-menu (also for Win32 items)
     HMENU SelectedParent = nullptr;    // the menu holding the item last reported

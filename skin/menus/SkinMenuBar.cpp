@@ -165,7 +165,8 @@ void TWinSkinMenu::BuildFromHandle(HMENU menu) {
         // Owner-drawn and bitmap items carry no text here.
         if ((info.fType & (MFT_OWNERDRAW | MFT_BITMAP | MFT_SEPARATOR)) == 0) button->FCaption = Narrow(text);
         if (button->FCaption.empty() && FMenu) {
-            if (TMenuItem* item = FMenu->FindItem(info.wID, fkCommand); item && item->Parent() == FMenu->Items()) {
+            if (TMenuItem* item = FMenu->FindItem(info.wID, fkCommand);
+                item && item->Parent() == FMenu->Items()) {
                 if (item->Action()) item->Action()->Update();
                 button->FCaption = item->Caption();
                 button->FEnabled = item->Enabled();

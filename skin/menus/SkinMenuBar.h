@@ -61,7 +61,7 @@ public:
     RECT FBarRect{};        // the band in window coordinates, as last painted
     TSkinData* FSkinData;
     TWinSkinForm* FForm;
-    TBitmap FBackground; // the band before the captions, for repainting single items
+    TBitmap FBackground;         // the band before the captions, for repainting single items
     HMENU FWindowMenu = nullptr; // given back to the window when the skin goes
 
 private:

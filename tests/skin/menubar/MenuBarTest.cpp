@@ -179,8 +179,8 @@ protected:
     int FChanges = 0;
     std::unique_ptr<TForm> FForm;
     TMainMenu* FMenu = nullptr;
-    TMenuItem *FFile = nullptr, *FOpen = nullptr, *FEdit = nullptr, *FPasteSpecial = nullptr, *FHelp = nullptr,
-              *FView = nullptr;
+    TMenuItem *FFile = nullptr, *FOpen = nullptr, *FEdit = nullptr, *FPasteSpecial = nullptr,
+              *FHelp = nullptr, *FView = nullptr;
     int FFileClicks = 0, FOpenClicks = 0, FHelpClicks = 0;
 };
 
@@ -245,7 +245,8 @@ TEST_F(MenuBarTest, ItemsAreLaidOutInMenuOrderWithTheirCaptionsCentred) {
             TMenuBtn& button = Button(skin, i);
             RECT text{};
             const std::wstring caption = Widen(button.FCaption);
-            DrawTextW(dc.get(), caption.c_str(), static_cast<int>(caption.size()), &text, DT_SINGLELINE | DT_CALCRECT);
+            DrawTextW(dc.get(), caption.c_str(), static_cast<int>(caption.size()), &text,
+                      DT_SINGLELINE | DT_CALCRECT);
             const RECT expected{x, TestTitleHeight, x + text.right + 10, TestTitleHeight + bandHeight - 1};
             EXPECT_TRUE(EqualRect(&button.BoundsRect, &expected)) << "item " << i;
             EXPECT_EQ(button.FIndex, i);
@@ -344,7 +345,8 @@ TEST_F(MenuBarTest, APressOpensTheDropDownAndAChoiceRunsTheItem) {
     EXPECT_FALSE(skin.FMenuTracking);
     EXPECT_EQ(MenuTracking().Hook, nullptr);
     EXPECT_EQ(MenuTracking().TrackIndex, -1);
-    EXPECT_TRUE(PumpUntil([&] { return FOpenClicks == 1; })) << "the chosen item's WM_COMMAND runs its OnClick";
+    EXPECT_TRUE(PumpUntil([&] { return FOpenClicks == 1; }))
+        << "the chosen item's WM_COMMAND runs its OnClick";
     EXPECT_EQ(FFileClicks, 1) << "the bar item's own command is posted too";
     EXPECT_EQ(Button(skin, 0).State, NCStateNormal);
     // The drop-down's items were owner-drawn only while it was open.
@@ -361,9 +363,10 @@ TEST_F(MenuBarTest, ArrowKeysMoveToTheNeighbouringItemAndWrap) {
     auto record = [&] { indexes.push_back(skin.FMenuTracking ? MenuTracking().TrackIndex : -1); };
     auto key = [&](WPARAM k) { return [this, k] { PostMessageW(FForm->Handle(), WM_KEYDOWN, k, 0); }; };
     bool firstSelected = false;
-    MenuScript script({record, key(VK_RIGHT), record,
-                       [&] { firstSelected = (GetMenuState(FFile->Handle(), 0, MF_BYPOSITION) & MF_HILITE) != 0; },
-                       key(VK_LEFT), record, key(VK_LEFT), record, [] { EndMenu(); }});
+    MenuScript script(
+        {record, key(VK_RIGHT), record,
+         [&] { firstSelected = (GetMenuState(FFile->Handle(), 0, MF_BYPOSITION) & MF_HILITE) != 0; },
+         key(VK_LEFT), record, key(VK_LEFT), record, [] { EndMenu(); }});
     PressItem(skin, 3); // View, the last item: Right wraps to File, Left comes back, Left again to Help
     ASSERT_TRUE(PumpUntil([&] { return script.Done() && !skin.FMenuTracking; }, 5000));
     ASSERT_EQ(indexes.size(), 4u);
@@ -404,8 +407,8 @@ TEST_F(MenuBarTest, TheMouseOverAnotherItemSwitchesTheDropDown) {
     const LPARAM file = ScreenPoint(window, CentreOf(Button(skin, 0).BoundsRect));
     SetCursorPos(GET_X_LPARAM(file), GET_Y_LPARAM(file));
     Pump(50);
-    MenuScript script({record, [&] { SetCursorPos(GET_X_LPARAM(edit), GET_Y_LPARAM(edit)); }, record,
-                       [] { EndMenu(); }});
+    MenuScript script(
+        {record, [&] { SetCursorPos(GET_X_LPARAM(edit), GET_Y_LPARAM(edit)); }, record, [] { EndMenu(); }});
     PressItem(skin, 0);
     ASSERT_TRUE(PumpUntil([&] { return script.Done() && !skin.FMenuTracking; }, 5000));
     ASSERT_EQ(indexes.size(), 2u);

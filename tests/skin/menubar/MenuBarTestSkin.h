@@ -15,9 +15,9 @@ inline constexpr int TestMenuBarMargin = 6; // TileLeftMenu and TileRightMenu
 
 // Colours ($00BBGGRR, as GetPixel answers).
 inline constexpr COLORREF MenuBarActive = RGB(0xA0, 0x30, 0x30), MenuBarInactive = RGB(0x30, 0x30, 0xA0);
-inline constexpr COLORREF PlainMenuBar = RGB(0x40, 0xA0, 0xA0);  // Menubar, for skins without the element
-inline constexpr COLORREF MenuBarText = RGB(0xFF, 0xFF, 0x00);   // MenuBarText
-inline constexpr COLORREF HilightFrame = RGB(0x00, 0xFF, 0x00);  // ButtonHilight
+inline constexpr COLORREF PlainMenuBar = RGB(0x40, 0xA0, 0xA0); // Menubar, for skins without the element
+inline constexpr COLORREF MenuBarText = RGB(0xFF, 0xFF, 0x00);  // MenuBarText
+inline constexpr COLORREF HilightFrame = RGB(0x00, 0xFF, 0x00); // ButtonHilight
 
 struct MenuBarSkinOptions {
     bool WithMenuBarElement = true;

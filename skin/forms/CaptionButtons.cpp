@@ -9,6 +9,7 @@
 #include "skin/manager/SkinManager.h"
 #include "skin/manager/SkinMessages.h"
 #include "skin/menus/MenuItemPainter.h"
+#include "skin/menus/SkinMenuBar.h"
 #include "ui/core/Timer.h"
 #include "ui/graphics/GdiHandles.h"
 #include "ui/menus/Menus.h"
@@ -173,8 +174,10 @@ TWinSysButton* TWinSkinForm::HitTestButtons(POINT point) const {
 void TWinSkinForm::WMNCMouseMove(TMessage& message) {
     if (FActive == 0) return; // an inactive window's buttons do not light up
     const POINT point = ScreenToFrame(GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam));
-    if (TWinSysButton* button = HitTestButtons(point)) {
-        button->MouseMove();
+    TNCObject* object = HitTestButtons(point);
+    if (!object) object = MenuButtonAt(FMenuBar, point);
+    if (object) {
+        object->MouseMove();
         message.Result = 0;
         return;
     }
@@ -190,6 +193,13 @@ void TWinSkinForm::WMNCLButtonDown(TMessage& message) {
         message.Result = 0;
         return;
     }
+    if (TMenuBtn* item = MenuButtonAt(FMenuBar, point)) {
+        if (FActive == 0) SetForegroundWindow(FHandle);
+        item->MouseDown();
+        message.Result = 0;
+        TrackMenuButton(*item);
+        return;
+    }
     // A maximized window is not dragged by its title.
     if (WindowState == TSkinWindowState::Maximized && message.WParam == HTCAPTION && FActive != 0)
         message.WParam = HTMENU;
@@ -200,7 +210,11 @@ void TWinSkinForm::WMNCLButtonUp(TMessage& message) {
     const POINT point = ScreenToFrame(GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam));
     TWinSysButton* button = HitTestButtons(point);
     if (!button) {
-        CallOldWndProc(message);
+        // A release on a bar item is the end of its press: nothing more.
+        if (MenuButtonAt(FMenuBar, point))
+            message.Result = 0;
+        else
+            CallOldWndProc(message);
         return;
     }
     message.Result = 0;

@@ -1,26 +1,199 @@
-// The skinned menu bar of a form skin and the owner-drawn menu items it routes. For now the menu bar is
-// not skinned: no menu-bar object is made; owner-drawn items of the window's menu are painted from the
-// skin.
+// The skinned menu bar of a form skin (the bar object lives in skin/menus/SkinMenuBar) and the owner-drawn
+// menu items it routes: building and freeing the bar, a press on an item, keyboard access.
+#include "skin/data/DrawTextWide.h"
+#include "skin/data/SkinData.h"
 #include "skin/forms/WinSkinForm.h"
+#include "skin/manager/SkinManager.h"
+#include "skin/menus/MenuFilterHook.h"
 #include "skin/menus/MenuItemPainter.h"
+#include "skin/menus/SkinMenuBar.h"
 #include "ui/controls/Form.h"
 #include "ui/menus/Menus.h"
 
+#include <cctype>
+#include <utility>
+#include <vector>
+
 namespace veneer {
 
-void TWinSkinForm::CreateMenuBar() {}
+namespace {
 
-void TWinSkinForm::FreeMenuBar(bool) {}
+// Win32 item texts are read into a buffer of this many characters.
+constexpr int ItemTextSize = 80;
 
-void TWinSkinForm::PaintMenuBar(HDC, const RECT&) {}
+// The accelerator of a caption ("&File" → 'F'; "&&" is a plain ampersand), or 0.
+unsigned AcceleratorOf(const String& caption) {
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] != '&')
+            return static_cast<unsigned>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
+        ++i;
+    }
+    return 0;
+}
 
-void TWinSkinForm::RebuildMenuBar(HMENU) {}
+// Items made owner-drawn for one drop-down, so that they are painted from the skin; the flag goes again
+// when the drop-down closes, and the menu given back on detach is as the application made it.
+class OwnerDrawnItems {
+public:
+    void MakeOwnerDrawn(HMENU menu) {
+        const int count = GetMenuItemCount(menu);
+        for (int i = 0; i < count; ++i) {
+            wchar_t text[ItemTextSize] = {};
+            MENUITEMINFOW info{};
+            info.cbSize = sizeof info;
+            info.fMask = MIIM_STATE | MIIM_SUBMENU | MIIM_TYPE;
+            info.dwTypeData = text;
+            info.cch = ItemTextSize - 1;
+            if (!GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info)) continue;
+            if (info.hSubMenu) MakeOwnerDrawn(info.hSubMenu);
+            if (info.fType & MFT_OWNERDRAW) continue;
+            // Only the type changes: the item keeps its text for whoever reads it.
+            SetType(menu, i, info.fType | MFT_OWNERDRAW);
+            FChanged.push_back({menu, i, info.fType});
+        }
+    }
+    ~OwnerDrawnItems() {
+        for (const Change& change : FChanged)
+            if (IsMenu(change.Menu)) SetType(change.Menu, change.Position, change.Type);
+    }
 
-bool TWinSkinForm::MenuBarConsumesKeyMenu(TMessage&) {
-    return false;
+private:
+    struct Change {
+        HMENU Menu;
+        int Position;
+        UINT Type;
+    };
+    static void SetType(HMENU menu, int position, UINT type) {
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE;
+        info.fType = type;
+        SetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info);
+    }
+    std::vector<Change> FChanged;
+};
+
+} // namespace
+
+void TWinSkinForm::CreateMenuBar() {
+    FreeMenuBar(false);
+    FMenuBar = new TWinSkinMenu(this, FSkinData);
+    FMenuBarHeight = GetSystemMetrics(SM_CYMENU);
+    FMenuBar->BuildFromMenu();
+}
+
+void TWinSkinForm::FreeMenuBar(bool restoreWindowMenu) {
+    if (!FMenuBar) return;
+    TWinSkinMenu* bar = std::exchange(FMenuBar, nullptr);
+    if (restoreWindowMenu && bar->FWindowMenu && IsWindow(FHandle)) SetMenu(FHandle, bar->FWindowMenu);
+    delete bar;
+    FHotObject = nullptr;
+}
+
+void TWinSkinForm::PaintMenuBar(HDC dc, const RECT& rect) {
+    if (FMenuBar) FMenuBar->PaintMenuBar(dc, rect);
+}
+
+void TWinSkinForm::RebuildMenuBar(HMENU menu) {
+    if (!FMenuBar) return;
+    if (menu) FMenuBar->FWindowMenu = menu;
+    FMenuBar->BuildFromMenu();
+    FHotObject = nullptr;
+    PaintNonClient(nullptr);
+}
+
+void TWinSkinForm::MenuBarMenuChanged() {
+    // While skinned the window has no menu of its own; a new one is taken when the form put one there.
+    if (FMenuBar && FSkinData->MenuUpdate()) RebuildMenuBar(GetMenu(FHandle));
+}
+
+TMenuBtn* TWinSkinForm::FindMenuButtonByAccel(unsigned key) const {
+    if (!FMenuBar) return nullptr;
+    const unsigned wanted = static_cast<unsigned>(std::toupper(static_cast<int>(key & 0xFF)));
+    if (wanted == 0) return nullptr;
+    for (const auto& button : FMenuBar->FButtons)
+        if (button->Visible && button->FEnabled && AcceleratorOf(button->FCaption) == wanted)
+            return button.get();
+    return nullptr;
+}
+
+void TWinSkinForm::OpenMenuButton(TMenuBtn* button) {
+    if (!button) return;
+    // Wine's menu loop dispatches a posted non-client click instead of closing on it: the open drop-down
+    // is ended first, so the click arrives once TrackPopupMenu has returned.
+    if (FMenuTracking) EndMenu();
+    RECT window{};
+    GetWindowRect(FHandle, &window);
+    const POINT screen{window.left + button->BoundsRect.left + 1, window.top + button->BoundsRect.top + 1};
+    PostMessageW(FHandle, WM_NCLBUTTONDOWN, HTCLIENT,
+                 MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+}
+
+void TWinSkinForm::TrackMenuButton(TMenuBtn& button) {
+    // Every item gets its command, drop-down or not: the VCL runs the item's click for it.
+    PostMessageW(FHandle, WM_COMMAND, button.FCommand, 0);
+    if (!button.FSubMenu) return;
+    MenuTrackingState& tracking = MenuTracking();
+    tracking.TrackIndex = button.FIndex;
+    tracking.TrackForm = this;
+    const HMENU subMenu = button.FSubMenu;
+    const bool enabled = button.FEnabled;
+    RECT window{};
+    GetWindowRect(FHandle, &window);
+    const POINT corner{window.left + button.BoundsRect.left, window.top + button.BoundsRect.bottom};
+    OwnerDrawnItems ownerDrawn;
+    const bool windowsNT4 = IsWinNT() && LOBYTE(LOWORD(GetVersion())) == 4;
+    if (!windowsNT4) ownerDrawn.MakeOwnerDrawn(subMenu);
+    FMenuTracking = true;
+    if (SkinManager) SkinManager->FPopupTracking = true;
+    FTrackedMenu = subMenu;
+    InstallMenuHook();
+    // The button may be freed inside the menu loop (a command that changes the menu): not used below.
+    if (enabled)
+        TrackPopupMenu(subMenu, TPM_NONOTIFY | TPM_RIGHTBUTTON, corner.x, corner.y, 0, FHandle, nullptr);
+    RemoveMenuHook();
+    tracking.TrackForm = nullptr;
+    FMenuTracking = false;
+    FTrackedMenu = nullptr;
+    // The item that was pressed shows normal again once its drop-down is gone.
+    if (auto* pressed = dynamic_cast<TMenuBtn*>(FHotObject)) pressed->MouseLeave();
+}
+
+bool TWinSkinForm::MenuBarConsumesKeyMenu(TMessage& message) {
+    if (!FMenuBar || FMenuTracking) return false;
+    if ((message.WParam & 0xFFF0) != SC_KEYMENU) return false;
+    const auto key = static_cast<unsigned>(message.LParam & 0xFFFF);
+    if (key == VK_SPACE || key == '-' || GetCapture()) return false;
+    if (key == 0) {
+        // Plain Alt or F10: the system's keyboard mode of a menu bar that is not there never starts.
+        message.Result = 1;
+        return true;
+    }
+    TMenuBtn* button = FindMenuButtonByAccel(key);
+    if (!button) return false;
+    // The form's CM_DIALOGCHAR comes only from this message, which stops here: the item opens now.
+    OpenMenuButton(button);
+    message.Result = 1;
+    return true;
 }
 
 void TWinSkinForm::CMDialogChar(TMessage& message) {
+    const bool altOnly =
+        GetKeyState(VK_MENU) < 0 && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0;
+    if (TMenuBtn* button = FindMenuButtonByAccel(static_cast<unsigned>(message.WParam)); button && altOnly) {
+        OpenMenuButton(button);
+        message.Result = 1;
+        return;
+    }
+    if (IsMdiChild() && SkinManager) {
+        const HWND frame = GetParent(GetParent(FHandle));
+        if (TWinSkinForm* frameSkin = frame ? SkinManager->FindFormSkin(frame) : nullptr;
+            frameSkin && frameSkin->FForm) {
+            message.Result = frameSkin->FForm->Perform(CM_DIALOGCHAR, message.WParam, message.LParam);
+            if (message.Result != 0) return;
+        }
+    }
     FOldFormWndProc(message);
 }
 
@@ -30,6 +203,8 @@ TMenuItemPainter* TWinSkinForm::MenuPainter() {
     // the painter is made.
     FMenuPainter->FormMenuHandle = FMenuHandle;
     FMenuPainter->MainMenu = FForm ? FForm->Menu() : nullptr;
+    FMenuPainter->MenuBarMenu = FMenuBar ? FMenuBar->FMenu : nullptr;
+    FMenuPainter->TrackedMenu = [this] { return FTrackedMenu; };
     FMenuPainter->MdiFrame = FormKind == TFormKind::MdiFrame;
     return FMenuPainter.get();
 }

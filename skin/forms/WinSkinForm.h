@@ -24,6 +24,7 @@ class TCustomForm;
 class TSkinData;
 class TTimer;
 class TWinSkinMenu;   // the skinned menu bar (menu bar)
+class TMenuBtn;
 class TSkinControl;   // a control skin (control skins)
 class TMenuItem;
 class TMenuItemPainter;
@@ -116,8 +117,17 @@ public:
     void FreeMenuBar(bool restoreWindowMenu);
     void PaintMenuBar(HDC dc, const RECT& rect);
     void RebuildMenuBar(HMENU menu);
+    // The form's menu changed (CM_MENUCHANGED): the bar is built again when the skin data asks for it.
+    void MenuBarMenuChanged();
     bool MenuBarConsumesKeyMenu(TMessage& message);
     void CMDialogChar(TMessage& message);
+    // A press on a bar item: its command is posted, and its drop-down (if any) is tracked until it closes.
+    void TrackMenuButton(TMenuBtn& button);
+    // Opens another bar item by posting a click on it (a drop-down still open closes first).
+    void OpenMenuButton(TMenuBtn* button);
+    // The first visible, enabled bar item whose caption has `key` as its accelerator, or nullptr.
+    TMenuBtn* FindMenuButtonByAccel(unsigned key) const;
+    void EndMenuTracking() { FMenuTracking = false; }
     bool WMDrawItem(TMessage& message);    // true when it drew a menu item
     bool WMMeasureItem(TMessage& message); // true when it measured a menu item
     TMenuItemPainter* MenuPainter();

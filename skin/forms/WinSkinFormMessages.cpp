@@ -5,6 +5,7 @@
 #include "skin/forms/WinSkinForm.h"
 #include "skin/manager/SkinManager.h"
 #include "skin/manager/SkinMessages.h"
+#include "skin/menus/MenuFilterHook.h"
 #include "ui/controls/Form.h"
 #include "ui/controls/Messages.h"
 #include "ui/core/Timer.h"
@@ -92,6 +93,7 @@ void TWinSkinForm::FrameSkinnedMessage(TMessage& message) {
     case WM_SYSCOMMAND: WMSysCommand(message); return;
     case WM_SKINFINISH: FinishAttach(); return;
     case CM_MENUCHANGED: CMMenuChanged(message); return;
+    case WM_MENUSELECT: MenuSelectChanged(message.WParam, message.LParam); break; // sent, not queued
     case WM_SETTEXT:
     case WM_SETICON:
         CallWithoutSystemCaption(message);
@@ -144,6 +146,10 @@ void TWinSkinForm::FormWindowProc(TMessage& message) {
         return;
     case WM_SKINREFRESH: ApplySkin(); return;
     case CM_DIALOGCHAR: CMDialogChar(message); return;
+    case CM_MENUCHANGED: // the component library tells its form here, not through the window
+        FOldFormWndProc(message);
+        MenuBarMenuChanged();
+        return;
     default: FOldFormWndProc(message); return;
     }
 }
@@ -277,9 +283,7 @@ void TWinSkinForm::CMMenuChanged(TMessage& message) {
     FSkinData->NCPaintEnabled = false;
     CallOldWndProc(message);
     FSkinData->NCPaintEnabled = paintEnabled;
-    if (FMenuBar && FSkinData->MenuUpdate()) {
-        if (HMENU menu = GetMenu(FHandle)) RebuildMenuBar(menu);
-    }
+    MenuBarMenuChanged();
 }
 
 void TWinSkinForm::HoverTimer() {

@@ -1,0 +1,284 @@
+#include "skin/menus/SkinMenuBar.h"
+
+#include "skin/data/DrawTextWide.h"
+#include "skin/captions/CaptionButtonRules.h"
+#include "skin/data/SkinData.h"
+#include "skin/forms/WinSkinForm.h"
+#include "skin/imaging/NineSlice.h"
+#include "skin/imaging/ScratchPicture.h"
+#include "skin/imaging/StretchedFrame.h"
+#include "skin/imaging/ThreeSliceBar.h"
+#include "skin/manager/SkinManager.h"
+#include "ui/controls/Form.h"
+#include "ui/controls/Screen.h"
+#include "ui/core/ClassBuilder.h"
+#include "ui/core/Text.h"
+#include "ui/graphics/GdiHandles.h"
+#include "ui/menus/Menus.h"
+
+#include <algorithm>
+
+namespace veneer {
+
+VENEER_PUBLISH(TWinSkinMenu) {}
+
+namespace {
+
+// Win32 item texts are read into a buffer of this many characters.
+constexpr int ItemTextSize = 80;
+// Space around a caption inside its item.
+constexpr int CaptionPadding = 10;
+// Where the first item starts without a MenuBar element, and when the band is narrower than the margin.
+constexpr int PlainFirstItemX = 6;
+constexpr int NarrowBandFirstItemX = 12;
+
+// Holds a canvas on a DC for one paint and lets the DC go, whatever happens in between.
+class CanvasOnDC {
+public:
+    CanvasOnDC(TCanvas& canvas, HDC dc) : canvas_(canvas) { canvas_.SetHandle(dc); }
+    ~CanvasOnDC() { canvas_.SetHandle(nullptr); }
+    CanvasOnDC(const CanvasOnDC&) = delete;
+    CanvasOnDC& operator=(const CanvasOnDC&) = delete;
+
+private:
+    TCanvas& canvas_;
+};
+
+void SelectCaptionFont(TCanvas& canvas, const TMenuBtn& button) {
+    canvas.Font().Assign(*Screen->MenuFont());
+    canvas.Font().SetStyle({});
+    canvas.Font().SetColor(button.FEnabled ? button.FSkinData->MenuBarTextColor : clBtnShadow);
+}
+
+bool IsRightToLeft(const TMenu* menu) {
+    return menu && menu->IsRightToLeft();
+}
+
+} // namespace
+
+// --- TMenuBtn
+
+TMenuBtn::TMenuBtn(TWinSkinForm& form, TSkinData* skinData, int index)
+    : TNCObject(form), FForm(form), FSkinData(skinData), FIndex(index) {}
+
+void TMenuBtn::Paint() {
+    TWinSkinMenu* bar = FForm.FMenuBar;
+    if (!bar || bar->FBackground.Empty() || IsRectEmpty(&BoundsRect)) return;
+    WindowDC dc(FForm.FHandle);
+    if (!dc.get()) return;
+    // The item's column of the band as it was painted before the captions.
+    const int sourceX = BoundsRect.left - bar->FBarRect.left;
+    BitBlt(dc.get(), BoundsRect.left, bar->FBarRect.top, BoundsRect.right - BoundsRect.left,
+           bar->FBarRect.bottom - bar->FBarRect.top, bar->FBackground.Canvas().Handle(), sourceX, 0, SRCCOPY);
+    TCanvas canvas;
+    CanvasOnDC hold(canvas, dc.get());
+    if (State == NCStatePressed || State == NCStateHot) {
+        canvas.Brush().SetStyle(bsSolid);
+        canvas.Brush().SetColor(FSkinData->ButtonHilightColor);
+        canvas.FrameRect(BoundsRect);
+    }
+    SelectCaptionFont(canvas, *this);
+    DrawMenuCaption(canvas, BoundsRect, FCaption, FEnabled);
+}
+
+// --- TWinSkinMenu
+
+TWinSkinMenu::TWinSkinMenu(TWinSkinForm* form, TSkinData* skinData)
+    : TComponent(form), FSkinData(skinData), FForm(form) {}
+
+TWinSkinMenu::~TWinSkinMenu() {
+    FreeButtons();
+}
+
+void TWinSkinMenu::FreeButtons() {
+    FButtons.clear(); // a hot button leaves the form's FHotObject as it goes
+}
+
+void TWinSkinMenu::AddButtonFromItem(TMenuItem& item, int index, bool keepItem) {
+    auto button = std::make_unique<TMenuBtn>(*FForm, FSkinData, index);
+    button->Visible = item.Visible();
+    button->FEnabled = item.Enabled();
+    button->FCommand = item.Command();
+    button->FCaption = item.Caption();
+    if (keepItem) button->FItem = &item;
+    button->FSubMenu = item.Count() > 0 ? item.Handle() : nullptr;
+    FButtons.push_back(std::move(button));
+}
+
+void TWinSkinMenu::BuildFromMenu() {
+    if (FBuilding) return;
+    struct Building {
+        bool& flag;
+        explicit Building(bool& f) : flag(f) { flag = true; }
+        ~Building() { flag = false; }
+    } building(FBuilding);
+    if (HMENU menu = GetMenu(FForm->FHandle)) FWindowMenu = menu;
+    if (!FWindowMenu) return;
+    if (!FForm->FForm) {
+        // A window without a VCL form has only its Win32 menu to show.
+        BuildFromHandle(FWindowMenu);
+        return;
+    }
+    FMenu = FForm->FForm->Menu();
+    FreeButtons(); // a form whose menu went shows an empty bar
+    if (!FMenu) return;
+    TMenuItem* items = FMenu->Items();
+    for (int i = 0; i < items->Count(); ++i)
+        AddButtonFromItem(*items->Items(i), i, true);
+    SetMenu(FForm->FHandle, nullptr);
+}
+
+void TWinSkinMenu::RebuildFromMenu() {
+    if (HMENU menu = GetMenu(FForm->FHandle)) FWindowMenu = menu;
+    FreeButtons();
+    if (!FMenu) return;
+    TMenuItem* items = FMenu->Items();
+    if (items->Count() == 0) return;
+    for (int i = 0; i < items->Count(); ++i) {
+        TMenuItem& item = *items->Items(i);
+        if (item.Action()) item.Action()->Update();
+        AddButtonFromItem(item, i, false);
+    }
+    SetMenu(FForm->FHandle, nullptr);
+    FForm->FHotObject = nullptr;
+}
+
+void TWinSkinMenu::BuildFromHandle(HMENU menu) {
+    if (menu) FWindowMenu = menu;
+    if (!FWindowMenu) return;
+    FreeButtons();
+    const int count = GetMenuItemCount(FWindowMenu);
+    if (count <= 0) return;
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[ItemTextSize] = {};
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_TYPE;
+        info.dwTypeData = text;
+        info.cch = ItemTextSize - 1;
+        if (!GetMenuItemInfoW(FWindowMenu, static_cast<UINT>(i), TRUE, &info)) continue;
+        auto button = std::make_unique<TMenuBtn>(*FForm, FSkinData, i);
+        button->FSubMenu = info.hSubMenu;
+        button->FEnabled = (info.fState & (MFS_GRAYED | MFS_DISABLED)) == 0;
+        button->Visible = true;
+        button->FCommand = info.wID;
+        // Owner-drawn and bitmap items carry no text here.
+        if ((info.fType & (MFT_OWNERDRAW | MFT_BITMAP | MFT_SEPARATOR)) == 0) button->FCaption = Narrow(text);
+        if (button->FCaption.empty() && FMenu) {
+            if (TMenuItem* item = FMenu->FindItem(info.wID, fkCommand);
+                item && item->Parent() == FMenu->Items()) {
+                if (item->Action()) item->Action()->Update();
+                button->FCaption = item->Caption();
+                button->FEnabled = item->Enabled();
+                button->FCommand = item->Command();
+                button->FSubMenu = item->Count() > 0 ? item->Handle() : nullptr;
+            }
+        }
+        FButtons.push_back(std::move(button));
+    }
+    SetMenu(FForm->FHandle, nullptr);
+}
+
+int TWinSkinMenu::PaintBackground(HDC dc, int width, int height) {
+    const RECT band{0, 0, width, height};
+    TDataSkinObject* element = FSkinData->MenuBar();
+    if (!element || element->Image.Empty()) {
+        ScopedBrush brush(CreateSolidBrush(ColorToRGB(FSkinData->MenubarColor)));
+        FillRect(dc, &band, brush.get());
+        return PlainFirstItemX;
+    }
+    const int frame = FForm->FActive != 0 ? 1 : 2;
+    const PixelRect margins{element->LeftWidth, 0, element->RightWidth, 0};
+    if (element->Tile == 1) {
+        NineSliceStyle style;
+        style.Margins = margins;
+        style.FrameIndex = frame;
+        style.FrameCount = 2;
+        style.Vertical = true;
+        DrawNineSlice(dc, band, element->Image, style, false);
+    } else {
+        DrawThreeSliceBar(dc, band, element->Image, margins, frame, 2, false, true);
+    }
+    const int firstX = IsRightToLeft(FMenu) ? element->RightWidth + 8 : element->LeftWidth + 4;
+    return width < firstX ? NarrowBandFirstItemX : firstX;
+}
+
+void TWinSkinMenu::PaintMenuBar(HDC dc, const RECT& rect) {
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0) return;
+    ScratchPicture picture(width, height);
+    const int firstX = PaintBackground(picture.Dc(), width, height);
+
+    FBarRect = rect;
+    FBackground.SetSize(width, height);
+    BitBlt(FBackground.Canvas().Handle(), 0, 0, width, height, picture.Dc(), 0, 0, SRCCOPY);
+
+    TCanvas canvas;
+    CanvasOnDC hold(canvas, picture.Dc());
+    const bool rightToLeft = IsRightToLeft(FMenu);
+    int x = rightToLeft ? width - firstX : firstX;
+    for (const auto& button : FButtons) {
+        if (!button->Visible) {
+            button->BoundsRect = {};
+            continue;
+        }
+        SelectCaptionFont(canvas, *button);
+        int w = 0;
+        if (!button->FCaption.empty()) {
+            // Measured as drawn: an accelerator's "&" takes no room.
+            RECT measured{0, 0, 0, 0};
+            const std::wstring text = Widen(button->FCaption);
+            DrawTextW(canvas.Handle(), text.c_str(), static_cast<int>(text.size()), &measured,
+                      DT_SINGLELINE | DT_EXPANDTABS | DT_CALCRECT | DT_NOCLIP);
+            w = measured.right - measured.left;
+            if (w > 0) w += CaptionPadding;
+        }
+        RECT item = rightToLeft ? RECT{x - w, 0, x, height - 1} : RECT{x, 0, x + w, height - 1};
+        DrawMenuCaption(canvas, item, button->FCaption, button->FEnabled);
+        OffsetRect(&item, rect.left, rect.top);
+        button->BoundsRect = item;
+        x += rightToLeft ? -w : w;
+    }
+
+    // The MDI child's buttons sit on the bar while that child is maximized.
+    if (FForm->FormKind == TFormKind::MdiFrame && FForm->IsActiveMdiChildMaximized()) {
+        for (const auto& sysButton : FForm->FButtons) {
+            TDataSkinSysButton& record = sysButton->SkinButton;
+            if (record.Visibility != MenuBarAlign || record.Image.Empty()) continue;
+            RECT target = sysButton->BoundsRect;
+            OffsetRect(&target, -FForm->FBorderLeft, -FForm->FTitleHeight);
+            DrawStretchedFrame(picture.Dc(), target, record.Image, 1, std::max(1, record.FrameCount), true);
+        }
+        if (SkinManager && !SkinManager->FMdiChildMaximized) SkinManager->SetMdiChildMaximized(true);
+    }
+
+    BitBlt(dc, rect.left, rect.top, width, height, picture.Dc(), 0, 0, SRCCOPY);
+}
+
+void DrawMenuCaption(TCanvas& canvas, const RECT& rect, const String& text, bool enabled) {
+    if (text.empty()) return;
+    const UINT format = DT_CENTER | DT_SINGLELINE | DT_EXPANDTABS;
+    // The canvas holds the DC for this paint only (SaveDC/RestoreDC): its modes need no restoring here.
+    canvas.Brush().SetStyle(bsClear);
+    canvas.Font().SetStyle({});
+    if (!enabled) canvas.Font().SetColor(clBtnShadow);
+    const HDC dc = canvas.Handle();
+    SetBkMode(dc, TRANSPARENT);
+    const std::wstring wide = Widen(text);
+    RECT box = rect;
+    DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &box, format | DT_CALCRECT | DT_NOCLIP);
+    // The text box centred in rect both ways.
+    OffsetRect(&box, ((rect.right - rect.left) - (box.right - box.left)) / 2,
+               ((rect.bottom - rect.top) - (box.bottom - box.top)) / 2);
+    DrawTextWide(dc, wide, box, format);
+}
+
+TMenuBtn* MenuButtonAt(const TWinSkinMenu* menuBar, POINT point) {
+    if (!menuBar) return nullptr;
+    for (const auto& button : menuBar->FButtons)
+        if (!button->FCaption.empty() && PtInRect(&button->BoundsRect, point)) return button.get();
+    return nullptr;
+}
+
+} // namespace veneer

@@ -1,0 +1,81 @@
+// The skinned menu bar of a form skin: one button per top-level item of the window's menu, painted in the
+// non-client band below the title bar while the window itself has no menu.
+#pragma once
+
+#include "skin/captions/NCObject.h"
+#include "ui/core/Component.h"
+#include "ui/graphics/Bitmap.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace veneer {
+
+class TCanvas;
+class TMenu;
+class TMenuItem;
+class TSkinData;
+class TWinSkinForm;
+
+// One item of the bar. It shares hot and pressed handling with the caption buttons; only painting is its
+// own.
+class TMenuBtn : public TNCObject {
+public:
+    TMenuBtn(TWinSkinForm& form, TSkinData* skinData, int index);
+    // Repaints this item alone on the window, over the band as it was last painted.
+    void Paint() override;
+
+    TWinSkinForm& FForm;
+    TMenuItem* FItem = nullptr; // set only when built from the VCL menu
+    TSkinData* FSkinData;
+    int FIndex;
+    String FCaption;
+    bool FEnabled = true;
+    HMENU FSubMenu = nullptr; // the drop-down; nullptr for an item without sub-items
+    UINT FCommand = 0;
+};
+
+class TWinSkinMenu : public TComponent {
+    VENEER_CLASS(TWinSkinMenu, TComponent)
+public:
+    TWinSkinMenu(TWinSkinForm* form, TSkinData* skinData);
+    ~TWinSkinMenu() override;
+
+    // First build, from the VCL main menu (or from the window's menu when there is no VCL form).
+    void BuildFromMenu();
+    // Again from the VCL main menu, with its actions updated first.
+    void RebuildFromMenu();
+    // From a Win32 menu handle; the VCL menu supplies the captions of owner-drawn items.
+    void BuildFromHandle(HMENU menu);
+    // Paints the band at `rect` (window coordinates) onto `dc` and lays the buttons out.
+    void PaintMenuBar(HDC dc, const RECT& rect);
+
+    int Count() const { return static_cast<int>(FButtons.size()); }
+    TMenuBtn* Button(int index) const { return FButtons[static_cast<size_t>(index)].get(); }
+
+    std::vector<std::unique_ptr<TMenuBtn>> FButtons;
+    TMenu* FMenu = nullptr; // the VCL main menu, or nullptr for a window without a VCL form
+    RECT FBarRect{};        // the band in window coordinates, as last painted
+    TSkinData* FSkinData;
+    TWinSkinForm* FForm;
+    TBitmap FBackground;         // the band before the captions, for repainting single items
+    HMENU FWindowMenu = nullptr; // given back to the window when the skin goes
+
+private:
+    void FreeButtons();
+    bool FBuilding = false; // a menu handle made while building tells the form: no second build inside
+    // X of the first item in the band, and paints the band's background into `dc`.
+    int PaintBackground(HDC dc, int width, int height);
+    void AddButtonFromItem(TMenuItem& item, int index, bool keepItem);
+};
+
+// The caption routine of the bar: `text` centred both ways in `rect`, grey when not enabled.
+void DrawMenuCaption(TCanvas& canvas, const RECT& rect, const String& text, bool enabled);
+
+// The first button with a caption whose bounds hold `point` (window coordinates), or nullptr.
+TMenuBtn* MenuButtonAt(const TWinSkinMenu* menuBar, POINT point);
+
+} // namespace veneer

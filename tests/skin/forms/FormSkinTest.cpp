@@ -448,6 +448,9 @@ TEST_F(FormSkinTest, AWindowDestroyedWhileSkinnedUnhooksItselfAndIsPurgedLater) 
     TWinSkinForm* skin = SkinNow(window);
     ASSERT_NE(skin, nullptr);
     const int instances = ObjectInstanceCount();
+    // Destroying the active window activates another one, which an enabled manager would skin; this
+    // test counts only what the destroyed window leaves (once, in a parallel run, a second skin came).
+    FManager->FEnabled = false;
     NcDestroyCount = 0;
     DestroyWindow(window);
     EXPECT_EQ(NcDestroyCount, 1) << "WM_NCDESTROY reaches the window's own procedure";

@@ -92,6 +92,9 @@ protected:
         TWinSkinForm* skin = FManager->FindFormSkin(FForm->Handle());
         EXPECT_NE(skin, nullptr);
         PumpUntil([&] { return skin->State == TFormSkinState::Ready; });
+        // Another test program on the same display may hold the foreground: the active look is asked for
+        // directly rather than depending on which window the X server focused.
+        SendMessageW(FForm->Handle(), WM_NCACTIVATE, TRUE, 0);
         RedrawWindow(FForm->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
         Pump(30);
         return *skin;

@@ -5,23 +5,23 @@ namespace veneer {
 namespace {
 
 // The names the fixed elements carry before any skin is loaded.
-String FixedElementName(const TElementSpec& spec) {
-    switch (spec.Id) {
+String FixedElementName(const TElementRow& row) {
+    switch (row.Id) {
     case TSkinElementId::BorderLeft: return "Left";
     case TSkinElementId::BorderRight: return "Right";
     case TSkinElementId::BorderTop: return "Top";
     case TSkinElementId::BorderBottom: return "Bottom";
-    default: return String(spec.Member);
+    default: return String(row.Member);
     }
 }
 
 } // namespace
 
 TSkinModel::TSkinModel() {
-    for (const TElementSpec& spec : SkinElementSpecs()) {
-        if (spec.Fixed)
-            Elements[static_cast<std::size_t>(spec.Id)] =
-                CreateElementRecord(spec.Loader, FixedElementName(spec));
+    for (const TElementRow& row : SkinElementRows()) {
+        if (row.Fixed)
+            Elements[static_cast<std::size_t>(row.Id)] =
+                CreateElementRecord(row.Loader, FixedElementName(row));
     }
 }
 

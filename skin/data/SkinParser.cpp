@@ -101,7 +101,7 @@ private:
     void LoadColours();
     void LoadCaptionButtons();
     void LoadMdiButtonPictures(int firstMdiRecord);
-    void LoadElement(const TElementSpec& spec);
+    void LoadElement(const TElementRow& row);
     void ApplyFrameCounts();
 
     const TQuickIni& FIni;
@@ -133,15 +133,15 @@ void TSkinParser::ApplyKeys(TDataSkinObject& e, std::string_view section, std::s
 void TSkinParser::Parse() {
     FIni.GetSectionNames(FSectionNames);
     FModel.SkinName = FIni.ReadString(SkinNameSection, SkinNameKey, "");
-    const auto specs = SkinElementSpecs();
-    for (const TElementSpec& spec : specs) {
-        if (spec.Loader == TElementLoader::FrameBorder) LoadElement(spec);
+    const auto rows = SkinElementRows();
+    for (const TElementRow& row : rows) {
+        if (row.Loader == TElementLoader::FrameBorder) LoadElement(row);
     }
     // The colours come before every other element: element text colours default to ButtonText.
     LoadColours();
     LoadCaptionButtons();
-    for (const TElementSpec& spec : specs) {
-        if (spec.Loader != TElementLoader::FrameBorder) LoadElement(spec);
+    for (const TElementRow& row : rows) {
+        if (row.Loader != TElementLoader::FrameBorder) LoadElement(row);
     }
     ApplyFrameCounts();
     FModel.FaceBrush.reset(CreateSolidBrush(ColorToRGB(FModel.ButtonFaceColor)));
@@ -230,22 +230,22 @@ void TSkinParser::LoadMdiButtonPictures(int firstMdiRecord) {
     }
 }
 
-void TSkinParser::LoadElement(const TElementSpec& spec) {
-    auto& slot = FModel.Elements[static_cast<std::size_t>(spec.Id)];
-    if (!spec.Fixed) {
+void TSkinParser::LoadElement(const TElementRow& row) {
+    auto& slot = FModel.Elements[static_cast<std::size_t>(row.Id)];
+    if (!row.Fixed) {
         // An element exists only while the loaded skin names its picture.
         slot.reset();
-        if (FIni.ReadString(spec.Section, spec.ImageKey, "").empty()) return;
-        slot = CreateElementRecord(spec.Loader, String(spec.Section));
+        if (FIni.ReadString(row.Section, row.ImageKey, "").empty()) return;
+        slot = CreateElementRecord(row.Loader, String(row.Section));
     }
     TDataSkinObject& e = *slot;
-    ApplyKeys(e, spec.Section, spec.Keys);
-    switch (spec.Loader) {
+    ApplyKeys(e, row.Section, row.Keys);
+    switch (row.Loader) {
     case TElementLoader::Plain:
     case TElementLoader::Bordered:
     case TElementLoader::BoxLabel:
         if (e.Tile > 1) e.Tile = 0;
-        if (spec.Id == TSkinElementId::ComboButton) {
+        if (row.Id == TSkinElementId::ComboButton) {
             auto& combo = static_cast<TDataSkinBorder&>(e);
             if (!combo.Image.Empty()) MirrorInto(combo.Image2, combo.Image);
         }
@@ -253,7 +253,7 @@ void TSkinParser::LoadElement(const TElementSpec& spec) {
     case TElementLoader::Buttons: {
         auto& buttons = static_cast<TDataSkinButton&>(e);
         const auto given = [&](TElementField field) {
-            return !FIni.ReadString(spec.Section, KeyName(spec.Keys, field), "").empty();
+            return !FIni.ReadString(row.Section, KeyName(row.Keys, field), "").empty();
         };
         buttons.HasNormalColour2 = given(F::NormalColour2);
         buttons.HasMouseOverColour2 = given(F::MouseOverColour2);
@@ -264,8 +264,8 @@ void TSkinParser::LoadElement(const TElementSpec& spec) {
         auto& title = static_cast<TDataSkinTitle&>(e);
         ApplyKeys(title, FontsSection, PlainSectionKeys(FontsSection));
         title.ActiveTextColor = title.InactiveTextColor = clNone;
-        ReadRGB(FIni, spec.Section, "ActiveText", title.ActiveTextColor);
-        ReadRGB(FIni, spec.Section, "InActiveText", title.InactiveTextColor);
+        ReadRGB(FIni, row.Section, "ActiveText", title.ActiveTextColor);
+        ReadRGB(FIni, row.Section, "InActiveText", title.InactiveTextColor);
         break;
     }
     case TElementLoader::FrameBorder:
@@ -275,13 +275,13 @@ void TSkinParser::LoadElement(const TElementSpec& spec) {
 }
 
 void TSkinParser::ApplyFrameCounts() {
-    for (const TElementSpec& spec : SkinElementSpecs()) {
-        TDataSkinObject* e = FModel.Element(spec.Id);
+    for (const TElementRow& row : SkinElementRows()) {
+        TDataSkinObject* e = FModel.Element(row.Id);
         if (!e) continue;
         e->FrameCount =
-            spec.Frames.Fixed > 0
-                ? spec.Frames.Fixed
-                : UsableFrameCount(FIni.ReadInteger(spec.Section, spec.Frames.Key, spec.Frames.Default));
+            row.Frames.Fixed > 0
+                ? row.Frames.Fixed
+                : UsableFrameCount(FIni.ReadInteger(row.Section, row.Frames.Key, row.Frames.Default));
     }
     TDataSkinButton& buttons = *FModel.Buttons();
     for (auto [count, image] : {std::pair{&buttons.RadioFrameCount, &buttons.RadioImage},

@@ -125,7 +125,7 @@ using L = TElementLoader;
 using E = TSkinElementId;
 
 // Frame counts after loading: the borders and scroll thumbs say their own, the rest are fixed.
-const std::array<TElementSpec, SkinElementCount> ElementSpecs{{
+const std::array<TElementRow, SkinElementCount> ElementRows{{
     {E::BorderLeft,
      "BorderLeft",
      "Personality",
@@ -254,12 +254,12 @@ constexpr std::array<TSkinKey, 1> MdiControlsKeys{{{"Image", Image, F::Image}}};
 
 } // namespace
 
-std::span<const TElementSpec> SkinElementSpecs() {
-    return ElementSpecs;
+std::span<const TElementRow> SkinElementRows() {
+    return ElementRows;
 }
 
-const TElementSpec& SkinElementSpec(TSkinElementId id) {
-    return ElementSpecs.at(static_cast<std::size_t>(id));
+const TElementRow& SkinElementRow(TSkinElementId id) {
+    return ElementRows.at(static_cast<std::size_t>(id));
 }
 
 std::string_view KeyName(std::span<const TSkinKey> keys, TElementField field) {

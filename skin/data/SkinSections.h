@@ -121,7 +121,7 @@ struct TFrameCountRule {
     int Default = 1;
 };
 
-struct TElementSpec {
+struct TElementRow {
     TSkinElementId Id;
     std::string_view Member; // the skin data member it fills
     std::string_view Section;
@@ -135,8 +135,8 @@ struct TElementSpec {
     bool Fixed = false;        // made with the skin data, present whatever the skin says
 };
 
-std::span<const TElementSpec> SkinElementSpecs(); // in load order
-const TElementSpec& SkinElementSpec(TSkinElementId id);
+std::span<const TElementRow> SkinElementRows(); // in load order
+const TElementRow& SkinElementRow(TSkinElementId id);
 
 // The sections read whole besides the element sections, and the keys of the sections whose names
 // follow a pattern.

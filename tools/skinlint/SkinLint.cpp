@@ -31,9 +31,9 @@ using TKeyList = std::vector<const TSkinKey*>;
 // What the engine reads in each section, by section name folded to lower case.
 std::map<String, TKeyList> KnownSections() {
     std::map<String, TKeyList> sections;
-    for (const TElementSpec& spec : SkinElementSpecs()) {
-        TKeyList& keys = sections[AsciiLowerCase(spec.Section)];
-        for (const TSkinKey& key : spec.Keys)
+    for (const TElementRow& row : SkinElementRows()) {
+        TKeyList& keys = sections[AsciiLowerCase(row.Section)];
+        for (const TSkinKey& key : row.Keys)
             keys.push_back(&key);
     }
     for (std::string_view section : {SkinNameSection, FontsSection, ColoursSection, MdiControlsSection}) {
@@ -92,8 +92,8 @@ public:
 
     void Run() {
         CheckLines();
-        for (const TElementSpec& spec : SkinElementSpecs())
-            CheckElement(spec);
+        for (const TElementRow& row : SkinElementRows())
+            CheckElement(row);
         for (const String& section : FCaptionSections)
             CheckCaptionButton(section);
         CheckMdiStrip();
@@ -124,11 +124,11 @@ private:
     // Where else a key that does not belong here is read.
     String HomeOf(std::string_view key) const {
         String homes;
-        for (const TElementSpec& spec : SkinElementSpecs()) {
-            for (const TSkinKey& known : spec.Keys) {
+        for (const TElementRow& row : SkinElementRows()) {
+            for (const TSkinKey& known : row.Keys) {
                 if (SameTextAscii(known.Name, key) &&
-                    homes.find("[" + String(spec.Section) + "]") == String::npos)
-                    homes += (homes.empty() ? "" : ", ") + ("[" + String(spec.Section) + "]");
+                    homes.find("[" + String(row.Section) + "]") == String::npos)
+                    homes += (homes.empty() ? "" : ", ") + ("[" + String(row.Section) + "]");
             }
         }
         if (FindKey(FCaptionKeys, key))
@@ -234,50 +234,48 @@ private:
         }
     }
 
-    int ReadFrameCount(const TElementSpec& spec) const {
-        return spec.Frames.Fixed > 0 ? spec.Frames.Fixed
-                                     : FIni.ReadInteger(spec.Section, spec.Frames.Key, spec.Frames.Default);
+    int ReadFrameCount(const TElementRow& row) const {
+        return row.Frames.Fixed > 0 ? row.Frames.Fixed
+                                    : FIni.ReadInteger(row.Section, row.Frames.Key, row.Frames.Default);
     }
 
-    String FrameCountSource(const TElementSpec& spec) const {
-        return spec.Frames.Fixed > 0 ? "the element" : String(spec.Frames.Key);
+    String FrameCountSource(const TElementRow& row) const {
+        return row.Frames.Fixed > 0 ? "the element" : String(row.Frames.Key);
     }
 
-    void CheckElement(const TElementSpec& spec) {
-        if (FIni.SectionIndex(spec.Section) < 0) return;
+    void CheckElement(const TElementRow& row) {
+        if (FIni.SectionIndex(row.Section) < 0) return;
         const bool optionalPicture =
-            spec.Loader == TElementLoader::Title || spec.Loader == TElementLoader::MenuBar;
-        if (FIni.ReadString(spec.Section, spec.ImageKey, "").empty()) {
+            row.Loader == TElementLoader::Title || row.Loader == TElementLoader::MenuBar;
+        if (FIni.ReadString(row.Section, row.ImageKey, "").empty()) {
             if (!optionalPicture)
-                Report(spec.Section, spec.ImageKey,
-                       spec.Fixed ? "missing: " + String(spec.Member) + " has no picture"
-                                  : "missing: the " + String(spec.Member) + " element is not loaded");
+                Report(row.Section, row.ImageKey,
+                       row.Fixed ? "missing: " + String(row.Member) + " has no picture"
+                                 : "missing: the " + String(row.Member) + " element is not loaded");
             return;
         }
-        const auto picture = Picture(spec.Section, spec.ImageKey);
+        const auto picture = Picture(row.Section, row.ImageKey);
         if (picture) {
-            const int frames = ReadFrameCount(spec);
-            CheckFrames(spec.Section, spec.ImageKey, *picture, frames, spec.Stacked, FrameCountSource(spec));
-            if (spec.Loader != TElementLoader::Title) CheckMargins(spec, *picture, frames < 1 ? 1 : frames);
+            const int frames = ReadFrameCount(row);
+            CheckFrames(row.Section, row.ImageKey, *picture, frames, row.Stacked, FrameCountSource(row));
+            if (row.Loader != TElementLoader::Title) CheckMargins(row, *picture, frames < 1 ? 1 : frames);
         }
-        if (!spec.SecondImageKey.empty()) {
-            if (const auto second = Picture(spec.Section, spec.SecondImageKey))
-                CheckFrames(spec.Section, spec.SecondImageKey, *second, spec.SecondImageFrames, false,
+        if (!row.SecondImageKey.empty()) {
+            if (const auto second = Picture(row.Section, row.SecondImageKey))
+                CheckFrames(row.Section, row.SecondImageKey, *second, row.SecondImageFrames, false,
                             "the element");
         }
-        if (spec.Loader == TElementLoader::Buttons) {
+        if (row.Loader == TElementLoader::Buttons) {
             using F = TElementField;
-            CheckMarks(spec.Section, KeyName(spec.Keys, F::CheckImage),
-                       KeyName(spec.Keys, F::CheckFrameCount));
-            CheckMarks(spec.Section, KeyName(spec.Keys, F::RadioImage),
-                       KeyName(spec.Keys, F::RadioFrameCount));
+            CheckMarks(row.Section, KeyName(row.Keys, F::CheckImage), KeyName(row.Keys, F::CheckFrameCount));
+            CheckMarks(row.Section, KeyName(row.Keys, F::RadioImage), KeyName(row.Keys, F::RadioFrameCount));
         }
     }
 
-    void CheckMargins(const TElementSpec& spec, const TPicture& picture, int frames) {
+    void CheckMargins(const TElementRow& row, const TPicture& picture, int frames) {
         int left = 0, top = 0, right = 0, bottom = 0;
-        for (const TSkinKey& key : spec.Keys) {
-            const int value = FIni.ReadInteger(spec.Section, key.Name, key.Default);
+        for (const TSkinKey& key : row.Keys) {
+            const int value = FIni.ReadInteger(row.Section, key.Name, key.Default);
             switch (key.Field) {
             case TElementField::LeftWidth: left = value; break;
             case TElementField::TopHeight: top = value; break;
@@ -286,14 +284,14 @@ private:
             default: break;
             }
         }
-        const int frameWidth = spec.Stacked ? picture.Width : picture.Width / frames;
-        const int frameHeight = spec.Stacked ? picture.Height / frames : picture.Height;
+        const int frameWidth = row.Stacked ? picture.Width : picture.Width / frames;
+        const int frameHeight = row.Stacked ? picture.Height / frames : picture.Height;
         if (left + right > frameWidth)
-            Report(spec.Section, spec.ImageKey,
+            Report(row.Section, row.ImageKey,
                    "left and right margins (" + std::to_string(left) + " + " + std::to_string(right) +
                        ") are wider than a frame (" + std::to_string(frameWidth) + ")");
         if (top + bottom > frameHeight)
-            Report(spec.Section, spec.ImageKey,
+            Report(row.Section, row.ImageKey,
                    "top and bottom margins (" + std::to_string(top) + " + " + std::to_string(bottom) +
                        ") are higher than a frame (" + std::to_string(frameHeight) + ")");
     }

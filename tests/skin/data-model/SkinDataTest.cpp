@@ -124,18 +124,18 @@ TEST_F(SkinDataTest, OurPackagesYieldEveryElement) {
         TSkinData data(nullptr);
         data.SetSkinFile(testing::SkinPackagePath(skin));
         ASSERT_FALSE(data.SkinEmpty());
-        for (const TElementSpec& spec : SkinElementSpecs()) {
-            SCOPED_TRACE(String(spec.Member));
-            const TDataSkinObject* element = data.Element(spec.Id);
+        for (const TElementRow& row : SkinElementRows()) {
+            SCOPED_TRACE(String(row.Member));
+            const TDataSkinObject* element = data.Element(row.Id);
             ASSERT_NE(element, nullptr);
             EXPECT_FALSE(element->Image.Empty());
             const int expected =
-                spec.Frames.Fixed > 0 ? spec.Frames.Fixed
-                : spec.Id == TSkinElementId::HorzScrollThumb || spec.Id == TSkinElementId::VertScrollThumb
+                row.Frames.Fixed > 0 ? row.Frames.Fixed
+                : row.Id == TSkinElementId::HorzScrollThumb || row.Id == TSkinElementId::VertScrollThumb
                     ? 3
                     : 2; // both skins give their borders an inactive frame
             EXPECT_EQ(element->FrameCount, expected);
-            const int length = spec.Stacked ? element->Image.Height() : element->Image.Width();
+            const int length = row.Stacked ? element->Image.Height() : element->Image.Width();
             EXPECT_EQ(length % element->FrameCount, 0);
         }
         EXPECT_EQ(data.Tabs()->Image2.Width(), 13);

@@ -41,10 +41,10 @@ TEST_F(SkinModelTest, AnAlmostEmptySkinGivesTheDefaults) {
     ASSERT_TRUE(Load(PackageOf("[TitlebarSkin]\nSkinName=Bare\n")));
     EXPECT_FALSE(FData.SkinEmpty());
     EXPECT_EQ(FData.SkinName, "Bare");
-    for (const TElementSpec& spec : SkinElementSpecs()) {
-        SCOPED_TRACE(String(spec.Member));
-        TDataSkinObject* element = FData.Element(spec.Id);
-        ASSERT_EQ(element != nullptr, spec.Fixed);
+    for (const TElementRow& row : SkinElementRows()) {
+        SCOPED_TRACE(String(row.Member));
+        TDataSkinObject* element = FData.Element(row.Id);
+        ASSERT_EQ(element != nullptr, row.Fixed);
         if (element) {
             EXPECT_TRUE(element->Image.Empty());
         }

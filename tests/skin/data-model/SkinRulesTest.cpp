@@ -94,26 +94,26 @@ TEST(SkinRules, MdiStripSlices) {
 // The table that the loader and skinlint share: every element once, in load order, each with its
 // picture key among its keys and a frame count rule.
 TEST(SkinSections, TableIsCompleteAndConsistent) {
-    const auto specs = SkinElementSpecs();
-    ASSERT_EQ(static_cast<int>(specs.size()), SkinElementCount);
+    const auto rows = SkinElementRows();
+    ASSERT_EQ(static_cast<int>(rows.size()), SkinElementCount);
     for (int i = 0; i < SkinElementCount; ++i) {
-        const TElementSpec& spec = specs[static_cast<std::size_t>(i)];
-        SCOPED_TRACE(String(spec.Member));
-        EXPECT_EQ(static_cast<int>(spec.Id), i);
-        EXPECT_EQ(&SkinElementSpec(spec.Id), &spec);
-        EXPECT_TRUE(spec.Frames.Fixed > 0 || !spec.Frames.Key.empty());
+        const TElementRow& row = rows[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(String(row.Member));
+        EXPECT_EQ(static_cast<int>(row.Id), i);
+        EXPECT_EQ(&SkinElementRow(row.Id), &row);
+        EXPECT_TRUE(row.Frames.Fixed > 0 || !row.Frames.Key.empty());
         std::set<String> names;
         bool hasPicture = false;
-        for (const TSkinKey& key : spec.Keys) {
+        for (const TSkinKey& key : row.Keys) {
             EXPECT_TRUE(names.insert(String(key.Name)).second) << "twice: " << key.Name;
-            hasPicture = hasPicture || (key.Name == spec.ImageKey && key.Value == TSkinValue::Image);
+            hasPicture = hasPicture || (key.Name == row.ImageKey && key.Value == TSkinValue::Image);
         }
         EXPECT_TRUE(hasPicture);
     }
     EXPECT_EQ(ColoursKeys().size(), 16u);
-    EXPECT_EQ(SkinElementSpec(TSkinElementId::HorzScrollThumb).Frames.Default, 3);
-    EXPECT_TRUE(SkinElementSpec(TSkinElementId::BorderTop).Stacked);
-    EXPECT_FALSE(SkinElementSpec(TSkinElementId::BorderLeft).Stacked);
+    EXPECT_EQ(SkinElementRow(TSkinElementId::HorzScrollThumb).Frames.Default, 3);
+    EXPECT_TRUE(SkinElementRow(TSkinElementId::BorderTop).Stacked);
+    EXPECT_FALSE(SkinElementRow(TSkinElementId::BorderLeft).Stacked);
 }
 
 } // namespace

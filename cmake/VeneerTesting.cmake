@@ -24,10 +24,12 @@ if(VENEER_WINDOWS)
   set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine_session TIMEOUT 60)
 endif()
 
-# veneer_add_test(NAME name SOURCES a.cpp ... [LIBS lib ...] [TIMEOUT seconds])
+# veneer_add_test(NAME name SOURCES a.cpp ... [LIBS lib ...] [TIMEOUT seconds] [REAL_CURSOR])
 # One CTest entry per executable: starting Wine once per test case would be far too slow.
+# REAL_CURSOR: the tests move the one mouse cursor of the display, or depend on where it is (hover
+# timers ask the system); such executables never run beside each other in a parallel ctest run.
 function(veneer_add_test)
-  cmake_parse_arguments(ARG "" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "REAL_CURSOR" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
@@ -40,6 +42,9 @@ function(veneer_add_test)
   endif()
   add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME} --gtest_output=xml:${report})
   set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  if(ARG_REAL_CURSOR)
+    set_tests_properties(${ARG_NAME} PROPERTIES RESOURCE_LOCK real_cursor)
+  endif()
   if(VENEER_WINDOWS)
     set_tests_properties(${ARG_NAME} PROPERTIES FIXTURES_REQUIRED wine_session
       ENVIRONMENT "VENEER_BUILD_DIR=${CMAKE_BINARY_DIR}")

@@ -24,12 +24,14 @@ if(VENEER_WINDOWS)
   set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine_session TIMEOUT 60)
 endif()
 
-# veneer_add_test(NAME name SOURCES a.cpp ... [LIBS lib ...] [TIMEOUT seconds] [REAL_CURSOR])
+# veneer_add_test(NAME name SOURCES a.cpp ... [LIBS lib ...] [TIMEOUT seconds] [REAL_CURSOR] [ALONE])
 # One CTest entry per executable: starting Wine once per test case would be far too slow.
 # REAL_CURSOR: the tests move the one mouse cursor of the display, or depend on where it is (hover
 # timers ask the system); such executables never run beside each other in a parallel ctest run.
+# ALONE: nothing runs beside it. For tests that keep a menu open across steps: the window manager
+# gives the activation to whichever program asks, and a menu closes when its program loses it.
 function(veneer_add_test)
-  cmake_parse_arguments(ARG "REAL_CURSOR" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "REAL_CURSOR;ALONE" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
@@ -44,6 +46,9 @@ function(veneer_add_test)
   set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
   if(ARG_REAL_CURSOR)
     set_tests_properties(${ARG_NAME} PROPERTIES RESOURCE_LOCK real_cursor)
+  endif()
+  if(ARG_ALONE)
+    set_tests_properties(${ARG_NAME} PROPERTIES RUN_SERIAL ON)
   endif()
   if(VENEER_WINDOWS)
     set_tests_properties(${ARG_NAME} PROPERTIES FIXTURES_REQUIRED wine_session

@@ -31,7 +31,14 @@ int RunDemo(const TDemoStart& start) {
     RegisterDemoClasses();
     TApplication application;
     application.Initialize();
-    TForm1* form = start.MakeForm(application);
+    TForm1* form = nullptr;
+    try {
+        form = start.MakeForm(application);
+    } catch (const std::exception& error) {
+        // A damaged stored package (or description) raises while the form is read.
+        start.ShowError(String("The demonstration form could not be read: ") + error.what());
+        return DemoExitCannotStart;
+    }
     try {
         ApplyStartOptions(options, *form);
     } catch (const std::exception& error) {

@@ -2,12 +2,15 @@
 
 #include "skin/data/SkinArchive.h"
 #include "skin/data/SkinIni.h"
+#include "skin/data/SkinNotice.h"
 #include "skin/data/SkinParser.h"
 #include "skin/manager/SkinManager.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/core/Filer.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 namespace veneer {
 
@@ -118,6 +121,17 @@ HINSTANCE ThisModule() {
     return module;
 }
 
+// The package layer's notice (a package of an older format refused) where a GUI user sees it: the
+// modal message box, owned by the active window, titled with the program's name.
+void ShowNoticeInMessageBox(const String& text) {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring title = path;
+    title.erase(0, title.find_last_of(L"\\/") + 1);
+    title.erase(std::min(title.size(), title.rfind(L'.')));
+    MessageBoxW(GetActiveWindow(), Widen(text).c_str(), title.c_str(), MB_OK);
+}
+
 bool FileExists(const String& name) {
     const DWORD attributes = GetFileAttributesW(Widen(name).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -147,6 +161,7 @@ TSkinData::TSkinData(TComponent* owner)
     for (const char* line : Skin3rdLines)
         FSkin3rd->Add(line);
     FMenuGlyphs->LoadFromResourceName(ThisModule(), MenuGlyphsResource, 16, clWhite);
+    SetSkinNoticeDefault(ShowNoticeInMessageBox);
 }
 
 TSkinData::~TSkinData() {

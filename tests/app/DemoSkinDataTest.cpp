@@ -6,9 +6,9 @@
 
 #include "app/StartOptions.h"
 #include "app/Unit1.h"
-#include "skin/data/LzhEncoder.h"
+#include "skin/package/LzhEncoder.h"
 #include "skin/data/SkinData.h"
-#include "skin/data/SkinNotice.h"
+#include "skin/package/SkinNotice.h"
 #include "skin/manager/SkinManager.h"
 #include "ui/controls/BitBtn.h"
 #include "ui/core/FormReader.h"

@@ -1,4 +1,4 @@
-#include "skin/data/SkinNotice.h"
+#include "skin/package/SkinNotice.h"
 
 #include <cstdio>
 #include <utility>

@@ -6,9 +6,9 @@
 //   lzh_bench --make-sample PACKAGE     write the generated sample skin (about 711 KB) as a package
 //   lzh_bench --decode-once PACKAGE OUT [--classic]
 //                                       one file-to-file decode and exit, for timing whole processes
-#include "skin/data/Lzh.h"
-#include "skin/data/LzhEncoder.h"
-#include "skin/data/SkinArchiveWriter.h"
+#include "skin/package/Lzh.h"
+#include "skin/package/LzhEncoder.h"
+#include "skin/package/SkinArchiveWriter.h"
 #include "tests/skin/data/ClassicLzhuf.h"
 #include "tests/skin/data/SampleSkin.h"
 

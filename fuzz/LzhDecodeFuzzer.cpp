@@ -1,6 +1,6 @@
 // Any bytes as a package: the decoder never fails other than with ElzhException, and whatever it
 // produces is exactly what the classic program's decoder (the reference model) produces.
-#include "skin/data/Lzh.h"
+#include "skin/package/Lzh.h"
 #include "tests/skin/data/ClassicLzhuf.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Any bytes as data to pack: the package decodes back to them, and it is the classic program's
 // stream (the reference model) whenever that one's 16-bit code buffer suffices.
-#include "skin/data/Lzh.h"
-#include "skin/data/LzhEncoder.h"
+#include "skin/package/Lzh.h"
+#include "skin/package/LzhEncoder.h"
 #include "tests/skin/data/ClassicLzhuf.h"
 
 #include <cstdlib>

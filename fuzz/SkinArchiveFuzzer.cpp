@@ -1,10 +1,10 @@
 // Any bytes as a skin package (first byte 0) or as the archive inside one (first byte 1, packed
 // here so that the fuzzer reaches the archive checks): an accepted archive serves every entry
 // from inside its data, and a lookup by name finds the first entry of that name.
-#include "skin/data/Lzh.h"
-#include "skin/data/LzhEncoder.h"
-#include "skin/data/SkinArchive.h"
-#include "skin/data/SkinNotice.h"
+#include "skin/package/Lzh.h"
+#include "skin/package/LzhEncoder.h"
+#include "skin/package/SkinArchive.h"
+#include "skin/package/SkinNotice.h"
 
 #include <cstdlib>
 

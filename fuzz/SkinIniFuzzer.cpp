@@ -1,6 +1,6 @@
 // Any bytes as a skin's INI text: every lookup answers, and a value read is never empty (an empty
 // or missing value gives the default).
-#include "skin/data/SkinIni.h"
+#include "skin/package/SkinIni.h"
 
 #include <cstdlib>
 

@@ -1,10 +1,10 @@
 #include "tools/SkinPack.h"
 
-#include "skin/data/AsciiText.h"
-#include "skin/data/LzhEncoder.h"
-#include "skin/data/SkinArchive.h"
-#include "skin/data/SkinImageName.h"
-#include "skin/data/SkinIni.h"
+#include "skin/package/AsciiText.h"
+#include "skin/package/LzhEncoder.h"
+#include "skin/package/SkinArchive.h"
+#include "skin/package/SkinImageName.h"
+#include "skin/package/SkinIni.h"
 #include "tools/ToolFiles.h"
 #include "tools/ToolFrame.h"
 

@@ -2,7 +2,7 @@
 // into a bare LZHUF stream (4-byte length and stream) with --raw.
 #pragma once
 
-#include "skin/data/SkinArchiveWriter.h"
+#include "skin/package/SkinArchiveWriter.h"
 
 #include <filesystem>
 #include <ostream>

@@ -1,6 +1,6 @@
 #include "tools/ToolFiles.h"
 
-#include "skin/data/AsciiText.h"
+#include "skin/package/AsciiText.h"
 
 #include <fstream>
 #include <random>

@@ -1,13 +1,16 @@
 #include "skin/data/SkinData.h"
 
-#include "skin/data/SkinArchive.h"
-#include "skin/data/SkinIni.h"
+#include "skin/data/SkinManagerLink.h"
+#include "skin/package/SkinArchive.h"
+#include "skin/package/SkinIni.h"
+#include "skin/package/SkinNotice.h"
 #include "skin/data/SkinParser.h"
-#include "skin/manager/SkinManager.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/core/Filer.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 namespace veneer {
 
@@ -118,6 +121,17 @@ HINSTANCE ThisModule() {
     return module;
 }
 
+// The package layer's notice (a package of an older format refused) where a GUI user sees it: the
+// modal message box, owned by the active window, titled with the program's name.
+void ShowNoticeInMessageBox(const String& text) {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring title = path;
+    title.erase(0, title.find_last_of(L"\\/") + 1);
+    title.erase(std::min(title.size(), title.rfind(L'.')));
+    MessageBoxW(GetActiveWindow(), Widen(text).c_str(), title.c_str(), MB_OK);
+}
+
 bool FileExists(const String& name) {
     const DWORD attributes = GetFileAttributesW(Widen(name).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -147,10 +161,11 @@ TSkinData::TSkinData(TComponent* owner)
     for (const char* line : Skin3rdLines)
         FSkin3rd->Add(line);
     FMenuGlyphs->LoadFromResourceName(ThisModule(), MenuGlyphsResource, 16, clWhite);
+    SetSkinNoticeDefault(ShowNoticeInMessageBox);
 }
 
 TSkinData::~TSkinData() {
-    if (SkinManager) SkinManager->UnregisterSkinData(this);
+    TellSkinManager(*this, TSkinDataEvent::Destroyed);
 }
 
 void TSkinData::SetSkin3rd(const TStrings& lines) {
@@ -220,23 +235,9 @@ void TSkinData::SetSkinFile(const String& value) {
 void TSkinData::Loaded() {
     TComponent::Loaded();
     if (ComponentState().Contains(csDesigning)) return;
-    TSkinManage& manager = EnsureSkinManager();
-    manager.RegisterSkinData(this);
-    if (FSkinFormtype != sfMainform) {
-        manager.FEnabled = true;
-        ++manager.FReady;
-        manager.SkinOwnerForm(Owner());
-        return;
-    }
-    manager.InstallHook();
-    if (!FActive) return;
-    if (FSkinEmpty) {
-        FActive = false;
-        return;
-    }
-    manager.RequestAction(SkinActionActivate, SkinActionDelay);
-    // Named here too, so that a request the timer carries out has its requester.
-    manager.FPendingSkinData = this;
+    // A stored switch of the main component means nothing without a skin: the field only, no request.
+    if (FSkinFormtype == sfMainform && FActive && FSkinEmpty) FActive = false;
+    TellSkinManager(*this, TSkinDataEvent::Loaded);
 }
 
 void TSkinData::SetActive(bool value) {
@@ -244,24 +245,12 @@ void TSkinData::SetActive(bool value) {
     FActive = value;
     if (ComponentState().Contains(csDesigning) || ComponentState().Contains(csReading)) return;
     if (FSkinFormtype == sfDialog) return;
-    if (!SkinManager) Loaded();
-    const int action = value ? SkinActionActivate : SkinActionDeactivate;
-    if (FSkinFormtype == sfMainform) {
-        if (value && FSkinEmpty) return;
-        SkinManager->RequestAction(action, SkinActionDelay);
-        SkinManager->FPendingSkinData = this;
-    } else {
-        SkinManager->FPendingSkinData = this;
-        if (!(value && FSkinEmpty)) SkinManager->RequestAction(action, SkinActionDelay);
-    }
+    TellSkinManager(*this, value ? TSkinDataEvent::SwitchedOn : TSkinDataEvent::SwitchedOff);
 }
 
 void TSkinData::ApplySkinChange() {
     if (ComponentState().Contains(csDesigning) || ComponentState().Contains(csReading)) return;
-    if (!SkinManager) Loaded();
-    SkinManager->FPendingSkinData = this;
-    SkinManager->DropCaptionButtons();
-    SkinManager->RequestAction(SkinActionReskin, SkinActionDelay);
+    TellSkinManager(*this, TSkinDataEvent::SkinChanged);
 }
 
 void TSkinData::DoSkinChanged() {

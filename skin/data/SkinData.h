@@ -1,7 +1,7 @@
 // TSkinData: the one component an application drops on a form to get skinned windows. It holds the
 // skin package (stored in the form as "SkinStream" or loaded from a skin file), turns it into the
 // element model that every painter reads, carries the engine's settings, and hands switching on and
-// off to the skin manager.
+// off to the skin manager (through SkinManagerLink.h).
 #pragma once
 
 #include "skin/data/SkinModel.h"
@@ -90,7 +90,8 @@ public:
     // While false, form skins leave the non-client area unpainted (during a menu change).
     bool NCPaintEnabled = true;
 
-protected:
+    // Registers the component with the skin manager once the owning form has been read. Public: the
+    // manager runs it first when a component it has not heard from yet is switched or given a new skin.
     void Loaded() override;
 
 private:

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "skin/data/SkinElements.h"
-#include "skin/data/SkinRules.h"
-#include "skin/data/SkinSections.h"
+#include "skin/package/SkinRules.h"
+#include "skin/package/SkinSections.h"
 #include "ui/graphics/GdiHandles.h"
 
 #include <array>

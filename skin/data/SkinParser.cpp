@@ -1,8 +1,8 @@
 #include "skin/data/SkinParser.h"
 
-#include "skin/data/SkinColour.h"
-#include "skin/data/SkinImageName.h"
-#include "skin/data/SkinRules.h"
+#include "skin/package/SkinColour.h"
+#include "skin/package/SkinImageName.h"
+#include "skin/package/SkinRules.h"
 #include "skin/imaging/BitmapEffects.h"
 #include "ui/graphics/BmpCodec.h"
 #include "ui/graphics/GraphicErrors.h"

@@ -2,8 +2,8 @@
 // which element, in which order, with which defaults, and the frame counts fixed after loading.
 #pragma once
 
-#include "skin/data/SkinArchive.h"
-#include "skin/data/SkinIni.h"
+#include "skin/package/SkinArchive.h"
+#include "skin/package/SkinIni.h"
 #include "skin/data/SkinModel.h"
 
 namespace veneer {

@@ -2,12 +2,13 @@
 // registered with the skin manager, switched by real clicks on "Skin/UnSkin", and a stored package of an
 // older format that leaves the switch without effect.
 #include "ControlTestSupport.h"
+#include "DemoFormText.h"
 
 #include "app/StartOptions.h"
 #include "app/Unit1.h"
-#include "skin/data/LzhEncoder.h"
+#include "skin/package/LzhEncoder.h"
 #include "skin/data/SkinData.h"
-#include "skin/data/SkinNotice.h"
+#include "skin/package/SkinNotice.h"
 #include "skin/manager/SkinManager.h"
 #include "ui/controls/BitBtn.h"
 #include "ui/core/FormReader.h"
@@ -26,21 +27,6 @@ Bytes ReadFileBytes(const String& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("cannot read " + path);
     return Bytes(std::istreambuf_iterator<char>(file), {});
-}
-
-// A binary property's value in form text: the 32-bit little-endian length, then the bytes, in hex.
-String BinaryValue(const Bytes& bytes) {
-    const auto length = static_cast<std::uint32_t>(bytes.size());
-    Bytes all{static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
-              static_cast<std::uint8_t>(length >> 16), static_cast<std::uint8_t>(length >> 24)};
-    all.insert(all.end(), bytes.begin(), bytes.end());
-    String hex = "{";
-    char digits[3];
-    for (std::uint8_t byte : all) {
-        std::snprintf(digits, sizeof digits, "%02X", byte);
-        hex += digits;
-    }
-    return hex + "}";
 }
 
 class DemoSkinData : public ControlTest {
@@ -158,11 +144,7 @@ TEST_F(DemoSkinData, TwoQuickClicksLeaveOnlyTheLastRequest) {
 
 TEST_F(DemoSkinData, AStoredPackageOfAnOlderFormatLeavesTheSwitchWithoutEffect) {
     // The demo's own description with the stored package replaced.
-    String text(FindFormResource("TFORM1"));
-    const std::size_t start = text.find('{', text.find("SkinStream = "));
-    const std::size_t end = text.find('}', start);
-    ASSERT_NE(end, String::npos);
-    text.replace(start, end + 1 - start, BinaryValue(TLzhEncoder().Encode(Bytes(16, 0))));
+    const String text = DemoFormTextWithPackage(TLzhEncoder().Encode(Bytes(16, 0)));
 
     TSkinNoticeCapture notices;
     form = new TForm1(FApp.get());

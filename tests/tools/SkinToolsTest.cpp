@@ -4,8 +4,8 @@
 #include "tools/SkinUnpack.h"
 #include "tools/ToolFiles.h"
 
-#include "skin/data/SkinArchive.h"
-#include "skin/data/SkinArchiveWriter.h"
+#include "skin/package/SkinArchive.h"
+#include "skin/package/SkinArchiveWriter.h"
 #include "tests/skin/data/SampleSkin.h"
 
 #include <gtest/gtest.h>

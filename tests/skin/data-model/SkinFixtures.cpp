@@ -1,6 +1,6 @@
 #include "tests/skin/data-model/SkinFixtures.h"
 
-#include "skin/data/LzhEncoder.h"
+#include "skin/package/LzhEncoder.h"
 #include "tests/skin/data/SampleSkin.h"
 
 #include <fstream>

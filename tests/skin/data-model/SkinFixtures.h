@@ -2,7 +2,7 @@
 // own skins are.
 #pragma once
 
-#include "skin/data/SkinArchiveWriter.h"
+#include "skin/package/SkinArchiveWriter.h"
 
 #include <cstdint>
 #include <initializer_list>

@@ -1,8 +1,8 @@
 // The value rules of the element model, on every system: colour text, caption-button sections and
 // frame counts, check-mark frame counts, MDI strip slices and the section table itself.
-#include "skin/data/SkinColour.h"
-#include "skin/data/SkinRules.h"
-#include "skin/data/SkinSections.h"
+#include "skin/package/SkinColour.h"
+#include "skin/package/SkinRules.h"
+#include "skin/package/SkinSections.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The package encoder: the same stream as the classic program's encoder, and streams that both
 // decoders turn back into the input.
-#include "skin/data/LzhEncoder.h"
+#include "skin/package/LzhEncoder.h"
 
-#include "skin/data/Lzh.h"
+#include "skin/package/Lzh.h"
 #include "tests/skin/data/ClassicLzhuf.h"
 #include "tests/skin/data/SampleSkin.h"
 

@@ -1,6 +1,6 @@
 // The package decoder against the reference model of the classic program: the same bytes for
 // classic streams, damaged streams and hand-made streams; the length bound; the ring's start.
-#include "skin/data/Lzh.h"
+#include "skin/package/Lzh.h"
 
 #include "tests/skin/data/ClassicLzhuf.h"
 #include "tests/skin/data/SampleSkin.h"

@@ -1,11 +1,11 @@
 // The skin archive: lookups by name and by fragment, the name list's rules, the refusal of older
 // packages with their message, and of packages that break the layout.
-#include "skin/data/SkinArchive.h"
+#include "skin/package/SkinArchive.h"
 
-#include "skin/data/Lzh.h"
-#include "skin/data/LzhEncoder.h"
-#include "skin/data/SkinArchiveWriter.h"
-#include "skin/data/SkinNotice.h"
+#include "skin/package/Lzh.h"
+#include "skin/package/LzhEncoder.h"
+#include "skin/package/SkinArchiveWriter.h"
+#include "skin/package/SkinNotice.h"
 
 #include <gtest/gtest.h>
 

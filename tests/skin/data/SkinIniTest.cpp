@@ -1,8 +1,8 @@
 // The skin's INI reader: line rules, sections and keys (first wins), values, integers.
-#include "skin/data/SkinIni.h"
+#include "skin/package/SkinIni.h"
 
-#include "skin/data/RtlInteger.h"
-#include "skin/data/SkinImageName.h"
+#include "skin/package/RtlInteger.h"
+#include "skin/package/SkinImageName.h"
 
 #include <gtest/gtest.h>
 

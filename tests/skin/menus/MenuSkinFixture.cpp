@@ -1,6 +1,6 @@
 #include "tests/skin/menus/MenuSkinFixture.h"
 
-#include "skin/data/SkinArchiveWriter.h"
+#include "skin/package/SkinArchiveWriter.h"
 #include "skin/manager/SkinManager.h"
 #include "tests/skin/data/SampleSkin.h"
 

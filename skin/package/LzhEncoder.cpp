@@ -1,6 +1,6 @@
-#include "skin/data/LzhEncoder.h"
+#include "skin/package/LzhEncoder.h"
 
-#include "skin/data/Lzh.h"
+#include "skin/package/Lzh.h"
 
 #include <algorithm>
 #include <bit>

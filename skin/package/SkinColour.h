@@ -2,7 +2,7 @@
 // "255,128,0"), and the three integer keys of a caption text colour. Free of <windows.h>.
 #pragma once
 
-#include "skin/data/SkinIni.h"
+#include "skin/package/SkinIni.h"
 #include "ui/graphics/Color.h"
 
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "skin/data/SkinImageName.h"
+#include "skin/package/SkinImageName.h"
 
 namespace veneer {
 

@@ -1,7 +1,7 @@
-#include "skin/data/SkinArchiveWriter.h"
+#include "skin/package/SkinArchiveWriter.h"
 
-#include "skin/data/LzhEncoder.h"
-#include "skin/data/SkinArchive.h"
+#include "skin/package/LzhEncoder.h"
+#include "skin/package/SkinArchive.h"
 
 #include <limits>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "skin/data/SkinNotice.h"
+#include "skin/package/SkinNotice.h"
 
 #include <cstdio>
 #include <utility>
@@ -11,8 +11,17 @@ void WriteToStderr(const String& text) {
     std::fprintf(stderr, "%s\n", text.c_str());
 }
 
-TSkinNoticeHandler& Handler() {
+TSkinNoticeHandler& ProgramDefault() {
     static TSkinNoticeHandler handler = WriteToStderr;
+    return handler;
+}
+
+void ShowTheProgramsWay(const String& text) {
+    if (ProgramDefault()) ProgramDefault()(text);
+}
+
+TSkinNoticeHandler& Handler() {
+    static TSkinNoticeHandler handler = ShowTheProgramsWay;
     return handler;
 }
 
@@ -20,6 +29,10 @@ TSkinNoticeHandler& Handler() {
 
 TSkinNoticeHandler SetSkinNoticeHandler(TSkinNoticeHandler handler) {
     return std::exchange(Handler(), std::move(handler));
+}
+
+void SetSkinNoticeDefault(TSkinNoticeHandler handler) {
+    ProgramDefault() = std::move(handler);
 }
 
 void ShowSkinNotice(const String& text) {

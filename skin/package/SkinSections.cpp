@@ -1,6 +1,6 @@
-#include "skin/data/SkinSections.h"
+#include "skin/package/SkinSections.h"
 
-#include "skin/data/AsciiText.h"
+#include "skin/package/AsciiText.h"
 
 #include <array>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 // The decoder of skin packages: a 4-byte unpacked length followed by an LZHUF stream.
 #pragma once
 
-#include "skin/data/LzhTree.h"
+#include "skin/package/LzhTree.h"
 
 #include <cstdint>
 #include <span>

@@ -1,7 +1,7 @@
-#include "skin/data/SkinRules.h"
+#include "skin/package/SkinRules.h"
 
-#include "skin/data/AsciiText.h"
-#include "skin/data/SkinSections.h"
+#include "skin/package/AsciiText.h"
+#include "skin/package/SkinSections.h"
 
 #include <cstdint>
 

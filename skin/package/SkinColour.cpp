@@ -1,7 +1,7 @@
-#include "skin/data/SkinColour.h"
+#include "skin/package/SkinColour.h"
 
-#include "skin/data/AsciiText.h"
-#include "skin/data/RtlInteger.h"
+#include "skin/package/AsciiText.h"
+#include "skin/package/RtlInteger.h"
 
 #include <array>
 #include <optional>

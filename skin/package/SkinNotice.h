@@ -1,5 +1,6 @@
-// The one message the package layer shows the user goes through a replaceable function: the
-// program shows it in its modal message box, tests and tools capture the text.
+// The one message the package layer shows the user goes through a replaceable function: by default the
+// program shows it its own way (a GUI program in its modal message box), tests and tools capture the
+// text.
 #pragma once
 
 #include "ui/core/Text.h"
@@ -11,8 +12,13 @@ namespace veneer {
 
 using TSkinNoticeHandler = std::function<void(const String& text)>;
 
-// Installs `handler` and returns the one it replaces. The initial handler writes to stderr.
+// Installs `handler` and returns the one it replaces. The initial handler shows the notice the
+// program's way (SetSkinNoticeDefault).
 TSkinNoticeHandler SetSkinNoticeHandler(TSkinNoticeHandler handler);
+
+// Sets the program's way of showing notices. This layer knows no windows, so it starts with standard
+// error; the skin data component makes it the platform's modal message box.
+void SetSkinNoticeDefault(TSkinNoticeHandler handler);
 
 void ShowSkinNotice(const String& text);
 

@@ -3,7 +3,7 @@
 // not say, and where the three MDI buttons lie in their shared strip. Free of <windows.h>.
 #pragma once
 
-#include "skin/data/SkinIni.h"
+#include "skin/package/SkinIni.h"
 
 #include <vector>
 

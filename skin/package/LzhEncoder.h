@@ -2,7 +2,7 @@
 // decoder of the classic format) turns back into the same bytes.
 #pragma once
 
-#include "skin/data/LzhTree.h"
+#include "skin/package/LzhTree.h"
 
 #include <array>
 #include <cstdint>

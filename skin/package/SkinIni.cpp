@@ -1,7 +1,7 @@
-#include "skin/data/SkinIni.h"
+#include "skin/package/SkinIni.h"
 
-#include "skin/data/AsciiText.h"
-#include "skin/data/RtlInteger.h"
+#include "skin/package/AsciiText.h"
+#include "skin/package/RtlInteger.h"
 
 namespace veneer {
 

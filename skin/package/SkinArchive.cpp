@@ -1,8 +1,8 @@
-#include "skin/data/SkinArchive.h"
+#include "skin/package/SkinArchive.h"
 
-#include "skin/data/AsciiText.h"
-#include "skin/data/Lzh.h"
-#include "skin/data/SkinNotice.h"
+#include "skin/package/AsciiText.h"
+#include "skin/package/Lzh.h"
+#include "skin/package/SkinNotice.h"
 
 #include <algorithm>
 

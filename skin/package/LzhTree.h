@@ -2,7 +2,7 @@
 // encoder keep identical trees by updating them with the same symbols.
 #pragma once
 
-#include "skin/data/LzhFormat.h"
+#include "skin/package/LzhFormat.h"
 
 #include <array>
 #include <cstdint>

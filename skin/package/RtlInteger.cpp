@@ -1,4 +1,4 @@
-#include "skin/data/RtlInteger.h"
+#include "skin/package/RtlInteger.h"
 
 namespace veneer {
 

@@ -1,4 +1,4 @@
-#include "skin/data/Lzh.h"
+#include "skin/package/Lzh.h"
 
 #include <cstring>
 #include <new>

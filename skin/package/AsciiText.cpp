@@ -1,4 +1,4 @@
-#include "skin/data/AsciiText.h"
+#include "skin/package/AsciiText.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "skin/data/LzhTree.h"
+#include "skin/package/LzhTree.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "ui/controls/TabControls.h"
 
 #include "ui/controls/CommonControls.h"
+#include "ui/core/AutoReset.h"
 #include "ui/core/ClassBuilder.h"
 
 #include <commctrl.h>
@@ -8,7 +9,8 @@
 namespace veneer {
 
 VENEER_PUBLISH(TCustomTabControl) {
-    published.Property("MultiLine", &TCustomTabControl::MultiLine, &TCustomTabControl::SetMultiLine).Default(false);
+    published.Property("MultiLine", &TCustomTabControl::MultiLine, &TCustomTabControl::SetMultiLine)
+        .Default(false);
     published.Property("Style", &TCustomTabControl::Style, &TCustomTabControl::SetStyle).Default(tsTabs);
     published.Property("TabPosition", &TCustomTabControl::TabPosition, &TCustomTabControl::SetTabPosition)
         .Default(tpTop);
@@ -75,19 +77,20 @@ int TCustomTabControl::TabImage(int) const {
 
 void TCustomTabControl::SyncTabs() {
     if (!HandleAllocated() || FSyncing) return;
-    FSyncing = true;
-    SendMessageW(FHandle, TCM_DELETEALLITEMS, 0, 0);
-    for (int i = 0; i < FTabs->Count(); ++i) {
-        std::wstring text = Widen(FTabs->Get(i));
-        TCITEMW item{};
-        item.mask = TCIF_TEXT | TCIF_IMAGE;
-        item.pszText = text.data();
-        item.iImage = TabImage(i);
-        SendMessageW(FHandle, TCM_INSERTITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    {
+        AutoReset syncing(FSyncing, true);
+        SendMessageW(FHandle, TCM_DELETEALLITEMS, 0, 0);
+        for (int i = 0; i < FTabs->Count(); ++i) {
+            std::wstring text = Widen(FTabs->Get(i));
+            TCITEMW item{};
+            item.mask = TCIF_TEXT | TCIF_IMAGE;
+            item.pszText = text.data();
+            item.iImage = TabImage(i);
+            SendMessageW(FHandle, TCM_INSERTITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        }
+        if (FTabIndex >= FTabs->Count()) FTabIndex = FTabs->Count() - 1;
+        SendMessageW(FHandle, TCM_SETCURSEL, static_cast<WPARAM>(FTabIndex), 0);
     }
-    if (FTabIndex >= FTabs->Count()) FTabIndex = FTabs->Count() - 1;
-    SendMessageW(FHandle, TCM_SETCURSEL, static_cast<WPARAM>(FTabIndex), 0);
-    FSyncing = false;
     Realign();
 }
 

@@ -29,7 +29,7 @@ VENEER_PUBLISH(TPageControl) {
 
 VENEER_PUBLISH(TTabSheet) {
     published.Property("ImageIndex", &TTabSheet::ImageIndex, &TTabSheet::SetImageIndex).Default(-1);
-    published.Property("PageControl", &TTabSheet::PublishedPageControl, &TTabSheet::SetPublishedPageControl).NotStored();
+    published.Property("PageControl", &TTabSheet::PageControl, &TTabSheet::SetPageControl).NotStored();
     published.Property("TabVisible", &TTabSheet::TabVisible, &TTabSheet::SetTabVisible).Default(true);
 }
 
@@ -274,16 +274,6 @@ TTabSheet::~TTabSheet() {
 
 TPageControl* TTabSheet::PageControl() const {
     return dynamic_cast<TPageControl*>(Parent());
-}
-
-TCustomTabControl* TTabSheet::PublishedPageControl() const {
-    return PageControl();
-}
-
-void TTabSheet::SetPublishedPageControl(TCustomTabControl* value) {
-    auto* pages = dynamic_cast<TPageControl*>(value);
-    if (value && !pages) throw EPropertyError("a " + value->ClassName() + " cannot hold tab sheets");
-    SetPageControl(pages);
 }
 
 int TTabSheet::PageIndex() const {

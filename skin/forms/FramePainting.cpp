@@ -9,6 +9,7 @@
 #include "skin/imaging/TransparentBlit.h"
 #include "skin/manager/WindowClass.h"
 #include "ui/graphics/GdiHandles.h"
+#include "ui/graphics/Canvas.h"
 
 #include <windowsx.h>
 
@@ -146,16 +147,12 @@ void TWinSkinForm::ComposeFrame(int width, int height) {
            0, 0, SRCCOPY);
     const RECT titleRect{FBorderLeft, 0, width - FBorderRight, FTitleHeight};
     PaintFramePart(3, titleRect, title.Dc());
-    FCanvas.SetHandle(title.Dc());
-    try {
+    {
+        ScopedCanvasDC onTitle(FCanvas, title.Dc());
         PaintCaptionText(FCanvas, titleRect);
         LayoutCaptionButtons();
         PaintCaptionButtons(FCanvas);
-    } catch (...) {
-        FCanvas.SetHandle(nullptr);
-        throw;
     }
-    FCanvas.SetHandle(nullptr);
     FFramePicture.TitlePainted(FCaption, look);
 }
 

@@ -8,6 +8,8 @@
 #include "skin/menus/MenuFilterHook.h"
 #include "ui/controls/Form.h"
 #include "ui/controls/Messages.h"
+#include "ui/controls/ScopedWindowStyle.h"
+#include "ui/core/AutoReset.h"
 #include "ui/core/Timer.h"
 
 #include <windowsx.h>
@@ -163,11 +165,9 @@ void TWinSkinForm::CallWithoutSystemCaption(TMessage& message) {
         CallOldWndProc(message);
         return;
     }
-    FKeepingStyle = true;
-    SetWindowLongPtrW(FHandle, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_DLGFRAME));
+    AutoReset keepingStyle(FKeepingStyle, true);
+    ScopedWindowStyle withoutCaption(FHandle, 0, WS_DLGFRAME);
     CallOldWndProc(message);
-    SetWindowLongPtrW(FHandle, GWL_STYLE, style);
-    FKeepingStyle = false;
 }
 
 void TWinSkinForm::FinishAttach() {
@@ -267,22 +267,17 @@ void TWinSkinForm::WMSysCommand(TMessage& message) {
         CallOldWndProc(message);
         return;
     }
-    FKeepingStyle = true;
-    SetWindowLongPtrW(FHandle, GWL_STYLE, style | boxes);
+    AutoReset keepingStyle(FKeepingStyle, true);
+    // The handling may change the style itself (a restored MDI child): only our bits go back.
+    ScopedWindowStyle withBoxes(FHandle, boxes, 0);
     CallOldWndProc(message);
-    if (IsWindow(FHandle)) {
-        // The handling may have changed the style itself (a restored MDI child); only our bits go.
-        const LONG_PTR now = GetWindowLongPtrW(FHandle, GWL_STYLE);
-        SetWindowLongPtrW(FHandle, GWL_STYLE, (now & ~boxes) | (style & boxes));
-    }
-    FKeepingStyle = false;
 }
 
 void TWinSkinForm::CMMenuChanged(TMessage& message) {
-    const bool paintEnabled = FSkinData->NCPaintEnabled;
-    FSkinData->NCPaintEnabled = false;
-    CallOldWndProc(message);
-    FSkinData->NCPaintEnabled = paintEnabled;
+    {
+        AutoReset noFramePainting(FSkinData->NCPaintEnabled, false);
+        CallOldWndProc(message);
+    }
     MenuBarMenuChanged();
 }
 

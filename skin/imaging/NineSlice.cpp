@@ -1,5 +1,7 @@
 #include "skin/imaging/NineSlice.h"
 
+#include "skin/imaging/OffscreenPicture.h"
+
 namespace veneer {
 
 namespace {
@@ -50,9 +52,8 @@ void DrawNineSlice(HDC dc, const RECT& rect, const FrameStrip& strip, const Nine
     if (!FrameHasPixels(strip, LocateFrame(strip.Width, strip.Height, style.FrameIndex, style.FrameCount,
                                            style.Vertical)))
         return;
-    ScratchPicture picture(rect.right - rect.left, rect.bottom - rect.top);
+    OffscreenPicture picture(dc, rect, transparent);
     PaintNineSlice(picture.Dc(), {0, 0}, picture.Width(), picture.Height(), strip, style);
-    PutPicture(dc, rect, picture, transparent);
 }
 
 void DrawNineSliceBorder(HDC dc, const RECT& rect, const FrameStrip& strip, const NineSliceStyle& style) {

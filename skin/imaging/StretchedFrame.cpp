@@ -1,5 +1,7 @@
 #include "skin/imaging/StretchedFrame.h"
 
+#include "skin/imaging/OffscreenPicture.h"
+
 namespace veneer {
 
 void DrawStretchedFrame(HDC dc, const RECT& rect, const FrameStrip& strip, int frameIndex, int frameCount,
@@ -8,15 +10,12 @@ void DrawStretchedFrame(HDC dc, const RECT& rect, const FrameStrip& strip, int f
     const int height = rect.bottom - rect.top;
     const FrameCell frame = LocateFrame(strip.Width, strip.Height, frameIndex, frameCount, false);
     if (width <= 0 || height <= 0 || !FrameHasPixels(strip, frame)) return;
-    ScratchPicture picture(width, height);
-    {
-        // A fresh DC would stretch in BLACKONWHITE, which ANDs the dropped pixels of a shrunk frame into
-        // its neighbours and leaves dark, no longer key-coloured fringes; drop them plainly instead.
-        ScopedStretchBltMode stretchMode(picture.Dc(), COLORONCOLOR);
-        StretchCopy(picture.Dc(), {0, 0, width, height}, strip,
-                    {frame.X, frame.Y, frame.X + frame.Width, frame.Y + frame.Height});
-    }
-    PutPicture(dc, rect, picture, transparent);
+    OffscreenPicture picture(dc, rect, transparent);
+    // A fresh DC would stretch in BLACKONWHITE, which ANDs the dropped pixels of a shrunk frame into
+    // its neighbours and leaves dark, no longer key-coloured fringes; drop them plainly instead.
+    ScopedStretchBltMode stretchMode(picture.Dc(), COLORONCOLOR);
+    StretchCopy(picture.Dc(), {0, 0, width, height}, strip,
+                {frame.X, frame.Y, frame.X + frame.Width, frame.Y + frame.Height});
 }
 
 } // namespace veneer

@@ -1,5 +1,7 @@
 #include "skin/imaging/ThreeSliceBar.h"
 
+#include "skin/imaging/OffscreenPicture.h"
+
 namespace veneer {
 
 void DrawThreeSliceBar(HDC dc, const RECT& rect, const FrameStrip& strip, const PixelRect& margins,
@@ -8,14 +10,11 @@ void DrawThreeSliceBar(HDC dc, const RECT& rect, const FrameStrip& strip, const 
     const int height = rect.bottom - rect.top;
     const FrameCell frame = LocateFrame(strip.Width, strip.Height, frameIndex, frameCount, vertical);
     if (width <= 0 || height <= 0 || !FrameHasPixels(strip, frame)) return;
-    ScratchPicture picture(width, height);
-    {
-        ScopedStretchBltMode stretchMode(picture.Dc(), COLORONCOLOR);
-        ForEachThreeSliceCopy(width, height, frame, margins.Left, margins.Right, [&](const SliceCopy& copy) {
-            StretchCopy(picture.Dc(), copy.Destination, strip, copy.Source);
-        });
-    }
-    PutPicture(dc, rect, picture, transparent);
+    OffscreenPicture picture(dc, rect, transparent);
+    ScopedStretchBltMode stretchMode(picture.Dc(), COLORONCOLOR);
+    ForEachThreeSliceCopy(width, height, frame, margins.Left, margins.Right, [&](const SliceCopy& copy) {
+        StretchCopy(picture.Dc(), copy.Destination, strip, copy.Source);
+    });
 }
 
 } // namespace veneer

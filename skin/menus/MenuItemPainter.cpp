@@ -39,17 +39,14 @@ int RectHeight(const RECT& rect) { return rect.bottom - rect.top; }
 // A canvas over a composing picture, in the menu font, released before the picture goes.
 class PictureCanvas {
 public:
-    explicit PictureCanvas(const ScratchPicture& picture) {
-        FCanvas.SetHandle(picture.Dc());
+    explicit PictureCanvas(const ScratchPicture& picture) : FLent(FCanvas, picture.Dc()) {
         FCanvas.Font().Assign(*Screen->MenuFont());
     }
-    ~PictureCanvas() { FCanvas.SetHandle(nullptr); }
-    PictureCanvas(const PictureCanvas&) = delete;
-    PictureCanvas& operator=(const PictureCanvas&) = delete;
     TCanvas& Canvas() { return FCanvas; }
 
 private:
     TCanvas FCanvas;
+    ScopedCanvasDC FLent; // after the canvas, so the DC goes back first
 };
 
 void FillPicture(const ScratchPicture& picture, TColor color) {
@@ -351,12 +348,8 @@ bool TMenuItemPainter::WMMeasureItem(TMessage& message) {
     TMenuItem* item = MainMenu ? MainMenu->FindItem(measure->itemID, fkCommand) : nullptr;
     WindowDC windowDc(FWindow);
     TCanvas canvas;
-    canvas.SetHandle(windowDc.get());
+    ScopedCanvasDC lent(canvas, windowDc.get());
     canvas.Font().Assign(*Screen->MenuFont());
-    struct Release {
-        TCanvas& canvas;
-        ~Release() { canvas.SetHandle(nullptr); }
-    } release{canvas};
     if (item) {
         int width = static_cast<int>(measure->itemWidth), height = static_cast<int>(measure->itemHeight);
         MeasureMainMenuItem(item, &canvas, width, height);
@@ -391,12 +384,8 @@ bool TMenuItemPainter::WMDrawItem(TMessage& message) {
     }
     const bool selected = (draw->itemState & ODS_SELECTED) != 0;
     TCanvas canvas;
-    canvas.SetHandle(draw->hDC);
+    ScopedCanvasDC lent(canvas, draw->hDC);
     canvas.Font().Assign(*Screen->MenuFont());
-    struct Release {
-        TCanvas& canvas;
-        ~Release() { canvas.SetHandle(nullptr); }
-    } release{canvas};
     TMenuItem* item = MainMenu ? MainMenu->FindItem(draw->itemID, fkCommand) : nullptr;
     if (item) {
         if (SkinMenuItem())

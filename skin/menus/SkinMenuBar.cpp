@@ -5,13 +5,14 @@
 #include "skin/data/SkinData.h"
 #include "skin/forms/WinSkinForm.h"
 #include "skin/imaging/NineSlice.h"
-#include "skin/imaging/ScratchPicture.h"
+#include "skin/imaging/OffscreenPicture.h"
 #include "skin/imaging/StretchedFrame.h"
 #include "skin/imaging/ThreeSliceBar.h"
 #include "skin/manager/SkinManager.h"
 #include "ui/controls/Form.h"
 #include "ui/controls/Screen.h"
 #include "ui/core/ClassBuilder.h"
+#include "ui/core/AutoReset.h"
 #include "ui/core/Text.h"
 #include "ui/graphics/GdiHandles.h"
 #include "ui/menus/Menus.h"
@@ -31,18 +32,6 @@ constexpr int CaptionPadding = 10;
 // Where the first item starts without a MenuBar element, and when the band is narrower than the margin.
 constexpr int PlainFirstItemX = 6;
 constexpr int NarrowBandFirstItemX = 12;
-
-// Holds a canvas on a DC for one paint and lets the DC go, whatever happens in between.
-class CanvasOnDC {
-public:
-    CanvasOnDC(TCanvas& canvas, HDC dc) : canvas_(canvas) { canvas_.SetHandle(dc); }
-    ~CanvasOnDC() { canvas_.SetHandle(nullptr); }
-    CanvasOnDC(const CanvasOnDC&) = delete;
-    CanvasOnDC& operator=(const CanvasOnDC&) = delete;
-
-private:
-    TCanvas& canvas_;
-};
 
 void SelectCaptionFont(TCanvas& canvas, const TMenuBtn& button) {
     canvas.Font().Assign(*Screen->MenuFont());
@@ -71,7 +60,7 @@ void TMenuBtn::Paint() {
     BitBlt(dc.get(), BoundsRect.left, bar->FBarRect.top, BoundsRect.right - BoundsRect.left,
            bar->FBarRect.bottom - bar->FBarRect.top, bar->FBackground.Canvas().Handle(), sourceX, 0, SRCCOPY);
     TCanvas canvas;
-    CanvasOnDC hold(canvas, dc.get());
+    ScopedCanvasDC hold(canvas, dc.get());
     if (State == NCStatePressed || State == NCStateHot) {
         canvas.Brush().SetStyle(bsSolid);
         canvas.Brush().SetColor(FSkinData->ButtonHilightColor);
@@ -107,11 +96,7 @@ void TWinSkinMenu::AddButtonFromItem(TMenuItem& item, int index, bool keepItem) 
 
 void TWinSkinMenu::BuildFromMenu() {
     if (FBuilding) return;
-    struct Building {
-        bool& flag;
-        explicit Building(bool& f) : flag(f) { flag = true; }
-        ~Building() { flag = false; }
-    } building(FBuilding);
+    AutoReset building(FBuilding, true);
     if (HMENU menu = GetMenu(FForm->FHandle)) FWindowMenu = menu;
     if (!FWindowMenu) return;
     if (!FForm->FForm) {
@@ -207,7 +192,7 @@ void TWinSkinMenu::PaintMenuBar(HDC dc, const RECT& rect) {
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
     if (width <= 0 || height <= 0) return;
-    ScratchPicture picture(width, height);
+    OffscreenPicture picture(dc, rect);
     const int firstX = PaintBackground(picture.Dc(), width, height);
 
     FBarRect = rect;
@@ -215,7 +200,7 @@ void TWinSkinMenu::PaintMenuBar(HDC dc, const RECT& rect) {
     BitBlt(FBackground.Canvas().Handle(), 0, 0, width, height, picture.Dc(), 0, 0, SRCCOPY);
 
     TCanvas canvas;
-    CanvasOnDC hold(canvas, picture.Dc());
+    ScopedCanvasDC hold(canvas, picture.Dc());
     const bool rightToLeft = IsRightToLeft(FMenu);
     int x = rightToLeft ? width - firstX : firstX;
     for (const auto& button : FButtons) {
@@ -252,8 +237,6 @@ void TWinSkinMenu::PaintMenuBar(HDC dc, const RECT& rect) {
         }
         if (SkinManager && !SkinManager->FMdiChildMaximized) SkinManager->SetMdiChildMaximized(true);
     }
-
-    BitBlt(dc, rect.left, rect.top, width, height, picture.Dc(), 0, 0, SRCCOPY);
 }
 
 void DrawMenuCaption(TCanvas& canvas, const RECT& rect, const String& text, bool enabled) {

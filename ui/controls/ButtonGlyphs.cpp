@@ -2,6 +2,7 @@
 
 #include "ui/graphics/Bitmap.h"
 #include "ui/graphics/Color.h"
+#include "ui/graphics/GdiHandles.h"
 
 #include <algorithm>
 
@@ -89,28 +90,25 @@ void TButtonGlyph::Draw(HDC dc, const RECT& client, POINT offset, const String& 
         CalcButtonLayout(clientSize, ImageSize(), textSize, margin, spacing, layout);
     const POINT origin{client.left + offset.x, client.top + offset.y};
 
-    if (!FGlyph->Empty())
-        DrawImage(dc, {origin.x + placed.GlyphPos.x, origin.y + placed.GlyphPos.y}, state);
+    if (!FGlyph->Empty()) DrawImage(dc, {origin.x + placed.GlyphPos.x, origin.y + placed.GlyphPos.y}, state);
     if (caption.empty()) return;
 
     RECT textBox{origin.x + placed.TextPos.x, origin.y + placed.TextPos.y, 0, 0};
     textBox.right = textBox.left + textSize.cx;
     textBox.bottom = textBox.top + textSize.cy;
     const std::wstring wide = Widen(caption);
-    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    ScopedBkMode transparent(dc, TRANSPARENT);
     if (state == TButtonState::Disabled) {
         // Embossed: a highlight copy one pixel down and right under the shadow-coloured text.
-        const COLORREF oldColor = SetTextColor(dc, ColorToRGB(clBtnHighlight));
+        ScopedTextColor highlight(dc, ColorToRGB(clBtnHighlight));
         RECT shifted = textBox;
         OffsetRect(&shifted, 1, 1);
         DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &shifted, DT_CENTER | DT_VCENTER);
         SetTextColor(dc, ColorToRGB(clBtnShadow));
         DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &textBox, DT_CENTER | DT_VCENTER);
-        SetTextColor(dc, oldColor);
     } else {
         DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &textBox, DT_CENTER | DT_VCENTER);
     }
-    SetBkMode(dc, oldMode);
 }
 
 void TButtonGlyph::DrawImage(HDC dc, POINT position, TButtonState state) const {

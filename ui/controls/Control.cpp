@@ -1,11 +1,11 @@
 #include "ui/controls/Control.h"
 
 #include "ui/controls/Form.h"
+#include "ui/controls/MessageCracking.h"
 #include "ui/controls/WinControl.h"
+#include "ui/core/AutoReset.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/graphics/Font.h"
-
-#include <windowsx.h>
 
 #include <algorithm>
 #include <vector>
@@ -315,7 +315,7 @@ void TControl::DefaultHandler(TMessage& message) {
 }
 
 void TControl::WMMouseButton(TMessage& message) {
-    const int x = GET_X_LPARAM(message.LParam), y = GET_Y_LPARAM(message.LParam);
+    const auto [x, y] = PointOf(message);
     TShiftState shift = KeysToShiftState(message.WParam);
     TMouseButton button = mbLeft;
     switch (message.Msg) {
@@ -353,7 +353,8 @@ void TControl::WMMouseButton(TMessage& message) {
 
 void TControl::WMMouseMove(TMessage& message) {
     DefaultHandler(message);
-    MouseMove(KeysToShiftState(message.WParam), GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam));
+    const POINT point = PointOf(message);
+    MouseMove(KeysToShiftState(message.WParam), point.x, point.y);
 }
 
 void TControl::CMEnabledChanged(TMessage&) {
@@ -396,9 +397,8 @@ void TControl::CMParentColorChanged(TMessage&) {
 
 void TControl::CMParentFontChanged(TMessage&) {
     if (!FParentFont || !FParent) return;
-    FAdoptingParentFont = true;
+    AutoReset adopting(FAdoptingParentFont, true);
     FFont->Assign(*FParent->Font());
-    FAdoptingParentFont = false;
 }
 
 } // namespace veneer

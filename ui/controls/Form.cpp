@@ -3,6 +3,7 @@
 #include "ui/controls/Application.h"
 #include "ui/core/FormResource.h"
 #include "ui/controls/GraphicControl.h"
+#include "ui/controls/MessageCracking.h"
 #include "ui/controls/Screen.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/graphics/Canvas.h"
@@ -478,7 +479,8 @@ void TCustomForm::WMSize(TMessage& message) {
     }
     if (FClientHandle) {
         // The MDI client fills the client area (DefFrameProc does so too; done here for any frame).
-        MoveWindow(FClientHandle, 0, 0, LOWORD(message.LParam), HIWORD(message.LParam), TRUE);
+        const SIZE client = SizeFromLParam(message.LParam);
+        MoveWindow(FClientHandle, 0, 0, client.cx, client.cy, TRUE);
     }
     TWinControl::WndProc(message);
 }

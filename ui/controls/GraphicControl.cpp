@@ -8,11 +8,7 @@ namespace veneer {
 VENEER_PUBLISH(TGraphicControl) {}
 
 void PaintOnCanvas(TCanvas& canvas, HDC dc, const std::function<void()>& paint) {
-    struct Unbind {
-        TCanvas& Canvas;
-        ~Unbind() { Canvas.SetHandle(nullptr); }
-    } unbind{canvas};
-    canvas.SetHandle(dc);
+    ScopedCanvasDC lent(canvas, dc);
     paint();
 }
 

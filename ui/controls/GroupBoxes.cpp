@@ -1,6 +1,8 @@
 #include "ui/controls/GroupBoxes.h"
 
 #include "ui/controls/Buttons.h"
+#include "ui/core/AutoReset.h"
+#include "ui/graphics/GdiHandles.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/graphics/Canvas.h"
 
@@ -15,7 +17,8 @@ VENEER_PUBLISH(TGroupBox) {}
 VENEER_PUBLISH(TCustomRadioGroup) {
     published.Property("Columns", &TCustomRadioGroup::Columns, &TCustomRadioGroup::SetColumns).Default(1);
     published.Property("Items", &TCustomRadioGroup::Items, &TCustomRadioGroup::SetItems);
-    published.Property("ItemIndex", &TCustomRadioGroup::ItemIndex, &TCustomRadioGroup::SetItemIndex).Default(-1);
+    published.Property("ItemIndex", &TCustomRadioGroup::ItemIndex, &TCustomRadioGroup::SetItemIndex)
+        .Default(-1);
 }
 
 VENEER_PUBLISH(TRadioGroup) {}
@@ -67,10 +70,9 @@ void TCustomGroupBox::Paint() {
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &box, DT_CALCRECT | DT_SINGLELINE);
     // The caption sits on an opaque band of the group's colour that cuts the line.
     canvas.FillRect(box);
-    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    ScopedBkMode transparent(dc, TRANSPARENT);
     SetTextColor(dc, ColorToRGB(Enabled() ? Font()->Color() : clGrayText));
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &box, DT_SINGLELINE);
-    SetBkMode(dc, oldMode);
 }
 
 // --- TCustomRadioGroup
@@ -114,10 +116,9 @@ void TCustomRadioGroup::SetItemIndex(int value) {
     }
     if (value < -1 || value >= ButtonCount()) value = -1;
     FItemIndex = value;
-    FUpdating = true;
+    AutoReset updating(FUpdating, true);
     for (int i = 0; i < ButtonCount(); ++i)
         FButtons[static_cast<size_t>(i)]->SetChecked(i == value);
-    FUpdating = false;
 }
 
 void TCustomRadioGroup::Loaded() {
@@ -163,7 +164,7 @@ void TCustomRadioGroup::ArrangeButtons() {
     for (int i = 0; i < count; ++i) {
         const int column = i / perColumn, row = i % perColumn;
         FButtons[static_cast<size_t>(i)]->SetBounds(column * buttonWidth + 8, row * buttonHeight + topMargin,
-                                                  buttonWidth, buttonHeight);
+                                                    buttonWidth, buttonHeight);
     }
 }
 

@@ -3,17 +3,20 @@
 #include "ui/controls/WinControl.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/graphics/Canvas.h"
+#include "ui/graphics/GdiHandles.h"
 
 namespace veneer {
 
 VENEER_PUBLISH(TCustomLabel) {
-    published.Property("Alignment", &TCustomLabel::Alignment, &TCustomLabel::SetAlignment).Default(taLeftJustify);
+    published.Property("Alignment", &TCustomLabel::Alignment, &TCustomLabel::SetAlignment)
+        .Default(taLeftJustify);
     published.Property("AutoSize", &TCustomLabel::AutoSize, &TCustomLabel::SetAutoSize).Default(true);
     published.Property("FocusControl", &TCustomLabel::FocusControl, &TCustomLabel::SetFocusControl);
     published.Property("Layout", &TCustomLabel::Layout, &TCustomLabel::SetLayout).Default(tlTop);
     published.Property("ShowAccelChar", &TCustomLabel::ShowAccelChar, &TCustomLabel::SetShowAccelChar)
         .Default(true);
-    published.Property("Transparent", &TCustomLabel::Transparent, &TCustomLabel::SetTransparent).Default(false);
+    published.Property("Transparent", &TCustomLabel::Transparent, &TCustomLabel::SetTransparent)
+        .Default(false);
     published.Property("WordWrap", &TCustomLabel::WordWrap, &TCustomLabel::SetWordWrap).Default(false);
 }
 
@@ -139,7 +142,7 @@ void TCustomLabel::Paint() {
         const int free = (client.bottom - client.top) - (measured.bottom - measured.top);
         r.top += FLayout == tlCenter ? free / 2 : free;
     }
-    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    ScopedBkMode transparent(dc, TRANSPARENT);
     if (!Enabled()) {
         RECT shifted = r;
         OffsetRect(&shifted, 1, 1);
@@ -150,7 +153,6 @@ void TCustomLabel::Paint() {
         SetTextColor(dc, ColorToRGB(Font()->Color()));
     }
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DrawTextFlags());
-    SetBkMode(dc, oldMode);
 }
 
 } // namespace veneer

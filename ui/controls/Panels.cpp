@@ -2,16 +2,19 @@
 
 #include "ui/core/ClassBuilder.h"
 #include "ui/graphics/Canvas.h"
+#include "ui/graphics/GdiHandles.h"
 
 namespace veneer {
 
 VENEER_PUBLISH(TCustomPanel) {
     published.Property("Alignment", &TCustomPanel::Alignment, &TCustomPanel::SetAlignment).Default(taCenter);
     published.Property("BevelInner", &TCustomPanel::BevelInner, &TCustomPanel::SetBevelInner).Default(bvNone);
-    published.Property("BevelOuter", &TCustomPanel::BevelOuter, &TCustomPanel::SetBevelOuter).Default(bvRaised);
+    published.Property("BevelOuter", &TCustomPanel::BevelOuter, &TCustomPanel::SetBevelOuter)
+        .Default(bvRaised);
     published.Property("BevelWidth", &TCustomPanel::BevelWidth, &TCustomPanel::SetBevelWidth).Default(1);
     published.Property("BorderWidth", &TCustomPanel::BorderWidth, &TCustomPanel::SetBorderWidth).Default(0);
-    published.Property("BorderStyle", &TCustomPanel::BorderStyle, &TCustomPanel::SetBorderStyle).Default(bsNone);
+    published.Property("BorderStyle", &TCustomPanel::BorderStyle, &TCustomPanel::SetBorderStyle)
+        .Default(bsNone);
 }
 
 VENEER_PUBLISH(TPanel) {}
@@ -99,7 +102,8 @@ void TCustomPanel::SetAlignment(TAlignment value) {
 }
 
 void TCustomPanel::AdjustClientRect(RECT& rect) const {
-    const int inset = BevelSize(FBevelOuter, FBevelWidth) + FBorderWidth + BevelSize(FBevelInner, FBevelWidth);
+    const int inset =
+        BevelSize(FBevelOuter, FBevelWidth) + FBorderWidth + BevelSize(FBevelInner, FBevelWidth);
     InflateRect(&rect, -inset, -inset);
 }
 
@@ -125,11 +129,10 @@ void TCustomPanel::Paint() {
     if (caption.empty()) return;
     canvas.Font().Assign(*Font());
     dc = canvas.Handle();
-    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    ScopedBkMode transparent(dc, TRANSPARENT);
     SetTextColor(dc, ColorToRGB(Font()->Color()));
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &r,
               DT_EXPANDTABS | DT_VCENTER | DT_SINGLELINE | AlignmentToDrawText(FAlignment));
-    SetBkMode(dc, oldMode);
 }
 
 } // namespace veneer

@@ -1,5 +1,6 @@
 #include "ui/controls/ScrollBoxes.h"
 
+#include "ui/core/AutoReset.h"
 #include "ui/core/ClassBuilder.h"
 
 #include <algorithm>
@@ -12,7 +13,8 @@ VENEER_PUBLISH(TScrollingWinControl) {
 }
 
 VENEER_PUBLISH(TScrollBox) {
-    published.Property("BorderStyle", &TScrollBox::BorderStyle, &TScrollBox::SetBorderStyle).Default(bsSingle);
+    published.Property("BorderStyle", &TScrollBox::BorderStyle, &TScrollBox::SetBorderStyle)
+        .Default(bsSingle);
 }
 
 VENEER_PUBLISH(TCustomFrame) {}
@@ -42,28 +44,29 @@ void TScrollingWinControl::AlignControls(RECT& rect) {
 
 void TScrollingWinControl::UpdateScrollBars() {
     if (!HandleAllocated() || FUpdatingBars) return;
-    FUpdatingBars = true;
-    // The content reaches to the farthest child edge, measured as if not scrolled.
-    SIZE extent{0, 0};
-    if (FAutoScroll)
-        for (int i = 0; i < ControlCount(); ++i) {
-            const TControl* child = Controls(i);
-            if (!child->Visible() || child->Align() != alNone) continue;
-            extent.cx = std::max<LONG>(extent.cx, child->Left() + child->Width() + FPosition.x);
-            extent.cy = std::max<LONG>(extent.cy, child->Top() + child->Height() + FPosition.y);
+    {
+        AutoReset updating(FUpdatingBars, true);
+        // The content reaches to the farthest child edge, measured as if not scrolled.
+        SIZE extent{0, 0};
+        if (FAutoScroll)
+            for (int i = 0; i < ControlCount(); ++i) {
+                const TControl* child = Controls(i);
+                if (!child->Visible() || child->Align() != alNone) continue;
+                extent.cx = std::max<LONG>(extent.cx, child->Left() + child->Width() + FPosition.x);
+                extent.cy = std::max<LONG>(extent.cy, child->Top() + child->Height() + FPosition.y);
+            }
+        FRange = extent;
+        RECT client;
+        GetClientRect(FHandle, &client);
+        for (int bar : {SB_HORZ, SB_VERT}) {
+            SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
+            const bool horizontal = bar == SB_HORZ;
+            info.nMax = std::max<int>(0, (horizontal ? extent.cx : extent.cy) - 1);
+            info.nPage = static_cast<UINT>(horizontal ? client.right : client.bottom);
+            info.nPos = horizontal ? FPosition.x : FPosition.y;
+            SetScrollInfo(FHandle, bar, &info, TRUE);
         }
-    FRange = extent;
-    RECT client;
-    GetClientRect(FHandle, &client);
-    for (int bar : {SB_HORZ, SB_VERT}) {
-        SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
-        const bool horizontal = bar == SB_HORZ;
-        info.nMax = std::max<int>(0, (horizontal ? extent.cx : extent.cy) - 1);
-        info.nPage = static_cast<UINT>(horizontal ? client.right : client.bottom);
-        info.nPos = horizontal ? FPosition.x : FPosition.y;
-        SetScrollInfo(FHandle, bar, &info, TRUE);
     }
-    FUpdatingBars = false;
     // A range that shrank below the scrolled position pulls the content back.
     SCROLLINFO h{sizeof h, SIF_POS, 0, 0, 0, 0, 0}, v = h;
     GetScrollInfo(FHandle, SB_HORZ, &h);

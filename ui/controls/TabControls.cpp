@@ -1,6 +1,7 @@
 #include "ui/controls/TabControls.h"
 
 #include "ui/controls/CommonControls.h"
+#include "ui/core/AutoReset.h"
 #include "ui/core/ClassBuilder.h"
 
 #include <commctrl.h>
@@ -8,7 +9,8 @@
 namespace veneer {
 
 VENEER_PUBLISH(TCustomTabControl) {
-    published.Property("MultiLine", &TCustomTabControl::MultiLine, &TCustomTabControl::SetMultiLine).Default(false);
+    published.Property("MultiLine", &TCustomTabControl::MultiLine, &TCustomTabControl::SetMultiLine)
+        .Default(false);
     published.Property("Style", &TCustomTabControl::Style, &TCustomTabControl::SetStyle).Default(tsTabs);
     published.Property("TabPosition", &TCustomTabControl::TabPosition, &TCustomTabControl::SetTabPosition)
         .Default(tpTop);
@@ -27,7 +29,7 @@ VENEER_PUBLISH(TPageControl) {
 
 VENEER_PUBLISH(TTabSheet) {
     published.Property("ImageIndex", &TTabSheet::ImageIndex, &TTabSheet::SetImageIndex).Default(-1);
-    published.Property("PageControl", &TTabSheet::PublishedPageControl, &TTabSheet::SetPublishedPageControl).NotStored();
+    published.Property("PageControl", &TTabSheet::PageControl, &TTabSheet::SetPageControl).NotStored();
     published.Property("TabVisible", &TTabSheet::TabVisible, &TTabSheet::SetTabVisible).Default(true);
 }
 
@@ -75,19 +77,20 @@ int TCustomTabControl::TabImage(int) const {
 
 void TCustomTabControl::SyncTabs() {
     if (!HandleAllocated() || FSyncing) return;
-    FSyncing = true;
-    SendMessageW(FHandle, TCM_DELETEALLITEMS, 0, 0);
-    for (int i = 0; i < FTabs->Count(); ++i) {
-        std::wstring text = Widen(FTabs->Get(i));
-        TCITEMW item{};
-        item.mask = TCIF_TEXT | TCIF_IMAGE;
-        item.pszText = text.data();
-        item.iImage = TabImage(i);
-        SendMessageW(FHandle, TCM_INSERTITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    {
+        AutoReset syncing(FSyncing, true);
+        SendMessageW(FHandle, TCM_DELETEALLITEMS, 0, 0);
+        for (int i = 0; i < FTabs->Count(); ++i) {
+            std::wstring text = Widen(FTabs->Get(i));
+            TCITEMW item{};
+            item.mask = TCIF_TEXT | TCIF_IMAGE;
+            item.pszText = text.data();
+            item.iImage = TabImage(i);
+            SendMessageW(FHandle, TCM_INSERTITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        }
+        if (FTabIndex >= FTabs->Count()) FTabIndex = FTabs->Count() - 1;
+        SendMessageW(FHandle, TCM_SETCURSEL, static_cast<WPARAM>(FTabIndex), 0);
     }
-    if (FTabIndex >= FTabs->Count()) FTabIndex = FTabs->Count() - 1;
-    SendMessageW(FHandle, TCM_SETCURSEL, static_cast<WPARAM>(FTabIndex), 0);
-    FSyncing = false;
     Realign();
 }
 
@@ -271,16 +274,6 @@ TTabSheet::~TTabSheet() {
 
 TPageControl* TTabSheet::PageControl() const {
     return dynamic_cast<TPageControl*>(Parent());
-}
-
-TCustomTabControl* TTabSheet::PublishedPageControl() const {
-    return PageControl();
-}
-
-void TTabSheet::SetPublishedPageControl(TCustomTabControl* value) {
-    auto* pages = dynamic_cast<TPageControl*>(value);
-    if (value && !pages) throw EPropertyError("a " + value->ClassName() + " cannot hold tab sheets");
-    SetPageControl(pages);
 }
 
 int TTabSheet::PageIndex() const {

@@ -108,14 +108,6 @@ public:
 
     TPageControl* PageControl() const;
     void SetPageControl(TPageControl* value) { SetParent(value); }
-
-private:
-    // The published PageControl is typed by the tab control base: a page control's class information
-    // names its pages' class (ActivePage), which must not name the page control's class in turn.
-    TCustomTabControl* PublishedPageControl() const;
-    void SetPublishedPageControl(TCustomTabControl* value);
-
-public:
     int PageIndex() const;
     bool TabVisible() const { return FTabVisible; }
     void SetTabVisible(bool value);

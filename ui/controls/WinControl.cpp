@@ -2,11 +2,11 @@
 
 #include "ui/controls/Application.h"
 #include "ui/controls/Form.h"
+#include "ui/controls/MessageCracking.h"
 #include "ui/controls/ObjectInstance.h"
+#include "ui/core/AutoReset.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/graphics/Font.h"
-
-#include <windowsx.h>
 
 #include <algorithm>
 #include <optional>
@@ -336,14 +336,8 @@ void TWinControl::Realign() {
     if (FAlignLevel > 0 || FAligning || IsLoading() || IsDestroying()) return;
     RECT rect = ClientRect();
     AdjustClientRect(rect);
-    FAligning = true;
-    try {
-        AlignControls(rect);
-    } catch (...) {
-        FAligning = false;
-        throw;
-    }
-    FAligning = false;
+    AutoReset aligning(FAligning, true);
+    AlignControls(rect);
 }
 
 void TWinControl::EnableAlign() {
@@ -593,12 +587,12 @@ bool TWinControl::RouteMouseToChild(TMessage& message) {
         if (gCaptureControl->Parent() != this || dynamic_cast<TWinControl*>(gCaptureControl)) return false;
         target = gCaptureControl;
     } else {
-        target = ControlAtPos({GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)});
+        target = ControlAtPos(PointOf(message));
     }
     if (!target) return false;
-    const int x = GET_X_LPARAM(message.LParam) - target->Left();
-    const int y = GET_Y_LPARAM(message.LParam) - target->Top();
-    message.Result = target->Perform(message.Msg, message.WParam, MAKELPARAM(x, y));
+    const POINT point = PointOf(message);
+    message.Result = target->Perform(message.Msg, message.WParam,
+                                     LParamFromPoint({point.x - target->Left(), point.y - target->Top()}));
     return true;
 }
 
@@ -611,7 +605,7 @@ void TWinControl::TrackMouse(TMessage& message) {
         FMouseInside = TrackMouseEvent(&track) != FALSE;
         Perform(CM_MOUSEENTER);
     }
-    TControl* hovered = ControlAtPos({GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)});
+    TControl* hovered = ControlAtPos(PointOf(message));
     if (hovered == FHoverControl) return;
     TControl* previous = std::exchange(FHoverControl, hovered);
     if (previous) previous->Perform(CM_MOUSELEAVE);

@@ -116,7 +116,7 @@ public:
     template <class C, class X> void Field(std::string_view name, X* C::*field) {
         static_assert(std::is_base_of_v<C, T> && std::is_base_of_v<TObject, X>);
         cls_.fields_.push_back(
-            {String(name), &X::StaticClass(),
+            {String(name), TClassRef(&X::StaticClass),
              [field](const TObject& object) -> TObject* { return static_cast<const T&>(object).*field; },
              [field](TObject& object, TObject* value) {
                  static_cast<T&>(object).*field = dynamic_cast<X*>(value);
@@ -196,7 +196,7 @@ TPropertyBuilder TClassBuilder<T>::Add(std::string_view name, G getter, S setter
             };
     } else if constexpr (std::is_pointer_v<V> && std::is_base_of_v<TStrings, std::remove_pointer_t<V>>) {
         info.Kind = TTypeKind::StringList;
-        info.ObjectClass = &std::remove_pointer_t<V>::StaticClass();
+        info.ObjectClass = TClassRef(&std::remove_pointer_t<V>::StaticClass);
         info.ReadStrings = [getter](const TObject& object) -> TStrings* { return Fetch<T>(getter, object); };
         // Without a setter the lines are copied into the list the instance owns.
         if constexpr (std::is_member_function_pointer_v<S>) {
@@ -215,7 +215,7 @@ TPropertyBuilder TClassBuilder<T>::Add(std::string_view name, G getter, S setter
     } else if constexpr (std::is_pointer_v<V> && std::is_base_of_v<TObject, std::remove_pointer_t<V>>) {
         using X = std::remove_pointer_t<V>;
         info.Kind = TTypeKind::Object;
-        info.ObjectClass = &X::StaticClass();
+        info.ObjectClass = TClassRef(&X::StaticClass);
         info.ReadObject = [getter](const TObject& object) -> TObject* {
             return const_cast<std::remove_const_t<X>*>(Fetch<T>(getter, object));
         };

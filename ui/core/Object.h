@@ -20,13 +20,32 @@ enum class TTypeKind { Integer, Enumeration, Set, String, StringList, Object, Me
 
 struct TMethodInfo;
 
+// A class named by a published member, looked up on first use rather than while the naming class's
+// information is built. Two classes whose properties name each other (a page control's ActivePage is a
+// tab sheet, a tab sheet's PageControl a page control) would otherwise each start building the other's
+// information inside its own, and the second static initialisation would wait on the first for ever.
+class TClassRef {
+public:
+    using Lookup = const TClass& (*)();
+    TClassRef() = default;
+    explicit TClassRef(Lookup lookup) : lookup_(lookup) {}
+
+    const TClass* get() const { return lookup_ ? &lookup_() : nullptr; }
+    const TClass& operator*() const { return lookup_(); }
+    const TClass* operator->() const { return &lookup_(); }
+    explicit operator bool() const { return lookup_ != nullptr; }
+
+private:
+    Lookup lookup_ = nullptr;
+};
+
 // One published property. Only the accessors of its kind are set; a missing writer means read-only.
 struct TPropInfo {
     String Name;
     TTypeKind Kind = TTypeKind::Integer;
-    const TEnumInfo* Enum = nullptr;     // Enumeration: its identifiers; Set: the element identifiers
-    const TClass* ObjectClass = nullptr; // Object, StringList: the class a value must have
-    const TIdentMap* Idents = nullptr;   // Integer: optional identifiers of some values
+    const TEnumInfo* Enum = nullptr;   // Enumeration: its identifiers; Set: the element identifiers
+    TClassRef ObjectClass;             // Object, StringList: the class a value must have
+    const TIdentMap* Idents = nullptr; // Integer: optional identifiers of some values
     std::type_index EventSignature = typeid(void); // Method: the event's call signature
     std::optional<int64_t> Default;                // ordinal kinds: not written when the value equals it
     bool Stored = true;                            // false: never written to a form description
@@ -59,7 +78,7 @@ struct TMethodInfo {
 // A published field of a form: the reader points it at the owned component of the same name.
 struct TFieldInfo {
     String Name;
-    const TClass* FieldClass = nullptr;
+    TClassRef FieldClass;
     std::function<TObject*(const TObject&)> Read;
     std::function<void(TObject&, TObject*)> Write; // value is of FieldClass or nullptr
 };

@@ -1,6 +1,6 @@
 // TCanvas: drawing on a device context with a font, a brush and a pen that follow their properties.
-// A canvas either makes its own DC (a bitmap's canvas) or is lent one with SetHandle and gives it
-// back, in the state it was lent in, with SetHandle(nullptr).
+// A canvas either makes its own DC (a bitmap's canvas) or is lent one for a scope with ScopedCanvasDC, which
+// gives the DC back in the state it was lent in.
 #pragma once
 
 #include "ui/graphics/Brush.h"
@@ -72,6 +72,24 @@ private:
     TPen FPen;
     DWORD FCopyMode = SRCCOPY;
     POINT FPenPos{};
+
+    friend class ScopedCanvasDC;
+};
+
+// Lends a DC to a canvas for one scope. When the scope ends, however it ends, the DC goes back as it
+// was lent and the canvas returns to the DC it had before (usually none).
+class ScopedCanvasDC {
+public:
+    ScopedCanvasDC(TCanvas& canvas, HDC dc) : canvas_(canvas), previous_(canvas.FHandle) {
+        canvas_.SetHandle(dc);
+    }
+    ~ScopedCanvasDC() { canvas_.SetHandle(previous_); }
+    ScopedCanvasDC(const ScopedCanvasDC&) = delete;
+    ScopedCanvasDC& operator=(const ScopedCanvasDC&) = delete;
+
+private:
+    TCanvas& canvas_;
+    HDC previous_;
 };
 
 } // namespace veneer

@@ -5,6 +5,7 @@
 #include "ui/controls/UtilWindow.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/graphics/Canvas.h"
+#include "ui/graphics/GdiHandles.h"
 
 #include <commctrl.h>
 
@@ -80,15 +81,9 @@ std::wstring StripAccelerator(std::wstring_view caption) {
 // Binds canvas to dc with the system menu font for one measure or paint.
 template <class Work> void WithMenuCanvas(HDC dc, Work work) {
     TCanvas canvas;
-    canvas.SetHandle(dc);
+    ScopedCanvasDC lent(canvas, dc);
     canvas.Font().Assign(*Screen->MenuFont());
-    try {
-        work(canvas);
-    } catch (...) {
-        canvas.SetHandle(nullptr);
-        throw;
-    }
-    canvas.SetHandle(nullptr);
+    work(canvas);
 }
 
 // WM_MEASUREITEM and WM_DRAWITEM of owner-drawn menu items: the item data is the TMenuItem.
@@ -122,9 +117,8 @@ bool DispatchOwnerDraw(TMessage& message) {
 // A drop-down is about to open: its item's click runs first, so handlers may change the sub-items.
 bool DispatchInitPopup(TMenu* menu, TMessage& message) {
     if (message.Msg != WM_INITMENUPOPUP || !menu) return false;
-    TMenuItem* item = menu->FindItem(static_cast<UINT>(reinterpret_cast<UINT_PTR>(
-                                         reinterpret_cast<HMENU>(message.WParam))),
-                                     fkHandle);
+    TMenuItem* item = menu->FindItem(
+        static_cast<UINT>(reinterpret_cast<UINT_PTR>(reinterpret_cast<HMENU>(message.WParam))), fkHandle);
     if (!item) return false;
     item->Click();
     return true;
@@ -168,7 +162,8 @@ void PopupListProc(void*, TMessage& message) {
 HWND PopupListWindow() {
     TPopupList& list = PopupList();
     if (!list.Window || !IsWindow(list.Window))
-        list.Window = AllocateWindow(L"TPopupListWindow", WS_POPUP, nullptr, TWndMethod(nullptr, &PopupListProc));
+        list.Window =
+            AllocateWindow(L"TPopupListWindow", WS_POPUP, nullptr, TWndMethod(nullptr, &PopupListProc));
     return list.Window;
 }
 
@@ -420,7 +415,7 @@ void TMenuItem::DefaultDrawItem(TCanvas& canvas, const RECT& rect, bool selected
         DrawEdge(dc, &line, EDGE_ETCHED, BF_TOP);
         return;
     }
-    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    ScopedBkMode transparent(dc, TRANSPARENT);
     SetTextColor(dc, ColorToRGB(!FEnabled ? clGrayText : selected ? clHighlightText : clMenuText));
     RECT text = rect;
     text.left += 20;
@@ -436,7 +431,6 @@ void TMenuItem::DefaultDrawItem(TCanvas& canvas, const RECT& rect, bool selected
         DrawTextW(dc, shortcut.c_str(), static_cast<int>(shortcut.size()), &text,
                   DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
     }
-    SetBkMode(dc, oldMode);
 }
 
 TComponent* TMenuItem::GetParentComponent() const {

@@ -1,11 +1,11 @@
 #include "ui/menus/ToolBars.h"
 
 #include "ui/controls/CommonControls.h"
+#include "ui/controls/MessageCracking.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/graphics/Canvas.h"
 
 #include <commctrl.h>
-#include <windowsx.h>
 
 #include <algorithm>
 #include <vector>
@@ -106,7 +106,8 @@ void TToolButton::WndProc(TMessage& message) {
     if (bar && bar->HandleAllocated() && message.Msg >= WM_MOUSEFIRST && message.Msg <= WM_MOUSELAST) {
         // The tool bar's window presses and releases its buttons itself: give it the mouse back.
         TMessage forwarded = message;
-        forwarded.LParam = MAKELPARAM(GET_X_LPARAM(message.LParam) + Left(), GET_Y_LPARAM(message.LParam) + Top());
+        const POINT point = PointOf(message);
+        forwarded.LParam = LParamFromPoint({point.x + Left(), point.y + Top()});
         bar->DefaultHandler(forwarded);
         message.Result = forwarded.Result;
         return;
@@ -124,8 +125,8 @@ void TToolButton::Click() {
     if (FMenuItem && FMenuItem->Count() > 0 && ToolBar()) {
         // The sub-items drop down below the button; a choice is clicked once the menu is closed.
         const POINT at = ToolBar()->ClientToScreen({Left(), Top() + Height()});
-        const auto command = static_cast<UINT>(TrackPopupMenu(FMenuItem->Handle(), TPM_RETURNCMD | TPM_LEFTALIGN,
-                                                              at.x, at.y, 0, PopupListWindow(), nullptr));
+        const auto command = static_cast<UINT>(TrackPopupMenu(
+            FMenuItem->Handle(), TPM_RETURNCMD | TPM_LEFTALIGN, at.x, at.y, 0, PopupListWindow(), nullptr));
         if (TMenu* menu = command ? FMenuItem->GetParentMenu() : nullptr) menu->DispatchCommand(command);
         return;
     }
@@ -194,7 +195,9 @@ void TToolBar::SyncButtons() {
         TBBUTTON& button = buttons[static_cast<size_t>(i)];
         static constexpr BYTE kStyles[] = {BTNS_BUTTON, BTNS_CHECK, BTNS_DROPDOWN, BTNS_SEP, BTNS_SEP};
         button.idCommand = i;
-        button.iBitmap = source->Style() >= tbsSeparator ? 0 : (source->ImageIndex() >= 0 ? source->ImageIndex() : I_IMAGENONE);
+        button.iBitmap = source->Style() >= tbsSeparator
+                             ? 0
+                             : (source->ImageIndex() >= 0 ? source->ImageIndex() : I_IMAGENONE);
         button.fsStyle = static_cast<BYTE>(kStyles[source->Style()] | (source->Grouped() ? BTNS_GROUP : 0));
         if (FShowCaptions || source->MenuItem()) button.fsStyle |= BTNS_AUTOSIZE;
         button.fsState = static_cast<BYTE>((source->Enabled() ? TBSTATE_ENABLED : 0) |
@@ -206,7 +209,9 @@ void TToolBar::SyncButtons() {
             button.iString = -1;
         }
     }
-    if (count) SendMessageW(FHandle, TB_ADDBUTTONSW, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(buttons.data()));
+    if (count)
+        SendMessageW(FHandle, TB_ADDBUTTONSW, static_cast<WPARAM>(count),
+                     reinterpret_cast<LPARAM>(buttons.data()));
     if (!FShowCaptions) SendMessageW(FHandle, TB_SETBUTTONSIZE, 0, MAKELPARAM(FButtonWidth, FButtonHeight));
     FSyncing = false;
     PlaceButtons();
@@ -314,9 +319,9 @@ void TToolBar::CNNotify(TMessage& message) {
     if (draw->nmcd.dwDrawStage != CDDS_ITEMPREPAINT || index < 0 || index >= ButtonCount()) return;
 
     static constexpr std::pair<UINT, TCustomDrawStateFlag> kStates[] = {
-        {CDIS_SELECTED, cdsSelected}, {CDIS_GRAYED, cdsGrayed},   {CDIS_DISABLED, cdsDisabled},
-        {CDIS_CHECKED, cdsChecked},   {CDIS_FOCUS, cdsFocused},   {CDIS_DEFAULT, cdsDefault},
-        {CDIS_HOT, cdsHot},           {CDIS_MARKED, cdsMarked},   {CDIS_INDETERMINATE, cdsIndeterminate}};
+        {CDIS_SELECTED, cdsSelected}, {CDIS_GRAYED, cdsGrayed}, {CDIS_DISABLED, cdsDisabled},
+        {CDIS_CHECKED, cdsChecked},   {CDIS_FOCUS, cdsFocused}, {CDIS_DEFAULT, cdsDefault},
+        {CDIS_HOT, cdsHot},           {CDIS_MARKED, cdsMarked}, {CDIS_INDETERMINATE, cdsIndeterminate}};
     TCustomDrawState state;
     for (const auto& [bit, flag] : kStates)
         if (draw->nmcd.uItemState & bit) state.Include(flag);

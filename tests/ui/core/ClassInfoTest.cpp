@@ -26,6 +26,45 @@ VENEER_PUBLISH(TFancyGadget) {
     published.Field("Partner", &TFancyGadget::Partner);
 }
 
+// Two classes whose published object properties name each other.
+class TBranch;
+class TTrunk : public TComponent {
+    VENEER_CLASS(TTrunk, TComponent)
+public:
+    using TComponent::TComponent;
+    TBranch* Branch = nullptr;
+};
+class TBranch : public TComponent {
+    VENEER_CLASS(TBranch, TComponent)
+public:
+    using TComponent::TComponent;
+    TTrunk* Trunk = nullptr;
+};
+VENEER_PUBLISH(TTrunk) {
+    published.Property("Branch", &TTrunk::Branch);
+}
+VENEER_PUBLISH(TBranch) {
+    published.Property("Trunk", &TBranch::Trunk);
+}
+
+// Building either class's information does not wait on the other's (start-up hung here when the
+// property's class was looked up while the information was being built), and the property stays typed.
+TEST(ClassInfo, ObjectPropertiesMayNameEachOthersClass) {
+    const TPropInfo* branch = TTrunk::StaticClass().FindProperty("Branch");
+    const TPropInfo* trunk = TBranch::StaticClass().FindProperty("Trunk");
+    ASSERT_TRUE(branch && trunk);
+    EXPECT_EQ(branch->ObjectClass.get(), &TBranch::StaticClass());
+    EXPECT_EQ(trunk->ObjectClass.get(), &TTrunk::StaticClass());
+
+    TTrunk oak(nullptr), elm(nullptr);
+    TBranch twig(nullptr);
+    branch->WriteObject(oak, &twig);
+    trunk->WriteObject(twig, &oak);
+    EXPECT_EQ(oak.Branch, &twig);
+    EXPECT_EQ(twig.Trunk, &oak);
+    EXPECT_THROW(branch->WriteObject(oak, &elm), EPropertyError);
+}
+
 TEST(ClassInfo, NamesAndAncestryFollowTheCppHierarchy) {
     TFancyGadget gadget(nullptr);
     EXPECT_EQ(gadget.ClassName(), "TFancyGadget");
@@ -95,7 +134,7 @@ TEST(ClassInfo, KindsFollowTheCppTypes) {
     }
     EXPECT_EQ(cls.FindProperty("Flat")->Enum, &BooleanEnumInfo());
     EXPECT_EQ(cls.FindProperty("Layout")->Enum->Name(2), "blGlyphTop");
-    EXPECT_EQ(cls.FindProperty("Font")->ObjectClass, &TFixtureFont::StaticClass());
+    EXPECT_EQ(cls.FindProperty("Font")->ObjectClass.get(), &TFixtureFont::StaticClass());
     EXPECT_FALSE(cls.FindProperty("Font")->IsWritable()); // read-only: only its sub-properties are
     EXPECT_TRUE(cls.FindProperty("Items")->IsWritable()); // copied into the owned list
 }

@@ -117,6 +117,28 @@ TEST_F(CanvasTest, ALentDCIsGivenBackAsItWasLent) {
     }
 }
 
+// ScopedCanvasDC gives the DC back when the scope is left by an exception, and a nested lending returns
+// the canvas to the outer DC rather than to none.
+TEST_F(CanvasTest, ALendingScopeGivesTheDCBackAndReturnsToTheOuterDC) {
+    MemoryDC outer = CreateMemoryDC(), inner = CreateMemoryDC();
+    const HGDIOBJ innerFont = GetCurrentObject(inner.get(), OBJ_FONT);
+    TCanvas canvas;
+    canvas.Font().SetName("Arial");
+    {
+        ScopedCanvasDC lentOuter(canvas, outer.get());
+        try {
+            ScopedCanvasDC lentInner(canvas, inner.get());
+            EXPECT_EQ(canvas.Handle(), inner.get());
+            EXPECT_NE(GetCurrentObject(inner.get(), OBJ_FONT), innerFont);
+            throw EInvalidGraphicOperation("stop painting");
+        } catch (const EInvalidGraphicOperation&) {
+        }
+        EXPECT_EQ(GetCurrentObject(inner.get(), OBJ_FONT), innerFont);
+        EXPECT_EQ(canvas.Handle(), outer.get());
+    }
+    EXPECT_FALSE(canvas.HandleAllocated());
+}
+
 TEST_F(CanvasTest, PixelsResolveSystemColours) {
     TBitmap bitmap;
     Blank(bitmap, 2, 1);

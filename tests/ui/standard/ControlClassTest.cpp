@@ -46,13 +46,13 @@ template <class T> std::function<TWinControl*(TComponent*)> Make(std::function<v
 }
 
 const ControlCase kCases[] = {
-    {"TButton", L"BUTTON", Make<TButton>([](TButton& b) { b.SetDefault(true); }), BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
+    {"TButton", L"BUTTON", Make<TButton>([](TButton& b) { b.SetDefault(true); }),
+     BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
     {"TBitBtn", L"BUTTON", Make<TBitBtn>(), BS_OWNERDRAW, 0},
     {"TCheckBox", L"BUTTON", Make<TCheckBox>([](TCheckBox& c) { c.SetAlignment(taLeftJustify); }),
      BS_3STATE | BS_LEFTTEXT, 0},
     {"TRadioButton", L"BUTTON", Make<TRadioButton>(), BS_RADIOBUTTON, 0},
-    {"TEdit", L"EDIT",
-     Make<TEdit>([](TEdit& e) {
+    {"TEdit", L"EDIT", Make<TEdit>([](TEdit& e) {
          e.SetAlignment(taRightJustify);
          e.SetReadOnly(true);
      }),
@@ -72,14 +72,12 @@ const ControlCase kCases[] = {
     {"TRadioGroup", nullptr, Make<TRadioGroup>(), 0, 0},
     {"TScrollBox", nullptr, Make<TScrollBox>(), 0, WS_EX_CLIENTEDGE},
     {"TScrollBar", L"SCROLLBAR", Make<TScrollBar>([](TScrollBar& s) { s.SetKind(sbVertical); }), SBS_VERT, 0},
-    {"TProgressBar", PROGRESS_CLASSW,
-     Make<TProgressBar>([](TProgressBar& p) {
+    {"TProgressBar", PROGRESS_CLASSW, Make<TProgressBar>([](TProgressBar& p) {
          p.SetOrientation(pbVertical);
          p.SetSmooth(true);
      }),
      PBS_VERTICAL | PBS_SMOOTH, 0},
-    {"TTrackBar", TRACKBAR_CLASSW,
-     Make<TTrackBar>([](TTrackBar& t) {
+    {"TTrackBar", TRACKBAR_CLASSW, Make<TTrackBar>([](TTrackBar& t) {
          t.SetOrientation(trVertical);
          t.SetTickMarks(tmBoth);
      }),
@@ -93,8 +91,7 @@ const ControlCase kCases[] = {
      TCS_VERTICAL | TCS_RIGHT | TCS_MULTILINE, 0},
     {"TDateTimePicker", DATETIMEPICK_CLASSW,
      Make<TDateTimePicker>([](TDateTimePicker& d) { d.SetDateMode(dmUpDown); }), DTS_UPDOWN, 0},
-    {"TListView", WC_LISTVIEWW,
-     Make<TListView>([](TListView& l) {
+    {"TListView", WC_LISTVIEWW, Make<TListView>([](TListView& l) {
          l.SetViewStyle(vsReport);
          l.SetReadOnly(true);
          l.SetShowColumnHeaders(false);
@@ -104,8 +101,7 @@ const ControlCase kCases[] = {
      TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | TVS_EDITLABELS | TVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE},
     {"THeaderControl", WC_HEADERW, Make<THeaderControl>([](THeaderControl& h) { h.SetStyle(hsFlat); }),
      HDS_FLAT | HDS_HORZ, 0},
-    {"TToolBar", TOOLBARCLASSNAMEW,
-     Make<TToolBar>([](TToolBar& t) {
+    {"TToolBar", TOOLBARCLASSNAMEW, Make<TToolBar>([](TToolBar& t) {
          t.SetFlat(true);
          t.SetTransparent(true);
      }),
@@ -279,6 +275,26 @@ TEST_F(ControlTest, PageControlShowsOnlyTheActivePage) {
     EXPECT_EQ(second->Top(), display.top);
     delete first;
     EXPECT_EQ(SendMessageW(pages->Handle(), TCM_GETITEMCOUNT, 0, 0), 1);
+    delete form;
+}
+
+// The published PageControl is typed as a page control (its class and the tab sheet's name each other):
+// a form description that names a plain tab control there is refused.
+TEST_F(ControlTest, ATabSheetsPageControlPropertyTakesOnlyAPageControl) {
+    TForm* form = ShowForm(300, 200);
+    auto* pages = new TPageControl(form);
+    pages->SetParent(form);
+    auto* tabs = new TTabControl(form);
+    tabs->SetParent(form);
+    auto* sheet = new TTabSheet(form);
+    const TPropInfo* property = GetPropInfo(sheet, "PageControl");
+    ASSERT_NE(property, nullptr);
+    EXPECT_EQ(property->ObjectClass.get(), &TPageControl::StaticClass());
+    property->WriteObject(*sheet, pages);
+    EXPECT_EQ(sheet->PageControl(), pages);
+    EXPECT_EQ(GetObjectPropByName<TPageControl>(sheet, "PageControl"), pages);
+    EXPECT_THROW(property->WriteObject(*sheet, tabs), EPropertyError);
+    EXPECT_EQ(sheet->PageControl(), pages);
     delete form;
 }
 

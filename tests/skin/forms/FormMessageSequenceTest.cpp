@@ -1,0 +1,137 @@
+// The messages a form receives beneath its skin while the skin attaches and detaches, recorded by a
+// procedure installed before the skin and compared with tables.
+#include "skin/forms/WinSkinForm.h"
+#include "skin/imaging/ScratchPicture.h"
+#include "skin/manager/SkinManager.h"
+#include "skin/manager/SkinMessages.h"
+#include "ui/controls/Application.h"
+#include "ui/controls/Form.h"
+
+#include "tests/harness/MessageSequence.h"
+#include "tests/skin/forms/FormTestSkin.h"
+#include "tests/skin/manager/MessagePump.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace veneer {
+namespace {
+
+using namespace testing;
+
+class FormMessageSequenceTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        App = new TApplication(nullptr);
+        NameMessage(WM_SKINFINISH, "WM_SKINFINISH");
+        NameMessage(WM_SKINNCPAINT, "WM_SKINNCPAINT");
+        NameMessage(WM_SKINQUERY, "WM_SKINQUERY");
+    }
+    static void TearDownTestSuite() { delete std::exchange(App, nullptr); }
+
+    void SetUp() override {
+        ASSERT_TRUE(LoadTestSkin(FData));
+        FManager = &EnsureSkinManager();
+        FManager->RegisterSkinData(&FData);
+        FManager->InstallHook();
+        FManager->FReady = 1;
+        FData.OnSkinChanged = [this](TObject*) { ++FChanges; };
+        FForm = std::make_unique<TForm>(nullptr);
+        FForm->SetBounds(60, 60, 320, 220);
+        FForm->SetCaption("Recorded form");
+        FForm->Show();
+        SetForegroundWindow(FForm->Handle());
+        Pump(100);
+    }
+
+    void TearDown() override {
+        FRecorder.reset();
+        FForm.reset();
+        FreeSkinManager();
+        ReleaseScratchSurfaces();
+    }
+
+    void Switch(bool on) {
+        const int changes = FChanges;
+        FData.SetActive(on);
+        ASSERT_TRUE(PumpUntil([&] { return FChanges > changes; }));
+        Pump(100); // WM_SKINFINISH and the paints it causes
+    }
+
+    static TApplication* App;
+    TSkinData FData{nullptr};
+    TSkinManage* FManager = nullptr;
+    int FChanges = 0;
+    std::unique_ptr<TForm> FForm;
+    std::unique_ptr<MessageRecorder> FRecorder;
+};
+
+TApplication* FormMessageSequenceTest::App = nullptr;
+
+constexpr WPARAM kStyleIndex = static_cast<WPARAM>(GWL_STYLE);
+
+// Switching on: the manager asks whether the window is skinned, the caption boxes go (an owned form
+// keeps WS_CAPTION), the frame is resized to the skin's and the region set. The skin paints the frame
+// itself, so no WM_NCPAINT, and its own WM_SKINFINISH, get through to the form.
+const ExpectedMessage kAttach[] = {
+    {WM_SKINQUERY, Sent},
+    {WM_STYLECHANGING, Sent | WParam, kStyleIndex},
+    {WM_STYLECHANGED, Sent | WParam, kStyleIndex},
+    // ResizeToSkinFrame: the client size stays, so there is no WM_SIZE.
+    {WM_WINDOWPOSCHANGING, Sent},
+    {WM_GETMINMAXINFO, Sent | Optional},
+    {WM_NCCALCSIZE, Sent | WParam, TRUE},
+    {WM_ERASEBKGND, Sent | Optional}, // Wine erases inside SetWindowPos
+    {WM_WINDOWPOSCHANGED, Sent},
+    {WM_MOVE, Sent}, // the client area moved with the thinner title
+    // SetWindowRgn.
+    {WM_WINDOWPOSCHANGING, Sent},
+    {WM_NCCALCSIZE, Sent | WParam, TRUE},
+    {WM_ERASEBKGND, Sent | Optional},
+    {WM_WINDOWPOSCHANGED, Sent},
+    {WM_PAINT, Optional}, // posted, or sent by an UpdateWindow, or merged into a later one
+    {WM_ERASEBKGND, Sent | Optional},
+};
+
+// Switching off: the boxes come back, the system frame is restored around the same client area and
+// the region dropped; the system paints its own frame from then on, so WM_NCPAINT reaches the form.
+const ExpectedMessage kDetach[] = {
+    {WM_STYLECHANGING, Sent | WParam, kStyleIndex},
+    {WM_STYLECHANGED, Sent | WParam, kStyleIndex},
+    {WM_WINDOWPOSCHANGING, Sent},
+    {WM_GETMINMAXINFO, Sent | Optional},
+    {WM_NCCALCSIZE, Sent | WParam, TRUE},
+    {WM_NCPAINT, Sent},
+    {WM_GETTEXT, Sent | Optional}, // Wine reads the caption to paint it
+    {WM_ERASEBKGND, Sent | Optional},
+    {WM_WINDOWPOSCHANGED, Sent},
+    {WM_MOVE, Sent},
+    {WM_WINDOWPOSCHANGING, Sent},
+    {WM_NCCALCSIZE, Sent | WParam, TRUE},
+    {WM_NCPAINT, Sent | Optional}, // Windows may fold it into the previous frame paint
+    {WM_GETTEXT, Sent | Optional},
+    {WM_ERASEBKGND, Sent | Optional},
+    {WM_WINDOWPOSCHANGED, Sent},
+    {WM_PAINT, Optional},
+    {WM_ERASEBKGND, Sent | Optional},
+};
+
+TEST_F(FormMessageSequenceTest, AttachPassesOnTheStyleAndFrameChangesButNoFramePainting) {
+    FRecorder = std::make_unique<MessageRecorder>(FForm->Handle());
+    Switch(true);
+    ASSERT_NE(FManager->FindFormSkin(FForm->Handle()), nullptr);
+    EXPECT_EQ(CompareMessages(FRecorder->Messages(), kAttach), "");
+}
+
+TEST_F(FormMessageSequenceTest, DetachGivesTheFormItsSystemFrameBack) {
+    FRecorder = std::make_unique<MessageRecorder>(FForm->Handle());
+    Switch(true);
+    FRecorder->Clear();
+    Switch(false);
+    ASSERT_EQ(FManager->FindFormSkin(FForm->Handle()), nullptr);
+    EXPECT_EQ(CompareMessages(FRecorder->Messages(), kDetach), "");
+}
+
+} // namespace
+} // namespace veneer

@@ -301,7 +301,11 @@ TEST_F(FormSkinTest, SizeCommandsWorkWithoutTheBoxesInTheStyle) {
     SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
     EXPECT_FALSE(IsIconic(window));
     SendMessageW(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
-    EXPECT_TRUE(IsZoomed(window) || skin->WindowState == TSkinWindowState::Maximized);
+    EXPECT_TRUE(IsZoomed(window));
+    EXPECT_EQ(skin->WindowState, TSkinWindowState::Maximized);
+    RECT maximized{};
+    GetWindowRect(window, &maximized);
+    EXPECT_GE(maximized.right - maximized.left, GetSystemMetrics(SM_CXSCREEN)) << "the window manager maximizes";
     SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
     EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE) & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0)
         << "the boxes are back only for the length of the command";

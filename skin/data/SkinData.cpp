@@ -1,10 +1,10 @@
 #include "skin/data/SkinData.h"
 
 #include "skin/data/SkinManagerLink.h"
+#include "skin/data/SkinParser.h"
 #include "skin/package/SkinArchive.h"
 #include "skin/package/SkinIni.h"
 #include "skin/package/SkinNotice.h"
-#include "skin/data/SkinParser.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/core/Filer.h"
 

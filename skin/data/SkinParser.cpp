@@ -1,9 +1,9 @@
 #include "skin/data/SkinParser.h"
 
+#include "skin/imaging/BitmapEffects.h"
 #include "skin/package/SkinColour.h"
 #include "skin/package/SkinImageName.h"
 #include "skin/package/SkinRules.h"
-#include "skin/imaging/BitmapEffects.h"
 #include "ui/graphics/BmpCodec.h"
 #include "ui/graphics/GraphicErrors.h"
 

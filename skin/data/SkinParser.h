@@ -2,9 +2,9 @@
 // which element, in which order, with which defaults, and the frame counts fixed after loading.
 #pragma once
 
+#include "skin/data/SkinModel.h"
 #include "skin/package/SkinArchive.h"
 #include "skin/package/SkinIni.h"
-#include "skin/data/SkinModel.h"
 
 namespace veneer {
 

@@ -6,10 +6,10 @@
 
 #include "app/StartOptions.h"
 #include "app/Unit1.h"
-#include "skin/package/LzhEncoder.h"
 #include "skin/data/SkinData.h"
-#include "skin/package/SkinNotice.h"
 #include "skin/manager/SkinManager.h"
+#include "skin/package/LzhEncoder.h"
+#include "skin/package/SkinNotice.h"
 #include "ui/controls/BitBtn.h"
 #include "ui/core/FormReader.h"
 #include "ui/core/FormResource.h"

@@ -3,8 +3,8 @@
 // stored property, switching requests handed to the skin manager, DoFormSkin and DrawTextWide.
 #include "skin/data/DrawTextWide.h"
 #include "skin/data/SkinData.h"
-#include "skin/package/SkinNotice.h"
 #include "skin/manager/SkinManager.h"
+#include "skin/package/SkinNotice.h"
 #include "ui/core/FormReader.h"
 #include "ui/core/FormWriter.h"
 

@@ -1,10 +1,10 @@
 // The element model as a load builds it, from small skins made for each rule: defaults, the common
 // element section and its Tile rule, colours and the palette, caption buttons and their frame counts,
 // the MDI strip, the mirrored combo button, reloads, and skins that are damaged.
-#include "skin/package/SkinArchive.h"
 #include "skin/data/SkinData.h"
-#include "skin/package/SkinNotice.h"
 #include "skin/manager/SkinManager.h"
+#include "skin/package/SkinArchive.h"
+#include "skin/package/SkinNotice.h"
 #include "ui/graphics/GraphicErrors.h"
 
 #include "tests/skin/data-model/SkinFixtures.h"

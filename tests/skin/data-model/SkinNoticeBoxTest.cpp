@@ -1,8 +1,8 @@
 // The notice about a package of an older format, as a program that has not replaced the handler shows
 // it: a modal message box owned by the active window, with the notice text. A thread timer reads the
 // box from inside its modal loop and closes it.
-#include "skin/package/SkinArchive.h"
 #include "skin/data/SkinData.h"
+#include "skin/package/SkinArchive.h"
 
 #include "tests/skin/data-model/SkinFixtures.h"
 

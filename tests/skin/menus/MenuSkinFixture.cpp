@@ -1,7 +1,7 @@
 #include "tests/skin/menus/MenuSkinFixture.h"
 
-#include "skin/package/SkinArchiveWriter.h"
 #include "skin/manager/SkinManager.h"
+#include "skin/package/SkinArchiveWriter.h"
 #include "tests/skin/data/SampleSkin.h"
 
 #include <algorithm>

@@ -25,10 +25,10 @@ struct TKindInfo {
 constexpr TModalResult mrAll = 8;
 
 const TKindInfo& KindInfo(TBitBtnKind kind) {
-    static const TKindInfo table[] = {
-        {"", mrNone},          {"OK", mrOk},        {"Cancel", mrCancel}, {"&Help", mrNone},
-        {"&Yes", mrYes},       {"&No", mrNo},       {"&Close", mrNone},   {"Abort", mrAbort},
-        {"&Retry", mrRetry},   {"&Ignore", mrIgnore}, {"&All", mrAll}};
+    static const TKindInfo table[] = {{"", mrNone},          {"OK", mrOk},       {"Cancel", mrCancel},
+                                      {"&Help", mrNone},     {"&Yes", mrYes},    {"&No", mrNo},
+                                      {"&Close", mrNone},    {"Abort", mrAbort}, {"&Retry", mrRetry},
+                                      {"&Ignore", mrIgnore}, {"&All", mrAll}};
     return table[kind];
 }
 
@@ -115,12 +115,11 @@ void TBitBtn::DrawItem(const DRAWITEMSTRUCT& item) {
     InflateRect(&r, -2, -2);
 
     ScopedSelectObject font(dc, Font()->Handle());
-    const COLORREF oldColor = SetTextColor(dc, ColorToRGB(clBtnText));
-    const TButtonState state = disabled ? TButtonState::Disabled
+    ScopedTextColor textColor(dc, ColorToRGB(clBtnText));
+    const TButtonState state = disabled  ? TButtonState::Disabled
                                : pressed ? TButtonState::Down
                                          : TButtonState::Up;
     FGlyph.Draw(dc, r, pressed ? POINT{1, 1} : POINT{0, 0}, Caption(), FLayout, FMargin, FSpacing, state);
-    SetTextColor(dc, oldColor);
 
     if (focused) {
         InflateRect(&r, -1, -1);

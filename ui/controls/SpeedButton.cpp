@@ -4,6 +4,7 @@
 #include "ui/core/ClassBuilder.h"
 #include "ui/graphics/Bitmap.h"
 #include "ui/graphics/Canvas.h"
+#include "ui/graphics/GdiHandles.h"
 
 namespace veneer {
 
@@ -17,7 +18,8 @@ VENEER_PUBLISH(TSpeedButton) {
     published.Property("Margin", &TSpeedButton::Margin, &TSpeedButton::SetMargin).Default(-1);
     published.Property("NumGlyphs", &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs).Default(1);
     published.Property("Spacing", &TSpeedButton::Spacing, &TSpeedButton::SetSpacing).Default(4);
-    published.Property("Transparent", &TSpeedButton::Transparent, &TSpeedButton::SetTransparent).Default(true);
+    published.Property("Transparent", &TSpeedButton::Transparent, &TSpeedButton::SetTransparent)
+        .Default(true);
 }
 
 TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner) {
@@ -138,8 +140,8 @@ void TSpeedButton::WndProc(TMessage& message) {
         FMouseInControl = false;
         if (FFlat && Enabled()) Invalidate();
         break;
-    case CM_ENABLEDCHANGED: FState = Enabled() ? (FDown ? TButtonState::Exclusive : TButtonState::Up)
-                                               : TButtonState::Disabled;
+    case CM_ENABLEDCHANGED:
+        FState = Enabled() ? (FDown ? TButtonState::Exclusive : TButtonState::Up) : TButtonState::Disabled;
         break;
     default: break;
     }
@@ -161,13 +163,13 @@ void TSpeedButton::Paint() {
             canvas.Brush().SetColor(Color());
             canvas.FillRect(r);
         }
-        if (pushed || (FMouseInControl && Enabled())) DrawEdge(dc, &r, pushed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
+        if (pushed || (FMouseInControl && Enabled()))
+            DrawEdge(dc, &r, pushed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
         InflateRect(&r, -1, -1);
     }
-    const COLORREF oldColor = SetTextColor(dc, ColorToRGB(Font()->Color()));
+    ScopedTextColor textColor(dc, ColorToRGB(Font()->Color()));
     const TButtonState state = Enabled() ? FState : TButtonState::Disabled;
     FGlyph.Draw(dc, r, pushed ? POINT{1, 1} : POINT{0, 0}, Caption(), FLayout, FMargin, FSpacing, state);
-    SetTextColor(dc, oldColor);
 }
 
 } // namespace veneer

@@ -199,6 +199,7 @@ bool TSkinData::LoadSkin() {
     ParseSkin(ini, archive, model);
     static_cast<TSkinModel&>(*this) = std::move(model);
     FSkinEmpty = false;
+    if (SkinManager) SkinManager->SkinModelChanged(*this);
     return true;
 }
 
@@ -260,7 +261,6 @@ void TSkinData::ApplySkinChange() {
     if (ComponentState().Contains(csDesigning) || ComponentState().Contains(csReading)) return;
     if (!SkinManager) Loaded();
     SkinManager->FPendingSkinData = this;
-    SkinManager->DropCaptionButtons();
     SkinManager->RequestAction(SkinActionReskin, SkinActionDelay);
 }
 

@@ -225,6 +225,23 @@ void TWinSkinForm::WMNCLButtonUp(TMessage& message) {
 }
 
 void TWinSkinForm::WMNCLButtonDblClk(TMessage& message) {
+    const POINT point = ScreenToFrame(GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam));
+    if (TWinSysButton* button = HitTestButtons(point)) {
+        // The icon closes on a double click, as the system's own does (its release is no click then);
+        // another button takes the second press as a press.
+        if (CaptionCommandOf(button->SkinButton.Action) == TCaptionCommand::SystemMenu) {
+            message.Result = 0;
+            button->MouseLeave();
+            CloseWindow();
+        } else {
+            WMNCLButtonDown(message);
+        }
+        return;
+    }
+    if (MenuButtonAt(FMenuBar, point)) {
+        WMNCLButtonDown(message);
+        return;
+    }
     message.Result = 0;
     if (WindowState != TSkinWindowState::Normal)
         RestoreWindow();

@@ -66,10 +66,15 @@ public:
     static TCustomForm* FindScreenForm(HWND window);
     // Takes a form skin off the list without freeing it (its destructor calls this).
     void RemoveFormSkin(HWND window);
-    // Every form skin drops its caption-button objects: they point into records a load replaces.
-    void DropCaptionButtons();
-    // Frees the form skins whose windows are gone.
+    // `data` has a new model: every form skin drawing from it drops what it cached from the old one.
+    void SkinModelChanged(const TSkinData& data);
+    // Frees the form skins whose windows are gone, and detaches and frees those whose release waited
+    // for their own message handling to return.
     void PurgeDeadFormSkins();
+    // Detaches and frees `skin`; a busy one is asked to go and freed later (see TWinSkinForm::Busy).
+    void DetachAndFree(TWinSkinForm* skin);
+    // A form skin asked to go is no longer busy: the timer frees it on its next tick.
+    void ScheduleRelease();
 
     // Popup-menu windows ("#32768"), skinned as they are created.
     bool CreatePopupSkin(HWND window);
@@ -85,17 +90,19 @@ public:
 
     std::unique_ptr<TTimer> FTimer;
     HHOOK FHook = nullptr;
-    std::vector<TWinSkinForm*> FForms;     // every form skin made here, in creation order
+    std::vector<TWinSkinForm*> FForms;                     // every form skin made here, in creation order
     std::vector<std::unique_ptr<TWinSkinPopMenu>> FPopups; // one per skinned popup-menu window
-    std::vector<TSkinData*> FSkinDatas;    // not owned
-    bool FEnabled = false;                 // new windows may be skinned
-    bool FSweeping = false;                // an activation sweep is skinning existing forms
-    int FReady = 0;                        // non-zero once a window has been activated
+    std::vector<TSkinData*> FSkinDatas;                    // not owned
+    bool FEnabled = false;                                 // new windows may be skinned
+    bool FSweeping = false;                                // an activation sweep is skinning existing forms
+    int FReady = 0;                                        // non-zero once a window has been activated
     bool FPopupTracking = false;
     bool FMdiChildMaximized = false;
     HWND FMdiClient = nullptr;
     TComponent* FMdiMainForm = nullptr;
     int FPendingAction = 0;
+    bool FRequestWaiting = false; // the timer runs for a request
+    bool FReleasePending = false; // a form skin waits to be freed
     TSkinData* FPendingSkinData = nullptr;
 
 private:

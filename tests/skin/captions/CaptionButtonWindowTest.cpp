@@ -295,6 +295,35 @@ TEST_F(CaptionButtonWindowTest, ADoubleClickOnTheIconClosesTheWindow) {
     EXPECT_FALSE(TakePosted(FForm->Handle(), WM_SYSCOMMAND));
 }
 
+// The skin switched off while its system menu is open: the manager's timer runs inside the menu loop that
+// the form skin's window procedure started, with the system menu object below on the stack.
+TEST_F(CaptionButtonWindowTest, SwitchingOffUnderTheOpenSystemMenuWaitsForItToClose) {
+    TWinSkinForm& skin = SkinnedForm();
+    const HWND window = FForm->Handle();
+    bool switchedOff = false, keptWhileOpen = false;
+    FData.OnSkinChanged = [&](TObject*) {
+        switchedOff = true;
+        keptWhileOpen =
+            std::find(FManager->FForms.begin(), FManager->FForms.end(), &skin) != FManager->FForms.end() &&
+            skin.FSysMenu != nullptr;
+    };
+    static bool endedBySafety;
+    endedBySafety = false;
+    const UINT_PTR safety = SetTimer(nullptr, 0, 1500, [](HWND, UINT, UINT_PTR, DWORD) {
+        endedBySafety = FindWindowW(L"#32768", nullptr) != nullptr;
+        EndMenu();
+    });
+    FManager->FPendingSkinData = &FData;
+    FManager->RequestAction(SkinActionDeactivate, SkinActionDelay);
+    Mouse(WM_NCRBUTTONDOWN, BareTitle(skin)); // returns once the menu has closed
+    KillTimer(nullptr, safety);
+    EXPECT_TRUE(switchedOff);
+    EXPECT_TRUE(keptWhileOpen) << "the form skin and its system menu were freed under the open menu";
+    EXPECT_FALSE(endedBySafety) << "the skin's going ends the menu";
+    EXPECT_TRUE(PumpUntil([&] { return FManager->FForms.empty(); }));
+    EXPECT_EQ(SendMessageW(window, WM_SKINQUERY, 0, 0), 0);
+}
+
 // Whether every caption button of `skin` draws from a record of `data`'s current model.
 bool ButtonsDrawFromTheModel(const TWinSkinForm& skin, const TSkinData& data) {
     if (skin.FButtons.empty()) return false;

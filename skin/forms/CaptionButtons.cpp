@@ -163,6 +163,18 @@ void TWinSkinForm::PaintSysButton(TWinSysButton& button, int state) {
                        true);
 }
 
+void TWinSkinForm::PaintMdiButtonsOnMenuBar(HDC dc) {
+    if (FormKind != TFormKind::MdiFrame || !IsActiveMdiChildMaximized()) return;
+    for (const auto& button : FButtons) {
+        TDataSkinSysButton& record = button->SkinButton;
+        if (record.Visibility != MenuBarAlign || record.Image.Empty()) continue;
+        RECT target = button->BoundsRect;
+        OffsetRect(&target, -FBorderLeft, -FTitleHeight);
+        DrawStretchedFrame(dc, target, record.Image, 1, std::max(1, record.FrameCount), true);
+    }
+    if (SkinManager && !SkinManager->FMdiChildMaximized) SkinManager->SetMdiChildMaximized(true);
+}
+
 TWinSysButton* TWinSkinForm::HitTestButtons(POINT point) const {
     for (const auto& button : FButtons) {
         if (button->Visible && button->SkinButton.Action >= 0 && PtInRect(&button->BoundsRect, point))

@@ -99,7 +99,7 @@ private:
 
 void TWinSkinForm::CreateMenuBar() {
     FreeMenuBar(false);
-    FMenuBar = new TWinSkinMenu(this, FSkinData);
+    FMenuBar = new TWinSkinMenu(this, *this, FSkinData);
     FMenuBarHeight = GetSystemMetrics(SM_CYMENU);
     FMenuBar->BuildFromMenu();
 }

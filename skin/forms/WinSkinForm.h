@@ -7,6 +7,7 @@
 #include "skin/forms/FormSkinTypes.h"
 #include "skin/forms/FramePicture.h"
 #include "skin/forms/FrameLayout.h"
+#include "skin/menus/MenuBarHost.h"
 #include "ui/controls/WndMethod.h"
 #include "ui/core/Component.h"
 #include "ui/graphics/Bitmap.h"
@@ -31,7 +32,7 @@ class TMenuItemPainter;
 class TPopupMenu;
 class TWindowSubclass;
 
-class TWinSkinForm : public TComponent, public TNonClientArea {
+class TWinSkinForm : public TComponent, public TMenuBarHost {
     VENEER_CLASS(TWinSkinForm, TComponent)
 public:
     // Owned by the form it skins, or by nobody for windows without a form (the manager frees those).
@@ -81,6 +82,13 @@ public:
     void LayoutCaptionButtons();
     void PaintCaptionButtons(TCanvas& canvas);
     void PaintSysButton(TWinSysButton& button, int state) override;
+
+    // What the menu bar asks of its host.
+    HWND HostWindow() const override { return FHandle; }
+    TCustomForm* HostForm() const override { return FForm; }
+    bool HostActive() const override { return FActive != 0; }
+    TWinSkinMenu* HostMenuBar() const override { return FMenuBar; }
+    void PaintMdiButtonsOnMenuBar(HDC dc) override;
     void LoadFormIcon();
     void DrawFormIcon(HDC dc, int x, int y);
     // The first visible, reacting button at `point` (window coordinates), or nullptr.

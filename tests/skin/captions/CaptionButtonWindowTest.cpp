@@ -265,6 +265,18 @@ TEST_F(CaptionButtonWindowTest, TheRightButtonOnTheTitleOpensTheSkinnedSystemMen
     EXPECT_TRUE(check.maximizeEnabled);
 }
 
+// Safety timers, so that a test never hangs in a menu that nothing else closes.
+void CALLBACK EndAnyMenu(HWND, UINT, UINT_PTR, DWORD) {
+    EndMenu();
+}
+
+bool EndedBySafety = false; // a menu was still open when the safety timer fired
+
+void CALLBACK EndAnyMenuNoting(HWND, UINT, UINT_PTR, DWORD) {
+    EndedBySafety = FindWindowW(L"#32768", nullptr) != nullptr;
+    EndMenu();
+}
+
 TEST_F(CaptionButtonWindowTest, ADoubleClickOnTheIconClosesTheWindow) {
     TWinSkinForm& skin = SkinnedForm();
     TWinSysButton* icon = Button(skin, 3);
@@ -286,7 +298,7 @@ TEST_F(CaptionButtonWindowTest, ADoubleClickOnTheIconClosesTheWindow) {
         clicks[i].type = INPUT_MOUSE;
         clicks[i].mi.dwFlags = i % 2 == 0 ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
     }
-    const UINT_PTR safety = SetTimer(nullptr, 0, 1500, [](HWND, UINT, UINT_PTR, DWORD) { EndMenu(); });
+    const UINT_PTR safety = SetTimer(nullptr, 0, 1500, &EndAnyMenu);
     ASSERT_EQ(SendInput(4, clicks, sizeof(INPUT)), 4u);
     EXPECT_TRUE(PumpUntil([&] { return closes > 0; }, 3000)) << "the double click did not close the window";
     KillTimer(nullptr, safety);
@@ -307,19 +319,15 @@ TEST_F(CaptionButtonWindowTest, SwitchingOffUnderTheOpenSystemMenuWaitsForItToCl
             std::find(FManager->FForms.begin(), FManager->FForms.end(), &skin) != FManager->FForms.end() &&
             skin.FSysMenu != nullptr;
     };
-    static bool endedBySafety;
-    endedBySafety = false;
-    const UINT_PTR safety = SetTimer(nullptr, 0, 1500, [](HWND, UINT, UINT_PTR, DWORD) {
-        endedBySafety = FindWindowW(L"#32768", nullptr) != nullptr;
-        EndMenu();
-    });
+    EndedBySafety = false;
+    const UINT_PTR safety = SetTimer(nullptr, 0, 1500, &EndAnyMenuNoting);
     FManager->FPendingSkinData = &FData;
     FManager->RequestAction(SkinActionDeactivate, SkinActionDelay);
     Mouse(WM_NCRBUTTONDOWN, BareTitle(skin)); // returns once the menu has closed
     KillTimer(nullptr, safety);
     EXPECT_TRUE(switchedOff);
     EXPECT_TRUE(keptWhileOpen) << "the form skin and its system menu were freed under the open menu";
-    EXPECT_FALSE(endedBySafety) << "the skin's going ends the menu";
+    EXPECT_FALSE(EndedBySafety) << "the skin's going ends the menu";
     EXPECT_TRUE(PumpUntil([&] { return FManager->FForms.empty(); }));
     EXPECT_EQ(SendMessageW(window, WM_SKINQUERY, 0, 0), 0);
 }
@@ -379,6 +387,35 @@ TEST_F(CaptionButtonWindowTest, ButtonsFollowEveryModelChangeAndOutliveARefusedS
         Click(*close);
         EXPECT_TRUE(TakePosted(FForm->Handle(), WM_CLOSE)) << "the close button still works";
     }
+}
+
+TEST_F(CaptionButtonWindowTest, AReskinOfOneComponentLeavesTheButtonsOfAnothersForms) {
+    TWinSkinForm& skin = SkinnedForm();
+    // A second form with a component of its own (for that form only), skinned from it.
+    TForm other(nullptr);
+    other.SetBounds(120, 120, 300, 200);
+    other.SetCaption("Other");
+    auto* own = new TSkinData(&other);
+    own->SetSkinFormtype(sfOnlyThisForm);
+    const Bytes package = ReadFileBytes(SkinPackagePath("daylight"));
+    own->SkinStream().WriteBuffer(package.data(), package.size());
+    ASSERT_TRUE(own->LoadSkin());
+    FManager->RegisterSkinData(own);
+    other.Show();
+    if (!FManager->FindFormSkin(other.Handle())) FManager->SkinWindow(other.Handle());
+    TWinSkinForm* otherSkin = FManager->FindFormSkin(other.Handle());
+    ASSERT_NE(otherSkin, nullptr);
+    ASSERT_EQ(otherSkin->FSkinData, own);
+    ASSERT_TRUE(PumpUntil([&] { return otherSkin->State == TFormSkinState::Ready; }));
+    ASSERT_TRUE(ButtonsDrawFromTheModel(*otherSkin, *own));
+
+    int changes = 0;
+    FData.OnSkinChanged = [&](TObject*) { ++changes; };
+    FData.ApplySkinChange();
+    ASSERT_TRUE(PumpUntil([&] { return changes == 1; }));
+    EXPECT_TRUE(ButtonsDrawFromTheModel(skin, FData));
+    EXPECT_TRUE(ButtonsDrawFromTheModel(*otherSkin, *own)) << "the other component's form lost its buttons";
+    FManager->UnregisterSkinData(own);
 }
 
 } // namespace

@@ -41,7 +41,7 @@ TSkinManage::TSkinManage() : FTimer(std::make_unique<TTimer>(nullptr)) {
 }
 
 TSkinManage::~TSkinManage() {
-    FReady = 4;
+    FReady = ManagerClosing;
     FTimer.reset();
     if (FHook) UnhookWindowsHookEx(std::exchange(FHook, nullptr));
     // A popup window still alive must not keep calling a freed popup skin. Form skins belong to their
@@ -88,7 +88,7 @@ void TSkinManage::CbtHook(int code, WPARAM wParam, LPARAM) {
     case HCBT_DESTROYWND: DestroyPopupSkin(window); break;
     case HCBT_ACTIVATE:
         // From the first activation on, requests go through the timer.
-        if (FReady == 0) FReady = 1;
+        if (FReady == ManagerNotReady) FReady = ManagerReady;
         SkinWindow(window);
         break;
     default: break;
@@ -98,7 +98,7 @@ void TSkinManage::CbtHook(int code, WPARAM wParam, LPARAM) {
 void TSkinManage::RequestAction(int action, unsigned interval) {
     FPendingAction = action;
     FTimer->SetInterval(interval);
-    if (FReady != 0) {
+    if (FReady != ManagerNotReady) {
         FRequestWaiting = true;
         FTimer->SetEnabled(true);
         return;

@@ -21,10 +21,17 @@ class TWinSkinForm;    // a form skin (skin/forms)
 class TWinSkinPopMenu; // a skinned popup-menu window (skin/menus)
 
 // The requests RequestAction takes.
-inline constexpr int SkinActionActivate = 1;
-inline constexpr int SkinActionDeactivate = 2;
-inline constexpr int SkinActionReskin = 3;
-inline constexpr int SkinActionPurge = 6;
+enum TSkinAction : int {
+    SkinActionActivate = 1,
+    SkinActionDeactivate = 2,
+    SkinActionReskin = 3,
+    SkinActionPurge = 6
+};
+// What FReady holds: nothing activated yet (requests only switch FEnabled), activated (the hook saw a window
+// activated; a component for one form counts itself in on loading), or the manager is being freed.
+inline constexpr int ManagerNotReady = 0;
+inline constexpr int ManagerReady = 1;
+inline constexpr int ManagerClosing = 4;
 inline constexpr unsigned SkinActionDelay = 250; // milliseconds; every caller waits this long
 
 class TSkinManage {
@@ -95,7 +102,7 @@ public:
     std::vector<TSkinData*> FSkinDatas;                    // not owned
     bool FEnabled = false;                                 // new windows may be skinned
     bool FSweeping = false;                                // an activation sweep is skinning existing forms
-    int FReady = 0;                                        // non-zero once a window has been activated
+    int FReady = ManagerNotReady;                          // see ManagerReady
     bool FPopupTracking = false;
     bool FMdiChildMaximized = false;
     HWND FMdiClient = nullptr;

@@ -214,6 +214,7 @@ bool TSkinData::LoadSkin() {
     ParseSkin(ini, archive, model);
     static_cast<TSkinModel&>(*this) = std::move(model);
     FSkinEmpty = false;
+    TellSkinManager(*this, TSkinDataEvent::ModelChanged);
     return true;
 }
 

@@ -8,11 +8,12 @@ namespace veneer {
 class TSkinData;
 
 enum class TSkinDataEvent {
-    Loaded,      // the owning form has been read (run time only)
-    SwitchedOn,  // Active was set to true at run time
-    SwitchedOff, // Active was set to false at run time
-    SkinChanged, // a new skin was loaded at run time
-    Destroyed,   // the component is going away
+    Loaded,       // the owning form has been read (run time only)
+    SwitchedOn,   // Active was set to true at run time
+    SwitchedOff,  // Active was set to false at run time
+    SkinChanged,  // a new skin was loaded at run time
+    ModelChanged, // the elements were replaced: whatever was cached from the old ones is stale
+    Destroyed,    // the component is going away
 };
 
 using TSkinManagerLink = void (*)(TSkinData& data, TSkinDataEvent event);

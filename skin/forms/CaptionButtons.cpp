@@ -163,6 +163,18 @@ void TWinSkinForm::PaintSysButton(TWinSysButton& button, int state) {
                        true);
 }
 
+void TWinSkinForm::PaintMdiButtonsOnMenuBar(HDC dc) {
+    if (FormKind != TFormKind::MdiFrame || !IsActiveMdiChildMaximized()) return;
+    for (const auto& button : FButtons) {
+        TDataSkinSysButton& record = button->SkinButton;
+        if (record.Visibility != MenuBarAlign || record.Image.Empty()) continue;
+        RECT target = button->BoundsRect;
+        OffsetRect(&target, -FBorderLeft, -FTitleHeight);
+        DrawStretchedFrame(dc, target, record.Image, 1, std::max(1, record.FrameCount), true);
+    }
+    if (SkinManager && !SkinManager->FMdiChildMaximized) SkinManager->SetMdiChildMaximized(true);
+}
+
 TWinSysButton* TWinSkinForm::HitTestButtons(POINT point) const {
     for (const auto& button : FButtons) {
         if (button->Visible && button->SkinButton.Action >= 0 && PtInRect(&button->BoundsRect, point))
@@ -225,6 +237,23 @@ void TWinSkinForm::WMNCLButtonUp(TMessage& message) {
 }
 
 void TWinSkinForm::WMNCLButtonDblClk(TMessage& message) {
+    const POINT point = ScreenToFrame(GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam));
+    if (TWinSysButton* button = HitTestButtons(point)) {
+        // The icon closes on a double click, as the system's own does (its release is no click then);
+        // another button takes the second press as a press.
+        if (CaptionCommandOf(button->SkinButton.Action) == TCaptionCommand::SystemMenu) {
+            message.Result = 0;
+            button->MouseLeave();
+            CloseWindow();
+        } else {
+            WMNCLButtonDown(message);
+        }
+        return;
+    }
+    if (MenuButtonAt(FMenuBar, point)) {
+        WMNCLButtonDown(message);
+        return;
+    }
     message.Result = 0;
     if (WindowState != TSkinWindowState::Normal)
         RestoreWindow();

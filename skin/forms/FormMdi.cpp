@@ -18,6 +18,12 @@ void TWinSkinForm::DetectMdiFrame() {
     }
 }
 
+void TWinSkinForm::ReleaseMdiClient() {
+    if (!FMdiClient || !SkinManager || SkinManager->FMdiClient != FMdiClient) return;
+    SkinManager->FMdiClient = nullptr;
+    SkinManager->FMdiMainForm = nullptr;
+}
+
 void TWinSkinForm::HookMdiClient() {}
 
 void TWinSkinForm::UnhookMdiClient() {}

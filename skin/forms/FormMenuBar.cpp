@@ -10,6 +10,7 @@
 #include "ui/controls/Form.h"
 #include "ui/menus/Menus.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 #include <vector>
@@ -17,9 +18,6 @@
 namespace veneer {
 
 namespace {
-
-// Win32 item texts are read into a buffer of this many characters.
-constexpr int ItemTextSize = 80;
 
 // The accelerator of a caption ("&File" → 'F'; "&&" is a plain ampersand), or 0.
 unsigned AcceleratorOf(const String& caption) {
@@ -33,37 +31,60 @@ unsigned AcceleratorOf(const String& caption) {
 }
 
 // Items made owner-drawn for one drop-down, so that they are painted from the skin; the flag goes again
-// when the drop-down closes, and the menu given back on detach is as the application made it.
+// when the drop-down closes, and the menu given back on detach is as the application made it. An item's
+// click may change the drop-down while it is open, so items are found again by what they are (command,
+// sub-menu, item data), in their order, not by position.
 class OwnerDrawnItems {
 public:
     void MakeOwnerDrawn(HMENU menu) {
         const int count = GetMenuItemCount(menu);
         for (int i = 0; i < count; ++i) {
-            wchar_t text[ItemTextSize] = {};
-            MENUITEMINFOW info{};
-            info.cbSize = sizeof info;
-            info.fMask = MIIM_STATE | MIIM_SUBMENU | MIIM_TYPE;
-            info.dwTypeData = text;
-            info.cch = ItemTextSize - 1;
-            if (!GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info)) continue;
+            MENUITEMINFOW info = ItemInfo(menu, i);
+            if (!info.cbSize) continue;
             if (info.hSubMenu) MakeOwnerDrawn(info.hSubMenu);
             if (info.fType & MFT_OWNERDRAW) continue;
             // Only the type changes: the item keeps its text for whoever reads it.
             SetType(menu, i, info.fType | MFT_OWNERDRAW);
-            FChanged.push_back({menu, i, info.fType});
+            FChanged.push_back({menu, info.wID, info.hSubMenu, info.dwItemData, info.fType});
         }
     }
     ~OwnerDrawnItems() {
-        for (const Change& change : FChanged)
-            if (IsMenu(change.Menu)) SetType(change.Menu, change.Position, change.Type);
+        // Per menu, the position after the last item given back: the changes are in menu order.
+        std::vector<std::pair<HMENU, int>> next;
+        for (const Change& change : FChanged) {
+            if (!IsMenu(change.Menu)) continue;
+            auto found = std::find_if(next.begin(), next.end(),
+                                      [&](const auto& entry) { return entry.first == change.Menu; });
+            if (found == next.end()) found = next.insert(next.end(), {change.Menu, 0});
+            const int count = GetMenuItemCount(change.Menu);
+            for (int i = found->second; i < count; ++i) {
+                const MENUITEMINFOW info = ItemInfo(change.Menu, i);
+                if (!info.cbSize || !(info.fType & MFT_OWNERDRAW) || info.wID != change.Id ||
+                    info.hSubMenu != change.SubMenu || info.dwItemData != change.Data)
+                    continue;
+                SetType(change.Menu, i, change.Type);
+                found->second = i + 1;
+                break;
+            }
+        }
     }
 
 private:
     struct Change {
         HMENU Menu;
-        int Position;
+        UINT Id;
+        HMENU SubMenu;
+        ULONG_PTR Data;
         UINT Type;
     };
+    // The item's type, command, sub-menu and data; cbSize is 0 when there is no such item.
+    static MENUITEMINFOW ItemInfo(HMENU menu, int position) {
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_SUBMENU | MIIM_DATA;
+        if (!GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info)) info.cbSize = 0;
+        return info;
+    }
     static void SetType(HMENU menu, int position, UINT type) {
         MENUITEMINFOW info{};
         info.cbSize = sizeof info;
@@ -78,7 +99,7 @@ private:
 
 void TWinSkinForm::CreateMenuBar() {
     FreeMenuBar(false);
-    FMenuBar = new TWinSkinMenu(this, FSkinData);
+    FMenuBar = new TWinSkinMenu(this, *this, FSkinData);
     FMenuBarHeight = GetSystemMetrics(SM_CYMENU);
     FMenuBar->BuildFromMenu();
 }

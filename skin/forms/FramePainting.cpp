@@ -37,8 +37,10 @@ void TWinSkinForm::LoadFrameMetrics() {
         // The margins play no part: a frame is as thick as one frame of its strip.
         FTitleHeight = FrameSize(FSkinData->BorderTop()->Image.Height(), FSkinData->BorderTop()->FrameCount);
         FBorderLeft = FrameSize(FSkinData->BorderLeft()->Image.Width(), FSkinData->BorderLeft()->FrameCount);
-        FBorderRight = FrameSize(FSkinData->BorderRight()->Image.Width(), FSkinData->BorderRight()->FrameCount);
-        FBorderBottom = FrameSize(FSkinData->BorderBottom()->Image.Height(), FSkinData->BorderBottom()->FrameCount);
+        FBorderRight =
+            FrameSize(FSkinData->BorderRight()->Image.Width(), FSkinData->BorderRight()->FrameCount);
+        FBorderBottom =
+            FrameSize(FSkinData->BorderBottom()->Image.Height(), FSkinData->BorderBottom()->FrameCount);
     }
     FFramePicture.Invalidate();
     FFramePicture.ForgetStrips();
@@ -105,12 +107,12 @@ void TWinSkinForm::PaintNonClient(HDC dc) {
         ComposeFrame(width, height);
         const FrameLayout layout = LayOutFrame(Metrics(), width, height);
         // The side borders below the title, the bottom border, then the whole title row in one copy.
-        BitBlt(dc, 0, FTitleHeight, FBorderLeft, height - FTitleHeight, FFramePicture[TFramePicture::Left].Dc(), 0,
-               FTitleHeight, SRCCOPY);
+        BitBlt(dc, 0, FTitleHeight, FBorderLeft, height - FTitleHeight,
+               FFramePicture[TFramePicture::Left].Dc(), 0, FTitleHeight, SRCCOPY);
         BitBlt(dc, layout.RightBorder.Left, FTitleHeight, FBorderRight, height - FTitleHeight,
                FFramePicture[TFramePicture::Right].Dc(), 0, FTitleHeight, SRCCOPY);
-        BitBlt(dc, layout.BottomBorder.Left, layout.BottomBorder.Top, layout.BottomBorder.Width(), FBorderBottom,
-               FFramePicture[TFramePicture::Bottom].Dc(), 0, 0, SRCCOPY);
+        BitBlt(dc, layout.BottomBorder.Left, layout.BottomBorder.Top, layout.BottomBorder.Width(),
+               FBorderBottom, FFramePicture[TFramePicture::Bottom].Dc(), 0, 0, SRCCOPY);
         PaintTitleBar(dc);
         if (FMenuBar) PaintMenuBar(dc, ToRect(layout.MenuBar));
     } catch (...) {
@@ -129,11 +131,11 @@ void TWinSkinForm::ComposeFrame(int width, int height) {
         TFramePart& right = FFramePicture[TFramePicture::Right];
         TFramePart& bottom = FFramePicture[TFramePicture::Bottom];
         left.Reserve(FBorderLeft, height);
-        PaintFramePart(1, {0, 0, FBorderLeft, height}, left.Dc());
+        PaintFramePart(TFrameBorder::Left, {0, 0, FBorderLeft, height}, left.Dc());
         right.Reserve(FBorderRight, height);
-        PaintFramePart(2, {0, 0, FBorderRight, height}, right.Dc());
+        PaintFramePart(TFrameBorder::Right, {0, 0, FBorderRight, height}, right.Dc());
         bottom.Reserve(middle, FBorderBottom);
-        PaintFramePart(4, {0, 0, middle, FBorderBottom}, bottom.Dc());
+        PaintFramePart(TFrameBorder::Bottom, {0, 0, middle, FBorderBottom}, bottom.Dc());
         FFramePicture.BordersPainted(width, height, active);
     }
     FCaption = WindowText(FHandle);
@@ -142,11 +144,12 @@ void TWinSkinForm::ComposeFrame(int width, int height) {
     TFramePart& title = FFramePicture[TFramePicture::Title];
     title.Reserve(width, FTitleHeight);
     // The corners above the side borders are the side borders' own top rows.
-    BitBlt(title.Dc(), 0, 0, FBorderLeft, FTitleHeight, FFramePicture[TFramePicture::Left].Dc(), 0, 0, SRCCOPY);
-    BitBlt(title.Dc(), width - FBorderRight, 0, FBorderRight, FTitleHeight, FFramePicture[TFramePicture::Right].Dc(),
-           0, 0, SRCCOPY);
+    BitBlt(title.Dc(), 0, 0, FBorderLeft, FTitleHeight, FFramePicture[TFramePicture::Left].Dc(), 0, 0,
+           SRCCOPY);
+    BitBlt(title.Dc(), width - FBorderRight, 0, FBorderRight, FTitleHeight,
+           FFramePicture[TFramePicture::Right].Dc(), 0, 0, SRCCOPY);
     const RECT titleRect{FBorderLeft, 0, width - FBorderRight, FTitleHeight};
-    PaintFramePart(3, titleRect, title.Dc());
+    PaintFramePart(TFrameBorder::Top, titleRect, title.Dc());
     {
         ScopedCanvasDC onTitle(FCanvas, title.Dc());
         PaintCaptionText(FCanvas, titleRect);
@@ -156,16 +159,16 @@ void TWinSkinForm::ComposeFrame(int width, int height) {
     FFramePicture.TitlePainted(FCaption, look);
 }
 
-void TWinSkinForm::PaintFramePart(int part, const RECT& rect, HDC dc) {
+void TWinSkinForm::PaintFramePart(TFrameBorder border, const RECT& rect, HDC dc) {
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
     if (width < 0 || height < 0) return;
     TDataSkinBorder* element = nullptr;
-    switch (part) {
-    case 1: element = FSkinData->BorderLeft(); break;
-    case 2: element = FSkinData->BorderRight(); break;
-    case 3: element = FSkinData->BorderTop(); break;
-    case 4: element = FSkinData->BorderBottom(); break;
+    switch (border) {
+    case TFrameBorder::Left: element = FSkinData->BorderLeft(); break;
+    case TFrameBorder::Right: element = FSkinData->BorderRight(); break;
+    case TFrameBorder::Top: element = FSkinData->BorderTop(); break;
+    case TFrameBorder::Bottom: element = FSkinData->BorderBottom(); break;
     default: return;
     }
     if (!element || element->Image.Empty() || width == 0 || height == 0) return;
@@ -175,10 +178,11 @@ void TWinSkinForm::PaintFramePart(int part, const RECT& rect, HDC dc) {
     style.FrameIndex = (FActive != 0 || style.FrameCount == 1) ? 1 : 2;
     // For the borders this field holds the skin's Stretch value: 1 stretches the centre, others tile it.
     style.Tile = element->Tile != 1;
-    style.Vertical = part == 3 || part == 4;
+    style.Vertical = border == TFrameBorder::Top || border == TFrameBorder::Bottom;
     // Straight into `dc`: every caller paints into an off-screen picture. Border pictures are opaque; the
     // key colour only shapes the region.
-    PaintNineSlice(dc, {rect.left, rect.top}, width, height, FFramePicture.StripOf(part, element->Image), style);
+    PaintNineSlice(dc, {rect.left, rect.top}, width, height, FFramePicture.StripOf(border, element->Image),
+                   style);
 }
 
 void TWinSkinForm::PaintTitleBar(HDC dc) {
@@ -215,7 +219,8 @@ void TWinSkinForm::PaintCaptionText(TCanvas& canvas, const RECT& title) {
     const std::wstring prefixed = Widen(FCaptionPrefix + FCaption);
     const std::wstring measured = Widen(FCaptionPrefix + " " + FCaption);
     RECT extent = title;
-    DrawTextW(dc, measured.c_str(), static_cast<int>(measured.size()), &extent, flags | DT_CALCRECT | DT_NOCLIP);
+    DrawTextW(dc, measured.c_str(), static_cast<int>(measured.size()), &extent,
+              flags | DT_CALCRECT | DT_NOCLIP);
     const CaptionPlacement placement = TitlePlacement();
     const PixelRect titleRect{title.left, title.top, title.right, title.bottom};
     const PixelRect placed =
@@ -233,11 +238,14 @@ void TWinSkinForm::PaintCaptionText(TCanvas& canvas, const RECT& title) {
         TFramePart& bar = FFramePicture[TFramePicture::CaptionBar];
         bar.Reserve(barWidth, barHeight);
         DrawThreeSliceBar(bar.Dc(), {0, 0, barWidth, barHeight}, element->Image,
-                          {element->TextBackLeft, 0, element->TextBackRight, 0}, active ? 1 : 2, 2, false, true);
-        DrawTransparentBitmap(dc, {text.left, title.top, text.right, title.bottom}, {bar.Dc(), barWidth, barHeight},
-                              SkinKeyColor, TransparentBlitMethod::InvertMaskInvert);
+                          {element->TextBackLeft, 0, element->TextBackRight, 0}, active ? 1 : 2, 2, false,
+                          true);
+        DrawTransparentBitmap(dc, {text.left, title.top, text.right, title.bottom},
+                              {bar.Dc(), barWidth, barHeight}, SkinKeyColor,
+                              TransparentBlitMethod::InvertMaskInvert);
     }
-    if (BorderKind == TBorderKind::Dialog && placement.TextAlignment == 0) text.left -= 16; // dialogs show no icon
+    if (BorderKind == TBorderKind::Dialog && placement.TextAlignment == 0)
+        text.left -= 16; // dialogs show no icon
     text.left += element->TextBackLeft;
     text.right -= element->TextBackRight;
     DrawTextWide(dc, prefixed, text, flags);

@@ -37,8 +37,8 @@ PixelRows TFramePart::Pixels() const {
     return rows;
 }
 
-FrameStrip TFramePicture::StripOf(int part, TBitmap& image) {
-    std::unique_ptr<ScratchSurface>& strip = FStrips[part - 1];
+FrameStrip TFramePicture::StripOf(TFrameBorder border, TBitmap& image) {
+    std::unique_ptr<ScratchSurface>& strip = FStrips[static_cast<int>(border)];
     if (image.Empty()) return {};
     if (!strip) {
         strip = std::make_unique<ScratchSurface>(image.Width(), image.Height());
@@ -48,7 +48,8 @@ FrameStrip TFramePicture::StripOf(int part, TBitmap& image) {
 }
 
 void TFramePicture::Clear() {
-    for (TFramePart& part : FParts) part.Release();
+    for (TFramePart& part : FParts)
+        part.Release();
     ForgetStrips();
     Invalidate();
 }

@@ -8,6 +8,7 @@
 #include "skin/imaging/ScratchPicture.h"
 #include "ui/core/Text.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace veneer {
@@ -31,6 +32,9 @@ private:
     int FWidth = 0;
     int FHeight = 0;
 };
+
+// The four borders of a frame: which skin element paints a band, and which cached strip it is drawn from.
+enum class TFrameBorder : std::uint8_t { Left, Right, Top, Bottom, Count };
 
 class TFramePicture {
 public:
@@ -61,16 +65,17 @@ public:
     }
     bool TitleComposed() const { return FTitleValid && !FParts[Title].Empty(); }
 
-    // The border strip of part 1 to 4 (left, right, top, bottom) as a 32-bit copy: painting from a strip
-    // of the pictures' own format takes the fast copying path (a 24-bit strip is converted on every
-    // stretch). Copied from `image` on first use after Forget.
-    FrameStrip StripOf(int part, TBitmap& image);
+    // The strip of `border` as a 32-bit copy: painting from a strip of the pictures' own format takes the
+    // fast copying path (a 24-bit strip is converted on every stretch). Copied from `image` on first use
+    // after ForgetStrips.
+    FrameStrip StripOf(TFrameBorder border, TBitmap& image);
 
     // The skin, the metrics or the style changed: everything is painted again.
     void Invalidate() { FBordersValid = FTitleValid = false; }
     // A new skin: the strips are copied again too.
     void ForgetStrips() {
-        for (auto& strip : FStrips) strip.reset();
+        for (auto& strip : FStrips)
+            strip.reset();
     }
     void InvalidateTitle() { FTitleValid = false; }
     // Frees the pictures (detach, region dropped).
@@ -78,7 +83,7 @@ public:
 
 private:
     TFramePart FParts[PartCount];
-    std::unique_ptr<ScratchSurface> FStrips[4];
+    std::unique_ptr<ScratchSurface> FStrips[static_cast<int>(TFrameBorder::Count)];
     bool FBordersValid = false;
     bool FTitleValid = false;
     int FWidth = 0;

@@ -4,6 +4,7 @@
 #include "skin/forms/WindowSubclass.h"
 #include "skin/manager/SkinManager.h"
 #include "skin/manager/WindowClass.h"
+#include "skin/menus/MenuFilterHook.h"
 #include "skin/menus/MenuItemPainter.h"
 #include "ui/controls/Form.h"
 #include "ui/core/ClassBuilder.h"
@@ -34,6 +35,11 @@ TWinSkinForm::TWinSkinForm(TComponent* owner) : TComponent(owner) {
 }
 
 TWinSkinForm::~TWinSkinForm() {
+    // Freed by its owner form while a drop-down of its bar is open: the filter hook must not keep it.
+    if (MenuTracking().TrackForm == this) {
+        MenuTracking().TrackForm = nullptr;
+        EndMenu();
+    }
     // A form skin freed while still hooked in (its owner form went first) must not leave a window
     // procedure or WindowProc that calls a freed object.
     RemoveFormWindowProc();
@@ -41,7 +47,37 @@ TWinSkinForm::~TWinSkinForm() {
     FreeControlSkins();
     FreeCaptionButtons();
     FreeMenuBar(false);
+    ReleaseMdiClient();
     if (SkinManager) SkinManager->RemoveFormSkin(FHandle);
+}
+
+TWinSkinForm::TBusyScope::TBusyScope(TWinSkinForm& skin) : FSkin(skin) {
+    ++FSkin.FBusyDepth;
+}
+
+TWinSkinForm::TBusyScope::~TBusyScope() {
+    // The last of our handlers has returned: a release asked for meanwhile can be carried out now, from
+    // the manager's timer rather than below this frame.
+    if (--FSkin.FBusyDepth == 0 && FSkin.FReleaseRequested && SkinManager) SkinManager->ScheduleRelease();
+}
+
+void TWinSkinForm::RequestRelease() {
+    FReleaseRequested = true;
+    if (FHoverTimer) FHoverTimer->SetEnabled(false);
+    // A menu loop of ours is what keeps the handling on the stack; it ends and the handling returns.
+    EndMenu();
+}
+
+void TWinSkinForm::CancelRelease() {
+    FReleaseRequested = false;
+    if (FHoverTimer && FActive != 0 && State == TFormSkinState::Ready) FHoverTimer->SetEnabled(true);
+}
+
+void TWinSkinForm::SkinModelChanged() {
+    FreeCaptionButtons();
+    FFramePicture.ForgetStrips();
+    FFramePicture.Invalidate();
+    if (FFrameSkinned) BuildCaptionButtons();
 }
 
 void TWinSkinForm::LoadCaptionFont() {
@@ -91,6 +127,13 @@ void TWinSkinForm::AttachWindow(TSkinData* skinData) {
     GetClientRect(FHandle, &FClientRect);
     FSystemFrame = {0, 0, (window.right - window.left) - FClientRect.right,
                     (window.bottom - window.top) - FClientRect.bottom};
+    if (IsIconic(FHandle)) {
+        // An iconic window's rectangles say nothing of its frame: the system's metrics for its style do.
+        RECT frame{};
+        AdjustWindowRectEx(&frame, static_cast<DWORD>(FStyle), GetMenu(FHandle) != nullptr,
+                           static_cast<DWORD>(exStyle));
+        FSystemFrame = {0, 0, frame.right - frame.left, frame.bottom - frame.top};
+    }
 
     FStyleFlags = 0;
     if ((FStyle & WS_SYSMENU) || FSystemMenu) FStyleFlags |= StyleFlag::SysMenu;
@@ -187,12 +230,15 @@ void TWinSkinForm::ApplySkin() {
     if (FForm) {
         FForm->SetColor(FSkinData->ButtonFaceColor);
         for (int i = 0; i < FForm->ComponentCount(); ++i)
-            if (auto* owned = dynamic_cast<TCustomForm*>(FForm->Components(i))) owned->SetColor(FSkinData->ButtonFaceColor);
+            if (auto* owned = dynamic_cast<TCustomForm*>(FForm->Components(i)))
+                owned->SetColor(FSkinData->ButtonFaceColor);
         // Grids take the face colour as their fixed colour; the component library has no grid.
     }
-    for (TSkinControl* control : std::vector<TSkinControl*>(FControlSkins)) ControlSkinChanged(control);
+    for (TSkinControl* control : std::vector<TSkinControl*>(FControlSkins))
+        ControlSkinChanged(control);
     State = TFormSkinState::Reskinning;
     FFramePicture.Invalidate();
+    FFramePicture.ForgetStrips();
     if (FFrameSkinned) {
         if (FForm) SetPopupMenusOwnerDraw(FForm, true);
         ResizeToSkinFrame(true);
@@ -228,6 +274,7 @@ bool TWinSkinForm::UnhookWindow() {
 }
 
 void TWinSkinForm::Detach() {
+    ReleaseMdiClient();
     if (!FFrameSkinned) {
         DetachControlsOnly();
         return;
@@ -246,10 +293,16 @@ void TWinSkinForm::Detach() {
     RECT window{};
     GetWindowRect(FHandle, &window);
     POINT position{window.left, window.top};
-    if (IsMdiChild() && SkinManager && SkinManager->FMdiClient) ScreenToClient(SkinManager->FMdiClient, &position);
-    const int width = (window.right - window.left) - (FBorderLeft + FBorderRight - FSystemFrame.right);
-    const int height =
-        (window.bottom - window.top) - (FTitleHeight + FMenuBarHeight + FBorderBottom - FSystemFrame.bottom);
+    if (IsMdiChild() && SkinManager && SkinManager->FMdiClient)
+        ScreenToClient(SkinManager->FMdiClient, &position);
+    // Only a window that was resized to the skin's frame gives the difference back (not one detached
+    // before WM_SKINFINISH, nor one attached while minimized and never resized).
+    int width = window.right - window.left;
+    int height = window.bottom - window.top;
+    if (std::exchange(FSizedToSkinFrame, false)) {
+        width -= FBorderLeft + FBorderRight - FSystemFrame.right;
+        height -= FTitleHeight + FMenuBarHeight + FBorderBottom - FSystemFrame.bottom;
+    }
     if (State != TFormSkinState::Destroying && (IsMdiChild() || !(FStyle & WS_CHILD)))
         SetWindowPos(FHandle, nullptr, position.x, position.y, width, height,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -258,6 +311,7 @@ void TWinSkinForm::Detach() {
 }
 
 void TWinSkinForm::DetachOnDestroy() {
+    ReleaseMdiClient();
     if (!FFrameSkinned) {
         DetachControlsOnly();
         return;

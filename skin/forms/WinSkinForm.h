@@ -7,6 +7,7 @@
 #include "skin/forms/FormSkinTypes.h"
 #include "skin/forms/FramePicture.h"
 #include "skin/forms/FrameLayout.h"
+#include "skin/menus/MenuBarHost.h"
 #include "ui/controls/WndMethod.h"
 #include "ui/core/Component.h"
 #include "ui/graphics/Bitmap.h"
@@ -23,15 +24,15 @@ namespace veneer {
 class TCustomForm;
 class TSkinData;
 class TTimer;
-class TWinSkinMenu;   // the skinned menu bar (menu bar)
+class TWinSkinMenu; // the skinned menu bar (menu bar)
 class TMenuBtn;
-class TSkinControl;   // a control skin (control skins)
+class TSkinControl; // a control skin (control skins)
 class TMenuItem;
 class TMenuItemPainter;
 class TPopupMenu;
 class TWindowSubclass;
 
-class TWinSkinForm : public TComponent, public TNonClientArea {
+class TWinSkinForm : public TComponent, public TMenuBarHost {
     VENEER_CLASS(TWinSkinForm, TComponent)
 public:
     // Owned by the form it skins, or by nobody for windows without a form (the manager frees those).
@@ -58,11 +59,13 @@ public:
     // Frame geometry and painting.
     void LoadFrameMetrics();
     POINT ScreenToFrame(int screenX, int screenY) const;
-    FrameMetrics Metrics() const { return {FBorderLeft, FTitleHeight, FBorderRight, FBorderBottom, FMenuBarHeight}; }
+    FrameMetrics Metrics() const {
+        return {FBorderLeft, FTitleHeight, FBorderRight, FBorderBottom, FMenuBarHeight};
+    }
     // Paints borders, title bar and menu bar into `dc` (nullptr: the window DC).
     void PaintNonClient(HDC dc);
-    // Paints part 1 left, 2 right, 3 top, 4 bottom as `rect`'s size with its top-left at `rect`'s on `dc`.
-    void PaintFramePart(int part, const RECT& rect, HDC dc);
+    // Paints `border` as `rect`'s size with its top-left at `rect`'s on `dc`.
+    void PaintFramePart(TFrameBorder border, const RECT& rect, HDC dc);
     void PaintTitleBar(HDC dc);
     void PaintCaptionText(TCanvas& canvas, const RECT& title);
     // The title is composed again on the next paint (caption buttons changed state, icon changed).
@@ -79,6 +82,13 @@ public:
     void LayoutCaptionButtons();
     void PaintCaptionButtons(TCanvas& canvas);
     void PaintSysButton(TWinSysButton& button, int state) override;
+
+    // What the menu bar asks of its host.
+    HWND HostWindow() const override { return FHandle; }
+    TCustomForm* HostForm() const override { return FForm; }
+    bool HostActive() const override { return FActive != 0; }
+    TWinSkinMenu* HostMenuBar() const override { return FMenuBar; }
+    void PaintMdiButtonsOnMenuBar(HDC dc) override;
     void LoadFormIcon();
     void DrawFormIcon(HDC dc, int x, int y);
     // The first visible, reacting button at `point` (window coordinates), or nullptr.
@@ -136,6 +146,8 @@ public:
     void DetectMdiFrame();
     void HookMdiClient();
     void UnhookMdiClient();
+    // The manager forgets the MDI client and main form this skin told it of.
+    void ReleaseMdiClient();
 
     // The window procedure of the skinned window and the form's WindowProc.
     void SkinWndProc(TMessage& message);
@@ -147,6 +159,17 @@ public:
     // An MDI child that is maximized or minimized: its frame is the system's.
     bool IsMdiChildNotNormal() const { return IsMdiChild() && WindowState != TSkinWindowState::Normal; }
     bool Attached() const { return FObjectInstance != nullptr; }
+
+    // Liveness. While a message of this skin is being handled (a menu loop may run inside, dispatching
+    // the manager's timer) the skin is busy and is never freed: the manager asks it to go instead, which
+    // ends its menu loop, and frees it from its timer once the handling has returned.
+    bool Busy() const { return FBusyDepth > 0; }
+    void RequestRelease();
+    void CancelRelease();
+    bool ReleaseRequested() const { return FReleaseRequested; }
+    // The skin data's model was replaced: everything cached from the old one (caption buttons that refer
+    // to its records, border strips, composed pictures) is dropped and made again from the new one.
+    void SkinModelChanged();
 
     // Fields (other parts of the engine read and write them).
     TWndMethod FOldFormWndProc;
@@ -182,7 +205,7 @@ public:
     int FButtonCount = 0;
     bool FMenuTracking = false;
     bool FRightToLeft = false;
-    TPopupMenu* FSysMenu = nullptr; // owned as a component
+    TPopupMenu* FSysMenu = nullptr;                 // owned as a component
     std::unique_ptr<TMenuItemPainter> FMenuPainter; // measures and paints the items of the system menu
     HWND FMdiClient = nullptr;
     HWND FNewMdiChild = nullptr;
@@ -199,7 +222,7 @@ public:
     TCanvas FCanvas;
     TCanvas FControlCanvas;
     TSkinData* FSkinData = nullptr;
-    TWinSkinMenu* FMenuBar = nullptr; // owned; freed by FreeMenuBar
+    TWinSkinMenu* FMenuBar = nullptr;                     // owned; freed by FreeMenuBar
     std::vector<std::unique_ptr<TWinSysButton>> FButtons; // freed by FreeCaptionButtons
     TBitmap FIconBitmap;
     std::vector<TSkinControl*> FControlSkins;
@@ -248,7 +271,23 @@ private:
     CaptionPlacement TitlePlacement() const;
     void ComposeFrame(int width, int height);
 
+    // Counts this skin's handlers on the stack for the length of one message.
+    class TBusyScope {
+    public:
+        explicit TBusyScope(TWinSkinForm& skin);
+        ~TBusyScope();
+        TBusyScope(const TBusyScope&) = delete;
+        TBusyScope& operator=(const TBusyScope&) = delete;
+
+    private:
+        TWinSkinForm& FSkin;
+    };
+
     bool FKeepingStyle = false; // our own temporary style change: WM_STYLECHANGED leaves FStyle alone
+    int FBusyDepth = 0;
+    bool FReleaseRequested = false;
+    // The window was resized to take the skin's frame around its client area; detaching takes that back.
+    bool FSizedToSkinFrame = false;
 };
 
 } // namespace veneer

@@ -31,6 +31,7 @@ void TWinSkinForm::CallOldWndProc(TMessage& message) {
 
 // Stage 1: every message, whatever the skin settings.
 void TWinSkinForm::SkinWndProc(TMessage& message) {
+    const TBusyScope busy(*this);
     switch (message.Msg) {
     case WM_ERASEBKGND:
         CallOldWndProc(message);
@@ -141,12 +142,16 @@ void TWinSkinForm::FrameMessage(TMessage& message) {
 }
 
 void TWinSkinForm::FormWindowProc(TMessage& message) {
+    const TBusyScope busy(*this);
     switch (message.Msg) {
     case WM_SETTEXT:
         FOldFormWndProc(message);
         FrameChanged(); // the frame is measured and painted again with the new caption
         return;
-    case WM_SKINREFRESH: ApplySkin(); return;
+    case WM_SKINREFRESH:
+        LoadFrameMetrics(); // the skin data may hold another skin than the one measured
+        ApplySkin();
+        return;
     case CM_DIALOGCHAR: CMDialogChar(message); return;
     case CM_MENUCHANGED: // the component library tells its form here, not through the window
         FOldFormWndProc(message);
@@ -278,7 +283,8 @@ void TWinSkinForm::CMMenuChanged(TMessage& message) {
         AutoReset noFramePainting(FSkinData->NCPaintEnabled, false);
         CallOldWndProc(message);
     }
-    MenuBarMenuChanged();
+    // A form's WindowProc sees the message too (the library's procedure passes it there): handled once.
+    if (!FOldFormWndProc) MenuBarMenuChanged();
 }
 
 void TWinSkinForm::HoverTimer() {

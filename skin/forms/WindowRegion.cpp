@@ -36,13 +36,14 @@ void TWinSkinForm::UpdateWindowRegion() {
     const int width = window.right - window.left;
     const int height = window.bottom - window.top;
     if (width * height == 0) return;
-    if (width == FRegionWidth && height == FRegionHeight && !IsMdiChild() && State != TFormSkinState::Reskinning)
+    if (width == FRegionWidth && height == FRegionHeight && !IsMdiChild() &&
+        State != TFormSkinState::Reskinning)
         return;
     FHasRegion = false; // a region handed to the system is the system's; it frees it when replaced
 
     TSkinData& skin = *FSkinData;
-    if (!IsTransparent(skin.BorderLeft()) && !IsTransparent(skin.BorderRight()) && !IsTransparent(skin.BorderTop()) &&
-        !IsTransparent(skin.BorderBottom())) {
+    if (!IsTransparent(skin.BorderLeft()) && !IsTransparent(skin.BorderRight()) &&
+        !IsTransparent(skin.BorderTop()) && !IsTransparent(skin.BorderBottom())) {
         ScopedRegion whole(CreateRectRgn(0, 0, width, height));
         FRegion = whole.get();
         SetWindowRgn(FHandle, whole.release(), TRUE); // the system owns the region now
@@ -53,20 +54,22 @@ void TWinSkinForm::UpdateWindowRegion() {
     FRegionWidth = width;
     FRegionHeight = height;
     const FrameLayout layout = LayOutFrame(Metrics(), width, height);
-    ScopedRegion region = RectangleRegion({FBorderLeft, FTitleHeight, width - FBorderRight, height - FBorderBottom});
+    ScopedRegion region =
+        RectangleRegion({FBorderLeft, FTitleHeight, width - FBorderRight, height - FBorderBottom});
     if (BorderKind != TBorderKind::None) {
         // The same pictures the frame is painted from, so the outline always matches what is shown.
         ComposeFrame(width, height);
         GdiFlush(); // the pictures' pixels are read directly
-        auto partRegion = [&](const TDataSkinBorder* element, TFramePicture::Part part, const PixelRect& where,
-                              bool fromPicture) {
+        auto partRegion = [&](const TDataSkinBorder* element, TFramePicture::Part part,
+                              const PixelRect& where, bool fromPicture) {
             if (element && element->Trans == 1 && fromPicture)
                 return RegionOfPicture(FFramePicture[part], where.Left, where.Top);
             return RectangleRegion(where);
         };
         const int middle = width - FBorderLeft - FBorderRight;
         ScopedRegion left = partRegion(skin.BorderLeft(), TFramePicture::Left, layout.LeftBorder, height > 1);
-        ScopedRegion right = partRegion(skin.BorderRight(), TFramePicture::Right, layout.RightBorder, height > 1);
+        ScopedRegion right =
+            partRegion(skin.BorderRight(), TFramePicture::Right, layout.RightBorder, height > 1);
         ScopedRegion bottom =
             partRegion(skin.BorderBottom(), TFramePicture::Bottom, layout.BottomBorder, FBorderBottom > 1);
         ScopedRegion top = RectangleRegion(layout.TitleBar);
@@ -130,11 +133,13 @@ void TWinSkinForm::ResizeToSkinFrame(bool useCurrentClient) {
                 MapWindowPoints(nullptr, FHandle, reinterpret_cast<POINT*>(&bounds), 2);
                 // SWP_NOZORDER: moving each child to the top would reverse the tab order.
                 SetWindowPos(child, nullptr, bounds.left + shift, bounds.top, 0, 0,
-                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING | SWP_NOACTIVATE);
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING |
+                                 SWP_NOACTIVATE);
             }
             width = needed;
         }
     }
+    FSizedToSkinFrame = true;
     SetWindowPos(FHandle, nullptr, window.left, window.top, width, height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }

@@ -43,7 +43,6 @@ void HearSwitch(TSkinData& data, bool value) {
 void HearSkinChanged(TSkinData& data) {
     if (!SkinManager) data.Loaded();
     SkinManager->FPendingSkinData = &data;
-    SkinManager->DropCaptionButtons();
     SkinManager->RequestAction(SkinActionReskin, SkinActionDelay);
 }
 
@@ -53,6 +52,9 @@ void HearSkinData(TSkinData& data, TSkinDataEvent event) {
     case TSkinDataEvent::SwitchedOn: HearSwitch(data, true); break;
     case TSkinDataEvent::SwitchedOff: HearSwitch(data, false); break;
     case TSkinDataEvent::SkinChanged: HearSkinChanged(data); break;
+    case TSkinDataEvent::ModelChanged:
+        if (SkinManager) SkinManager->SkinModelChanged(data);
+        break;
     case TSkinDataEvent::Destroyed:
         if (SkinManager) SkinManager->UnregisterSkinData(&data);
         break;

@@ -41,11 +41,13 @@ TSkinManage::TSkinManage() : FTimer(std::make_unique<TTimer>(nullptr)) {
 }
 
 TSkinManage::~TSkinManage() {
-    FReady = 4;
+    FReady = ManagerClosing;
     FTimer.reset();
     if (FHook) UnhookWindowsHookEx(std::exchange(FHook, nullptr));
-    // The popup skins go without detaching: their windows are gone or going. Form skins belong to their
+    // A popup window still alive must not keep calling a freed popup skin. Form skins belong to their
     // forms (or were freed by a deactivation) and the components to their owners.
+    for (const auto& popup : FPopups)
+        popup->Detach();
     FPopups.clear();
 }
 
@@ -86,7 +88,7 @@ void TSkinManage::CbtHook(int code, WPARAM wParam, LPARAM) {
     case HCBT_DESTROYWND: DestroyPopupSkin(window); break;
     case HCBT_ACTIVATE:
         // From the first activation on, requests go through the timer.
-        if (FReady == 0) FReady = 1;
+        if (FReady == ManagerNotReady) FReady = ManagerReady;
         SkinWindow(window);
         break;
     default: break;
@@ -96,7 +98,8 @@ void TSkinManage::CbtHook(int code, WPARAM wParam, LPARAM) {
 void TSkinManage::RequestAction(int action, unsigned interval) {
     FPendingAction = action;
     FTimer->SetInterval(interval);
-    if (FReady != 0) {
+    if (FReady != ManagerNotReady) {
+        FRequestWaiting = true;
         FTimer->SetEnabled(true);
         return;
     }
@@ -106,10 +109,16 @@ void TSkinManage::RequestAction(int action, unsigned interval) {
 }
 
 void TSkinManage::RunPendingAction() {
-    if (!FPendingSkinData) return;
+    if (std::exchange(FReleasePending, false)) PurgeDeadFormSkins();
+    if (!FPendingSkinData) {
+        // A tick that was only for a release stops here; a request without a requester keeps waiting.
+        if (!FRequestWaiting) FTimer->SetEnabled(false);
+        return;
+    }
     FTimer->SetEnabled(false);
     // Taken off before the handler runs, so that a request made from OnSkinChanged stays pending.
     TSkinData& requester = *std::exchange(FPendingSkinData, nullptr);
+    FRequestWaiting = false;
     switch (FPendingAction) {
     case SkinActionActivate: ActivateForms(requester); break;
     case SkinActionDeactivate: DeactivateForms(requester); break;
@@ -147,12 +156,7 @@ void TSkinManage::DeactivateForms(TSkinData& requester) {
         if (i >= FForms.size()) continue;
         TWinSkinForm* skin = FForms[i];
         if (onlyThisForm && skin->FSkinData != &requester) continue;
-        const HWND window = skin->FHandle;
-        skin->Detach();
-        InvalidateRect(window, nullptr, TRUE);
-        UpdateWindow(window);
-        std::erase(FForms, skin);
-        delete skin;
+        DetachAndFree(skin);
         if (onlyThisForm) break;
     }
 }
@@ -161,8 +165,9 @@ void TSkinManage::ReskinForms(TSkinData& requester) {
     PurgeDeadFormSkins();
     if (requester.SkinFormtype() == sfOnlyThisForm) {
         for (TWinSkinForm* skin : FForms) {
-            if (skin->FSkinData != &requester) continue;
-            skin->FreeCaptionButtons();
+            if (skin->FSkinData != &requester || skin->ReleaseRequested()) continue;
+            // The buttons stay until LoadFrameMetrics makes them again: a skin that failed to load
+            // leaves the model, and the buttons, as they were.
             skin->LoadFrameMetrics();
             skin->ApplySkin();
             break;
@@ -172,8 +177,7 @@ void TSkinManage::ReskinForms(TSkinData& requester) {
     // Every frame is measured before any is applied: applying resizes windows, which repaints them.
     std::vector<TWinSkinForm*> reskinned;
     for (TWinSkinForm* skin : FForms) {
-        if (skin->FSkinData != &requester) continue;
-        skin->FreeCaptionButtons();
+        if (skin->FSkinData != &requester || skin->ReleaseRequested()) continue;
         skin->LoadFrameMetrics();
         reskinned.push_back(skin);
     }
@@ -185,7 +189,11 @@ bool TSkinManage::SkinWindow(HWND window) {
     if (!FEnabled) return false;
     if (SendMessageW(window, WM_SKINQUERY, 0, 0) == 1) return false;
     PurgeDeadFormSkins();
-    if (FindFormSkin(window)) return false;
+    if (TWinSkinForm* skin = FindFormSkin(window)) {
+        // Asked to go while busy and wanted again before it went: it stays.
+        if (skin->ReleaseRequested()) skin->CancelRelease();
+        return false;
+    }
     TCustomForm* form = FindScreenForm(window);
     if (!FSweeping && IsPlainChildWindow(window)) return false;
     RECT bounds{};
@@ -200,12 +208,24 @@ bool TSkinManage::SkinWindow(HWND window) {
 
     auto skin = std::make_unique<TWinSkinForm>(form);
     skin->FHandle = window;
-    TWinSkinForm* attached = skin.release(); // the form owns it, or this list frees it later
-    if (form)
-        attached->AttachForm(skinData, form);
-    else
-        attached->AttachWindow(skinData);
-    FForms.push_back(attached);
+    // Listed before attaching: an activation that reaches the hook during the attach finds the window
+    // taken instead of skinning it a second time.
+    FForms.push_back(skin.get());
+    try {
+        if (form)
+            skin->AttachForm(skinData, form);
+        else
+            skin->AttachWindow(skinData);
+    } catch (...) {
+        // The window stays unskinned and the half-made skin goes (it also leaves its owner form).
+        std::erase(FForms, skin.get());
+        try {
+            skin->Detach();
+        } catch (...) {
+        }
+        return false;
+    }
+    skin.release(); // the form owns it, or this list frees it later
     PostMessageW(window, WM_SKINFINISH, 0, 1000);
     return true;
 }
@@ -274,29 +294,55 @@ TCustomForm* TSkinManage::FindScreenForm(HWND window) {
 }
 
 void TSkinManage::RemoveFormSkin(HWND window) {
-    const auto found = std::find_if(FForms.begin(), FForms.end(), [&](TWinSkinForm* skin) { return skin->FHandle == window; });
+    const auto found = std::find_if(FForms.begin(), FForms.end(),
+                                    [&](TWinSkinForm* skin) { return skin->FHandle == window; });
     if (found != FForms.end()) FForms.erase(found);
 }
 
-void TSkinManage::DropCaptionButtons() {
-    for (TWinSkinForm* skin : FForms) skin->FreeCaptionButtons();
+void TSkinManage::SkinModelChanged(const TSkinData& data) {
+    for (TWinSkinForm* skin : FForms)
+        if (skin->FSkinData == &data) skin->SkinModelChanged();
 }
 
 void TSkinManage::PurgeDeadFormSkins() {
     for (std::size_t i = FForms.size(); i-- > 0;) {
         if (i >= FForms.size()) continue;
         TWinSkinForm* skin = FForms[i];
-        if (skin->State != TFormSkinState::Dead) continue;
-        FForms.erase(FForms.begin() + static_cast<std::ptrdiff_t>(i));
-        delete skin; // a form that owns it is told and forgets it
+        if (skin->Busy()) continue; // freed once its own handling has returned
+        if (skin->State == TFormSkinState::Dead) {
+            FForms.erase(FForms.begin() + static_cast<std::ptrdiff_t>(i));
+            delete skin; // a form that owns it is told and forgets it
+        } else if (skin->ReleaseRequested()) {
+            DetachAndFree(skin);
+        }
     }
+}
+
+void TSkinManage::DetachAndFree(TWinSkinForm* skin) {
+    if (skin->Busy()) {
+        skin->RequestRelease();
+        return;
+    }
+    const HWND window = skin->FHandle;
+    skin->Detach();
+    if (IsWindow(window)) {
+        InvalidateRect(window, nullptr, TRUE);
+        UpdateWindow(window);
+    }
+    std::erase(FForms, skin);
+    delete skin;
+}
+
+void TSkinManage::ScheduleRelease() {
+    FReleasePending = true;
+    FTimer->SetEnabled(true);
 }
 
 void TSkinManage::SetMdiChildMaximized(bool value) {
     if (value == FMdiChildMaximized) return;
     FMdiChildMaximized = value;
     for (TWinSkinForm* skin : FForms) {
-        if (skin->FormKind != TFormKind::MdiChild) continue;
+        if (skin->FormKind != TFormKind::MdiChild || skin->ReleaseRequested()) continue;
         if (value) {
             if (skin->FHasRegion) skin->DropWindowRegion();
             // The system caption comes back so that the frame merges the child's caption into its menu bar.
@@ -313,8 +359,9 @@ void TSkinManage::SetMdiChildMaximized(bool value) {
 }
 
 int TSkinManage::CountMdiChildSkins() const {
-    return static_cast<int>(std::count_if(FForms.begin(), FForms.end(),
-                                          [](TWinSkinForm* skin) { return skin->FormKind == TFormKind::MdiChild; }));
+    return static_cast<int>(std::count_if(FForms.begin(), FForms.end(), [](TWinSkinForm* skin) {
+        return skin->FormKind == TFormKind::MdiChild;
+    }));
 }
 
 } // namespace veneer

@@ -21,10 +21,17 @@ class TWinSkinForm;    // a form skin (skin/forms)
 class TWinSkinPopMenu; // a skinned popup-menu window (skin/menus)
 
 // The requests RequestAction takes.
-inline constexpr int SkinActionActivate = 1;
-inline constexpr int SkinActionDeactivate = 2;
-inline constexpr int SkinActionReskin = 3;
-inline constexpr int SkinActionPurge = 6;
+enum TSkinAction : int {
+    SkinActionActivate = 1,
+    SkinActionDeactivate = 2,
+    SkinActionReskin = 3,
+    SkinActionPurge = 6
+};
+// What FReady holds: nothing activated yet (requests only switch FEnabled), activated (the hook saw a window
+// activated; a component for one form counts itself in on loading), or the manager is being freed.
+inline constexpr int ManagerNotReady = 0;
+inline constexpr int ManagerReady = 1;
+inline constexpr int ManagerClosing = 4;
 inline constexpr unsigned SkinActionDelay = 250; // milliseconds; every caller waits this long
 
 class TSkinManage {
@@ -66,10 +73,15 @@ public:
     static TCustomForm* FindScreenForm(HWND window);
     // Takes a form skin off the list without freeing it (its destructor calls this).
     void RemoveFormSkin(HWND window);
-    // Every form skin drops its caption-button objects: they point into records a load replaces.
-    void DropCaptionButtons();
-    // Frees the form skins whose windows are gone.
+    // `data` has a new model: every form skin drawing from it drops what it cached from the old one.
+    void SkinModelChanged(const TSkinData& data);
+    // Frees the form skins whose windows are gone, and detaches and frees those whose release waited
+    // for their own message handling to return.
     void PurgeDeadFormSkins();
+    // Detaches and frees `skin`; a busy one is asked to go and freed later (see TWinSkinForm::Busy).
+    void DetachAndFree(TWinSkinForm* skin);
+    // A form skin asked to go is no longer busy: the timer frees it on its next tick.
+    void ScheduleRelease();
 
     // Popup-menu windows ("#32768"), skinned as they are created.
     bool CreatePopupSkin(HWND window);
@@ -85,17 +97,19 @@ public:
 
     std::unique_ptr<TTimer> FTimer;
     HHOOK FHook = nullptr;
-    std::vector<TWinSkinForm*> FForms;     // every form skin made here, in creation order
+    std::vector<TWinSkinForm*> FForms;                     // every form skin made here, in creation order
     std::vector<std::unique_ptr<TWinSkinPopMenu>> FPopups; // one per skinned popup-menu window
-    std::vector<TSkinData*> FSkinDatas;    // not owned
-    bool FEnabled = false;                 // new windows may be skinned
-    bool FSweeping = false;                // an activation sweep is skinning existing forms
-    int FReady = 0;                        // non-zero once a window has been activated
+    std::vector<TSkinData*> FSkinDatas;                    // not owned
+    bool FEnabled = false;                                 // new windows may be skinned
+    bool FSweeping = false;                                // an activation sweep is skinning existing forms
+    int FReady = ManagerNotReady;                          // see ManagerReady
     bool FPopupTracking = false;
     bool FMdiChildMaximized = false;
     HWND FMdiClient = nullptr;
     TComponent* FMdiMainForm = nullptr;
     int FPendingAction = 0;
+    bool FRequestWaiting = false; // the timer runs for a request
+    bool FReleasePending = false; // a form skin waits to be freed
     TSkinData* FPendingSkinData = nullptr;
 
 private:

@@ -1,14 +1,10 @@
 #include "skin/menus/SkinMenuBar.h"
 
 #include "skin/data/DrawTextWide.h"
-#include "skin/captions/CaptionButtonRules.h"
 #include "skin/data/SkinData.h"
-#include "skin/forms/WinSkinForm.h"
 #include "skin/imaging/NineSlice.h"
 #include "skin/imaging/OffscreenPicture.h"
-#include "skin/imaging/StretchedFrame.h"
 #include "skin/imaging/ThreeSliceBar.h"
-#include "skin/manager/SkinManager.h"
 #include "ui/controls/Form.h"
 #include "ui/controls/Screen.h"
 #include "ui/core/ClassBuilder.h"
@@ -16,8 +12,6 @@
 #include "ui/core/Text.h"
 #include "ui/graphics/GdiHandles.h"
 #include "ui/menus/Menus.h"
-
-#include <algorithm>
 
 namespace veneer {
 
@@ -47,13 +41,13 @@ bool IsRightToLeft(const TMenu* menu) {
 
 // --- TMenuBtn
 
-TMenuBtn::TMenuBtn(TWinSkinForm& form, TSkinData* skinData, int index)
-    : TNCObject(form), FForm(form), FSkinData(skinData), FIndex(index) {}
+TMenuBtn::TMenuBtn(TMenuBarHost& host, TSkinData* skinData, int index)
+    : TNCObject(host), FHost(host), FSkinData(skinData), FIndex(index) {}
 
 void TMenuBtn::Paint() {
-    TWinSkinMenu* bar = FForm.FMenuBar;
+    TWinSkinMenu* bar = FHost.HostMenuBar();
     if (!bar || bar->FBackground.Empty() || IsRectEmpty(&BoundsRect)) return;
-    WindowDC dc(FForm.FHandle);
+    WindowDC dc(FHost.HostWindow());
     if (!dc.get()) return;
     // The item's column of the band as it was painted before the captions.
     const int sourceX = BoundsRect.left - bar->FBarRect.left;
@@ -72,8 +66,8 @@ void TMenuBtn::Paint() {
 
 // --- TWinSkinMenu
 
-TWinSkinMenu::TWinSkinMenu(TWinSkinForm* form, TSkinData* skinData)
-    : TComponent(form), FSkinData(skinData), FForm(form) {}
+TWinSkinMenu::TWinSkinMenu(TComponent* owner, TMenuBarHost& host, TSkinData* skinData)
+    : TComponent(owner), FSkinData(skinData), FHost(host) {}
 
 TWinSkinMenu::~TWinSkinMenu() {
     FreeButtons();
@@ -84,7 +78,7 @@ void TWinSkinMenu::FreeButtons() {
 }
 
 void TWinSkinMenu::AddButtonFromItem(TMenuItem& item, int index, bool keepItem) {
-    auto button = std::make_unique<TMenuBtn>(*FForm, FSkinData, index);
+    auto button = std::make_unique<TMenuBtn>(FHost, FSkinData, index);
     button->Visible = item.Visible();
     button->FEnabled = item.Enabled();
     button->FCommand = item.Command();
@@ -97,24 +91,25 @@ void TWinSkinMenu::AddButtonFromItem(TMenuItem& item, int index, bool keepItem) 
 void TWinSkinMenu::BuildFromMenu() {
     if (FBuilding) return;
     AutoReset building(FBuilding, true);
-    if (HMENU menu = GetMenu(FForm->FHandle)) FWindowMenu = menu;
+    if (HMENU menu = GetMenu(FHost.HostWindow())) FWindowMenu = menu;
     if (!FWindowMenu) return;
-    if (!FForm->FForm) {
+    TCustomForm* form = FHost.HostForm();
+    if (!form) {
         // A window without a VCL form has only its Win32 menu to show.
         BuildFromHandle(FWindowMenu);
         return;
     }
-    FMenu = FForm->FForm->Menu();
+    FMenu = form->Menu();
     FreeButtons(); // a form whose menu went shows an empty bar
     if (!FMenu) return;
     TMenuItem* items = FMenu->Items();
     for (int i = 0; i < items->Count(); ++i)
         AddButtonFromItem(*items->Items(i), i, true);
-    SetMenu(FForm->FHandle, nullptr);
+    SetMenu(FHost.HostWindow(), nullptr);
 }
 
 void TWinSkinMenu::RebuildFromMenu() {
-    if (HMENU menu = GetMenu(FForm->FHandle)) FWindowMenu = menu;
+    if (HMENU menu = GetMenu(FHost.HostWindow())) FWindowMenu = menu;
     FreeButtons();
     if (!FMenu) return;
     TMenuItem* items = FMenu->Items();
@@ -124,8 +119,8 @@ void TWinSkinMenu::RebuildFromMenu() {
         if (item.Action()) item.Action()->Update();
         AddButtonFromItem(item, i, false);
     }
-    SetMenu(FForm->FHandle, nullptr);
-    FForm->FHotObject = nullptr;
+    SetMenu(FHost.HostWindow(), nullptr);
+    FHost.ClearHotObject();
 }
 
 void TWinSkinMenu::BuildFromHandle(HMENU menu) {
@@ -142,7 +137,7 @@ void TWinSkinMenu::BuildFromHandle(HMENU menu) {
         info.dwTypeData = text;
         info.cch = ItemTextSize - 1;
         if (!GetMenuItemInfoW(FWindowMenu, static_cast<UINT>(i), TRUE, &info)) continue;
-        auto button = std::make_unique<TMenuBtn>(*FForm, FSkinData, i);
+        auto button = std::make_unique<TMenuBtn>(FHost, FSkinData, i);
         button->FSubMenu = info.hSubMenu;
         button->FEnabled = (info.fState & (MFS_GRAYED | MFS_DISABLED)) == 0;
         button->Visible = true;
@@ -161,7 +156,7 @@ void TWinSkinMenu::BuildFromHandle(HMENU menu) {
         }
         FButtons.push_back(std::move(button));
     }
-    SetMenu(FForm->FHandle, nullptr);
+    SetMenu(FHost.HostWindow(), nullptr);
 }
 
 int TWinSkinMenu::PaintBackground(HDC dc, int width, int height) {
@@ -172,7 +167,7 @@ int TWinSkinMenu::PaintBackground(HDC dc, int width, int height) {
         FillRect(dc, &band, brush.get());
         return PlainFirstItemX;
     }
-    const int frame = FForm->FActive != 0 ? 1 : 2;
+    const int frame = FHost.HostActive() ? 1 : 2;
     const PixelRect margins{element->LeftWidth, 0, element->RightWidth, 0};
     if (element->Tile == 1) {
         NineSliceStyle style;
@@ -227,16 +222,7 @@ void TWinSkinMenu::PaintMenuBar(HDC dc, const RECT& rect) {
     }
 
     // The MDI child's buttons sit on the bar while that child is maximized.
-    if (FForm->FormKind == TFormKind::MdiFrame && FForm->IsActiveMdiChildMaximized()) {
-        for (const auto& sysButton : FForm->FButtons) {
-            TDataSkinSysButton& record = sysButton->SkinButton;
-            if (record.Visibility != MenuBarAlign || record.Image.Empty()) continue;
-            RECT target = sysButton->BoundsRect;
-            OffsetRect(&target, -FForm->FBorderLeft, -FForm->FTitleHeight);
-            DrawStretchedFrame(picture.Dc(), target, record.Image, 1, std::max(1, record.FrameCount), true);
-        }
-        if (SkinManager && !SkinManager->FMdiChildMaximized) SkinManager->SetMdiChildMaximized(true);
-    }
+    FHost.PaintMdiButtonsOnMenuBar(picture.Dc());
 }
 
 void DrawMenuCaption(TCanvas& canvas, const RECT& rect, const String& text, bool enabled) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "skin/captions/NCObject.h"
+#include "skin/menus/MenuBarHost.h"
 #include "ui/core/Component.h"
 #include "ui/graphics/Bitmap.h"
 
@@ -18,17 +19,16 @@ class TCanvas;
 class TMenu;
 class TMenuItem;
 class TSkinData;
-class TWinSkinForm;
 
 // One item of the bar. It shares hot and pressed handling with the caption buttons; only painting is its
 // own.
 class TMenuBtn : public TNCObject {
 public:
-    TMenuBtn(TWinSkinForm& form, TSkinData* skinData, int index);
+    TMenuBtn(TMenuBarHost& host, TSkinData* skinData, int index);
     // Repaints this item alone on the window, over the band as it was last painted.
     void Paint() override;
 
-    TWinSkinForm& FForm;
+    TMenuBarHost& FHost;
     TMenuItem* FItem = nullptr; // set only when built from the VCL menu
     TSkinData* FSkinData;
     int FIndex;
@@ -41,7 +41,8 @@ public:
 class TWinSkinMenu : public TComponent {
     VENEER_CLASS(TWinSkinMenu, TComponent)
 public:
-    TWinSkinMenu(TWinSkinForm* form, TSkinData* skinData);
+    // Owned by the form skin that hosts it.
+    TWinSkinMenu(TComponent* owner, TMenuBarHost& host, TSkinData* skinData);
     ~TWinSkinMenu() override;
 
     // First build, from the VCL main menu (or from the window's menu when there is no VCL form).
@@ -60,7 +61,7 @@ public:
     TMenu* FMenu = nullptr; // the VCL main menu, or nullptr for a window without a VCL form
     RECT FBarRect{};        // the band in window coordinates, as last painted
     TSkinData* FSkinData;
-    TWinSkinForm* FForm;
+    TMenuBarHost& FHost;
     TBitmap FBackground;         // the band before the captions, for repainting single items
     HMENU FWindowMenu = nullptr; // given back to the window when the skin goes
 

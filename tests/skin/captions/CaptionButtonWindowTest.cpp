@@ -9,6 +9,7 @@
 #include "skin/manager/SkinMessages.h"
 #include "ui/controls/Application.h"
 #include "ui/controls/Form.h"
+#include "ui/core/Text.h"
 #include "ui/graphics/GdiHandles.h"
 #include "ui/menus/Menus.h"
 
@@ -17,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -261,20 +265,157 @@ TEST_F(CaptionButtonWindowTest, TheRightButtonOnTheTitleOpensTheSkinnedSystemMen
     EXPECT_TRUE(check.maximizeEnabled);
 }
 
-TEST_F(CaptionButtonWindowTest, TwoClicksOnTheIconWithinTheDoubleClickTimeClose) {
+// Safety timers, so that a test never hangs in a menu that nothing else closes.
+void CALLBACK EndAnyMenu(HWND, UINT, UINT_PTR, DWORD) {
+    EndMenu();
+}
+
+bool EndedBySafety = false; // a menu was still open when the safety timer fired
+
+void CALLBACK EndAnyMenuNoting(HWND, UINT, UINT_PTR, DWORD) {
+    EndedBySafety = FindWindowW(L"#32768", nullptr) != nullptr;
+    EndMenu();
+}
+
+TEST_F(CaptionButtonWindowTest, ADoubleClickOnTheIconClosesTheWindow) {
     TWinSkinForm& skin = SkinnedForm();
     TWinSysButton* icon = Button(skin, 3);
     ASSERT_NE(icon, nullptr);
-    MenuCheck check;
-    gMenuCheck = &check;
-    SetTimer(nullptr, 0, 100, &InspectAndCloseMenu);
-    Click(*icon); // opens the system menu; the timer closes it
-    gMenuCheck = nullptr;
-    ASSERT_NE(check.popup, nullptr) << "the first click opened the menu";
-    EXPECT_FALSE(TakePosted(FForm->Handle(), WM_CLOSE));
-    Click(*icon);
-    EXPECT_TRUE(TakePosted(FForm->Handle(), WM_CLOSE))
-        << "the second click within the double-click time closes";
+    int closes = 0;
+    FForm->OnClose = [&](TObject*, TCloseAction& action) {
+        ++closes;
+        action = caNone;
+    };
+    RECT window{};
+    GetWindowRect(FForm->Handle(), &window);
+    const POINT centre = Centre(icon->BoundsRect);
+    SetCursorPos(window.left + centre.x, window.top + centre.y);
+    Pump(50);
+    // A person's double click, as real input: the system turns the second press into WM_NCLBUTTONDBLCLK
+    // (the first click opens the system menu, which the second one closes).
+    INPUT clicks[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        clicks[i].type = INPUT_MOUSE;
+        clicks[i].mi.dwFlags = i % 2 == 0 ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+    }
+    const UINT_PTR safety = SetTimer(nullptr, 0, 1500, &EndAnyMenu);
+    ASSERT_EQ(SendInput(4, clicks, sizeof(INPUT)), 4u);
+    EXPECT_TRUE(PumpUntil([&] { return closes > 0; }, 3000)) << "the double click did not close the window";
+    KillTimer(nullptr, safety);
+    EXPECT_EQ(closes, 1);
+    EXPECT_NE(skin.WindowState, TSkinWindowState::Maximized) << "the double click was taken for the title's";
+    EXPECT_FALSE(TakePosted(FForm->Handle(), WM_SYSCOMMAND));
+}
+
+// The skin switched off while its system menu is open: the manager's timer runs inside the menu loop that
+// the form skin's window procedure started, with the system menu object below on the stack.
+TEST_F(CaptionButtonWindowTest, SwitchingOffUnderTheOpenSystemMenuWaitsForItToClose) {
+    TWinSkinForm& skin = SkinnedForm();
+    const HWND window = FForm->Handle();
+    bool switchedOff = false, keptWhileOpen = false;
+    FData.OnSkinChanged = [&](TObject*) {
+        switchedOff = true;
+        keptWhileOpen =
+            std::find(FManager->FForms.begin(), FManager->FForms.end(), &skin) != FManager->FForms.end() &&
+            skin.FSysMenu != nullptr;
+    };
+    EndedBySafety = false;
+    const UINT_PTR safety = SetTimer(nullptr, 0, 1500, &EndAnyMenuNoting);
+    FManager->FPendingSkinData = &FData;
+    FManager->RequestAction(SkinActionDeactivate, SkinActionDelay);
+    Mouse(WM_NCRBUTTONDOWN, BareTitle(skin)); // returns once the menu has closed
+    KillTimer(nullptr, safety);
+    EXPECT_TRUE(switchedOff);
+    EXPECT_TRUE(keptWhileOpen) << "the form skin and its system menu were freed under the open menu";
+    EXPECT_FALSE(EndedBySafety) << "the skin's going ends the menu";
+    EXPECT_TRUE(PumpUntil([&] { return FManager->FForms.empty(); }));
+    EXPECT_EQ(SendMessageW(window, WM_SKINQUERY, 0, 0), 0);
+}
+
+// Whether every caption button of `skin` draws from a record of `data`'s current model.
+bool ButtonsDrawFromTheModel(const TWinSkinForm& skin, const TSkinData& data) {
+    if (skin.FButtons.empty()) return false;
+    for (const auto& button : skin.FButtons) {
+        const bool current =
+            std::any_of(data.CaptionButtons.begin(), data.CaptionButtons.end(),
+                        [&](const auto& record) { return record.get() == &button->SkinButton; });
+        if (!current) return false;
+    }
+    return true;
+}
+
+TEST_F(CaptionButtonWindowTest, ButtonsFollowEveryModelChangeAndOutliveARefusedSkinFile) {
+    TWinSkinForm& skin = SkinnedForm();
+    ASSERT_TRUE(ButtonsDrawFromTheModel(skin, FData));
+    // A load replaces the records at once; no reskin is asked (a component for one form or for dialogs).
+    ASSERT_TRUE(FData.LoadSkin());
+    EXPECT_TRUE(ButtonsDrawFromTheModel(skin, FData)) << "the buttons still refer to the freed records";
+
+    // Files that give no skin: the main component asks for a reskin that finds none, or the load refuses
+    // the file with an exception and keeps the model.
+    struct Row {
+        const char* what;
+        const char* content;
+    };
+    for (const Row& row : {Row{"empty file", ""}, Row{"not a skin package", "not a skin"}}) {
+        SCOPED_TRACE(row.what);
+        wchar_t folder[MAX_PATH] = {}, path[MAX_PATH] = {};
+        GetTempPathW(MAX_PATH, folder);
+        GetTempFileNameW(folder, L"vsk", 0, path);
+        HANDLE file =
+            CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        WriteFile(file, row.content, static_cast<DWORD>(strlen(row.content)), &written, nullptr);
+        CloseHandle(file);
+        int changes = 0;
+        FData.OnSkinChanged = [&](TObject*) { ++changes; };
+        bool refused = false;
+        try {
+            FData.SetSkinFile(Narrow(path));
+        } catch (const std::exception&) {
+            refused = true;
+        }
+        DeleteFileW(path);
+        if (!refused) {
+            EXPECT_TRUE(PumpUntil([&] { return changes == 1; }));
+        }
+        EXPECT_TRUE(ButtonsDrawFromTheModel(skin, FData)) << "the form was left without caption buttons";
+        RedrawWindow(FForm->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        TWinSysButton* close = Button(skin, 0);
+        ASSERT_NE(close, nullptr);
+        Click(*close);
+        EXPECT_TRUE(TakePosted(FForm->Handle(), WM_CLOSE)) << "the close button still works";
+    }
+}
+
+TEST_F(CaptionButtonWindowTest, AReskinOfOneComponentLeavesTheButtonsOfAnothersForms) {
+    TWinSkinForm& skin = SkinnedForm();
+    // A second form with a component of its own (for that form only), skinned from it.
+    TForm other(nullptr);
+    other.SetBounds(120, 120, 300, 200);
+    other.SetCaption("Other");
+    auto* own = new TSkinData(&other);
+    own->SetSkinFormtype(sfOnlyThisForm);
+    const Bytes package = ReadFileBytes(SkinPackagePath("daylight"));
+    own->SkinStream().WriteBuffer(package.data(), package.size());
+    ASSERT_TRUE(own->LoadSkin());
+    FManager->RegisterSkinData(own);
+    other.Show();
+    if (!FManager->FindFormSkin(other.Handle())) FManager->SkinWindow(other.Handle());
+    TWinSkinForm* otherSkin = FManager->FindFormSkin(other.Handle());
+    ASSERT_NE(otherSkin, nullptr);
+    ASSERT_EQ(otherSkin->FSkinData, own);
+    ASSERT_TRUE(PumpUntil([&] { return otherSkin->State == TFormSkinState::Ready; }));
+    ASSERT_TRUE(ButtonsDrawFromTheModel(*otherSkin, *own));
+
+    int changes = 0;
+    FData.OnSkinChanged = [&](TObject*) { ++changes; };
+    FData.ApplySkinChange();
+    ASSERT_TRUE(PumpUntil([&] { return changes == 1; }));
+    EXPECT_TRUE(ButtonsDrawFromTheModel(skin, FData));
+    EXPECT_TRUE(ButtonsDrawFromTheModel(*otherSkin, *own)) << "the other component's form lost its buttons";
+    FManager->UnregisterSkinData(own);
 }
 
 } // namespace

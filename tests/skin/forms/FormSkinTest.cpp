@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 namespace veneer {
 namespace {
@@ -121,7 +123,8 @@ protected:
         return *FForms.back();
     }
 
-    HWND RawWindow(const wchar_t* className, DWORD style, int width = 300, int height = 200, HWND owner = nullptr) {
+    HWND RawWindow(const wchar_t* className, DWORD style, int width = 300, int height = 200,
+                   HWND owner = nullptr) {
         const HWND window = CreateRawWindow(className, style, width, height, owner);
         FRawWindows.push_back(window);
         return window;
@@ -236,21 +239,26 @@ TEST_F(FormSkinTest, AnUnownedWindowLosesItsCaptionAndGetsItBack) {
 }
 
 TEST_F(FormSkinTest, WindowsThatAreNeverSkinned) {
-    FManager->FEnabled = true;
+    // Shown while switched off, then asked directly: the answer cannot depend on whether an activation
+    // reached the hook.
     TForm& tagged = ShowForm(300, 200, 99);
-    EXPECT_FALSE(Skinned(tagged.Handle())) << "Tag 99";
     TForm& other = ShowForm(300, 200, 199);
-    EXPECT_TRUE(PumpUntil([&] { return Skinned(other.Handle()); })) << "Tag 199 is skinned";
+    FManager->FEnabled = true;
+    EXPECT_FALSE(FManager->SkinWindow(tagged.Handle())) << "Tag 99";
+    EXPECT_FALSE(Skinned(tagged.Handle())) << "Tag 99";
+    EXPECT_TRUE(FManager->SkinWindow(other.Handle())) << "Tag 199 is skinned";
 
     const HWND application = RawWindow(L"TApplication", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     EXPECT_FALSE(FManager->SkinWindow(application));
     const HWND parent = RawWindow(L"VeneerFormsParent", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-    const HWND child = CreateRawWindow(L"VeneerFormsChild", WS_CHILD | WS_VISIBLE | WS_CAPTION, 100, 80, parent);
+    const HWND child =
+        CreateRawWindow(L"VeneerFormsChild", WS_CHILD | WS_VISIBLE | WS_CAPTION, 100, 80, parent);
     EXPECT_TRUE(FManager->IsPlainChildWindow(child));
     EXPECT_FALSE(FManager->SkinWindow(child));
     const HWND empty = RawWindow(L"VeneerFormsEmpty", WS_POPUP | WS_VISIBLE, 0, 0);
     EXPECT_FALSE(FManager->SkinWindow(empty));
-    for (HWND window : {application, child, empty}) EXPECT_FALSE(Skinned(window));
+    for (HWND window : {application, child, empty})
+        EXPECT_FALSE(Skinned(window));
 }
 
 TEST_F(FormSkinTest, DialogsTakeTheDialogComponentThenTheMainThenTheFirst) {
@@ -263,9 +271,11 @@ TEST_F(FormSkinTest, DialogsTakeTheDialogComponentThenTheMainThenTheFirst) {
     dialogs.SetSkinFormtype(sfDialog);
     main.SetSkinFormtype(sfMainform);
     FManager->FSkinDatas = {&first};
-    for (HWND window : {messageForm, dialog, plain}) EXPECT_EQ(FManager->ChooseSkinData(window), &first);
+    for (HWND window : {messageForm, dialog, plain})
+        EXPECT_EQ(FManager->ChooseSkinData(window), &first);
     FManager->FSkinDatas = {&first, &main};
-    for (HWND window : {messageForm, dialog, plain}) EXPECT_EQ(FManager->ChooseSkinData(window), &main);
+    for (HWND window : {messageForm, dialog, plain})
+        EXPECT_EQ(FManager->ChooseSkinData(window), &main);
     FManager->FSkinDatas = {&first, &dialogs, &main};
     EXPECT_EQ(FManager->ChooseSkinData(messageForm), &dialogs);
     EXPECT_EQ(FManager->ChooseSkinData(dialog), &dialogs);
@@ -355,16 +365,19 @@ TEST_F(FormSkinTest, BorderAndTitlePixelsAreTheSkinsInBothLooks) {
         {"title", size.cx - TestBorderRight - 3, TestTitleHeight / 2, TitleActive, TitleInactive},
     };
     SendMessageW(window, WM_NCACTIVATE, TRUE, 0);
-    for (const Probe& p : probes) EXPECT_EQ(WindowPixel(window, p.x, p.y), p.active) << p.part;
+    for (const Probe& p : probes)
+        EXPECT_EQ(WindowPixel(window, p.x, p.y), p.active) << p.part;
     SendMessageW(window, WM_NCACTIVATE, FALSE, 0);
-    for (const Probe& p : probes) EXPECT_EQ(WindowPixel(window, p.x, p.y), p.inactive) << p.part;
+    for (const Probe& p : probes)
+        EXPECT_EQ(WindowPixel(window, p.x, p.y), p.inactive) << p.part;
 }
 
 TEST_F(FormSkinTest, TransparentCornersAreCutFromTheRegion) {
     for (const bool corners : {true, false}) {
         SCOPED_TRACE(corners ? "transparent corners" : "opaque skin");
         ASSERT_TRUE(LoadTestSkin(FData, {corners}));
-        const HWND window = RawWindow(corners ? L"VeneerFormsCut" : L"VeneerFormsWhole", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+        const HWND window =
+            RawWindow(corners ? L"VeneerFormsCut" : L"VeneerFormsWhole", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
         ASSERT_NE(SkinNow(window), nullptr);
         const SIZE size = SizeOf(WindowRectOf(window));
         ScopedRegion region(CreateRectRgn(0, 0, 0, 0));
@@ -442,7 +455,8 @@ TEST_F(FormSkinTest, TheSystemPaintsNoCaptionOverTheSkinOnTextAndIconChanges) {
     SetWindowTextW(window, L"Another caption");
     EXPECT_EQ(SampledAfterDefault, TitleActive) << "after WM_SETTEXT";
     SampledAfterDefault = CLR_INVALID;
-    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(LoadIconW(nullptr, IDI_APPLICATION)));
+    SendMessageW(window, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(LoadIconW(nullptr, IDI_APPLICATION)));
     EXPECT_EQ(SampledAfterDefault, TitleActive) << "after WM_SETICON";
     SamplePoint = {-1, -1};
 }
@@ -499,7 +513,7 @@ TEST_F(FormSkinTest, AMessageBoxIsSkinnedAndWidenedToItsCaption) {
     SetMessageFormHook([&](TMessageForm& box) {
         const HWND window = box.Handle();
         const int buttonBefore = WindowRectOf(box.OkButton()->Handle()).left - WindowRectOf(window).left;
-        box.SetCaption(caption); // before the attach finishes, as a program's caption would be
+        box.SetCaption(caption);     // before the attach finishes, as a program's caption would be
         SetForegroundWindow(window); // the test program is not the foreground application of the session
         skinned = PumpUntil([&] {
             TWinSkinForm* skin = SkinManager->FindFormSkin(window);
@@ -508,9 +522,10 @@ TEST_F(FormSkinTest, AMessageBoxIsSkinnedAndWidenedToItsCaption) {
         if (TWinSkinForm* skin = SkinManager->FindFormSkin(window)) {
             width = SizeOf(WindowRectOf(window)).cx;
             // (characters + 7) spaces, the frame, TextShift 10 and TextRightClip 20 of the test skin.
-            needed = (static_cast<int>(caption.size()) + 7) * skin->FSpaceWidth + TestBorderLeft + TestBorderRight +
-                     10 + 20;
-            buttonShift = WindowRectOf(box.OkButton()->Handle()).left - WindowRectOf(window).left - buttonBefore;
+            needed = (static_cast<int>(caption.size()) + 7) * skin->FSpaceWidth + TestBorderLeft +
+                     TestBorderRight + 10 + 20;
+            buttonShift =
+                WindowRectOf(box.OkButton()->Handle()).left - WindowRectOf(window).left - buttonBefore;
         }
         box.SetModalResult(mrOk);
     });
@@ -553,6 +568,91 @@ TEST_F(FormSkinTest, TogglingManyTimesLeavesNothingBehind) {
     EXPECT_TRUE(FManager->FForms.empty());
     FreeSkinManager();
     EXPECT_FALSE(UnhookWindowsHookEx(hook)) << "no hook stays after the manager";
+}
+
+TEST_F(FormSkinTest, ASkinLoadedThenRefreshedByMessageReachesFrameAndRegion) {
+    TForm& form = ShowForm();
+    Switch(true);
+    const HWND window = form.Handle();
+    ASSERT_TRUE(Skinned(window));
+    ScopedRegion region(CreateRectRgn(0, 0, 0, 0));
+    ASSERT_NE(GetWindowRgn(window, region.get()), ERROR);
+    ASSERT_FALSE(PtInRegion(region.get(), 0, 0));
+    ASSERT_TRUE(LoadTestSkin(FData, {false})); // the same frame sizes, no transparent corners
+    SendMessageW(window, WM_SKINREFRESH, 0, 0);
+    ASSERT_NE(GetWindowRgn(window, region.get()), ERROR);
+    EXPECT_TRUE(PtInRegion(region.get(), 0, 0)) << "the region was cut from the old skin's strips";
+    SendMessageW(window, WM_NCACTIVATE, TRUE, 0);
+    EXPECT_EQ(WindowPixel(window, 0, 0), LeftActive);
+}
+
+TEST_F(FormSkinTest, DetachingGivesTheOuterSizeBackExactly) {
+    struct Row {
+        const char* what;
+        bool minimizedAtAttach;
+        bool waitForFinish;
+    };
+    const Row rows[] = {
+        {"detached before WM_SKINFINISH", false, false},
+        {"attached while minimized, restored, detached", true, true},
+        {"attached and finished", false, true},
+    };
+    int index = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        FManager->FEnabled = false; // skinned below, not by the hook when the window is activated
+        const std::wstring className = L"VeneerFormsOuter" + std::to_wstring(index++);
+        const HWND window = RawWindow(className.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 310, 210);
+        if (row.minimizedAtAttach) ShowWindow(window, SW_MINIMIZE);
+        const SIZE size = {310, 210};
+        FManager->FEnabled = true;
+        ASSERT_TRUE(FManager->SkinWindow(window));
+        if (row.waitForFinish) {
+            TWinSkinForm* skin = FManager->FindFormSkin(window);
+            ASSERT_TRUE(PumpUntil([&] { return skin->State == TFormSkinState::Ready; }));
+        }
+        if (row.minimizedAtAttach) SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+        ASSERT_FALSE(IsIconic(window));
+        FManager->FPendingSkinData = &FData;
+        FManager->RequestAction(SkinActionDeactivate, SkinActionDelay);
+        FManager->RunPendingAction();
+        EXPECT_EQ(SizeOf(WindowRectOf(window)).cx, size.cx);
+        EXPECT_EQ(SizeOf(WindowRectOf(window)).cy, size.cy);
+        DestroyWindow(window);
+    }
+}
+
+// A window whose procedure asks for its own skin while the first attach is still under way (as an
+// activation reaching the hook would).
+HWND ReentrantWindow = nullptr;
+bool Reentered = false;
+
+LRESULT CALLBACK ReentrantProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_GETICON && window == ReentrantWindow && !Reentered && SkinManager) {
+        Reentered = true;
+        SkinManager->SkinWindow(window);
+    }
+    return DefWindowProcW(window, msg, wParam, lParam);
+}
+
+TEST_F(FormSkinTest, AWindowIsSkinnedOnceWhenSkinningReentersDuringTheAttach) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = ReentrantProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"VeneerFormsReentrant";
+    RegisterClassW(&wc);
+    const HWND window = CreateWindowExW(0, wc.lpszClassName, L"Reentrant", WS_OVERLAPPEDWINDOW, 40, 40, 300,
+                                        200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    FRawWindows.push_back(window);
+    ReentrantWindow = window;
+    Reentered = false;
+    FManager->FEnabled = true;
+    FManager->SkinWindow(window);
+    ReentrantWindow = nullptr;
+    ASSERT_TRUE(Reentered) << "the attach asked the window for its icon";
+    EXPECT_EQ(std::count_if(FManager->FForms.begin(), FManager->FForms.end(),
+                            [&](TWinSkinForm* skin) { return skin->FHandle == window; }),
+              1);
 }
 
 } // namespace

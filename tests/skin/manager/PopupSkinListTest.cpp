@@ -13,8 +13,8 @@ namespace {
 
 // A window of the system's popup-menu class, as TrackPopupMenu makes one.
 HWND CreatePopupMenuWindow() {
-    return CreateWindowExW(WS_EX_TOOLWINDOW, MAKEINTATOM(32768), L"", WS_POPUP, 0, 0, 80, 60, nullptr, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
+    return CreateWindowExW(WS_EX_TOOLWINDOW, MAKEINTATOM(32768), L"", WS_POPUP, 0, 0, 80, 60, nullptr,
+                           nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 class PopupSkinListTest : public ::testing::Test {
@@ -65,6 +65,18 @@ TEST_F(PopupSkinListTest, WithoutTheMainMenuFamilyOrSwitchedOffNothingIsSkinned)
     FManager->FPopupTracking = true;
     DestroyWindow(popup); // not in the list: only the tracking flag goes
     EXPECT_FALSE(FManager->FPopupTracking);
+}
+
+TEST_F(PopupSkinListTest, FreeingTheManagerGivesALivePopupWindowItsProcedureBack) {
+    FManager->FEnabled = false;
+    const HWND popup = CreatePopupMenuWindow();
+    const LONG_PTR procedure = GetWindowLongPtrW(popup, GWLP_WNDPROC);
+    FManager->FEnabled = true;
+    ASSERT_TRUE(FManager->CreatePopupSkin(popup));
+    ASSERT_NE(GetWindowLongPtrW(popup, GWLP_WNDPROC), procedure);
+    FreeSkinManager();
+    EXPECT_EQ(GetWindowLongPtrW(popup, GWLP_WNDPROC), procedure) << "the window would call a freed skin";
+    DestroyWindow(popup);
 }
 
 } // namespace

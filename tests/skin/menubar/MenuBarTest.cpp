@@ -23,6 +23,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -471,6 +472,73 @@ TEST_F(MenuBarTest, TheBarFollowsSkinAndMenuChanges) {
     EXPECT_EQ(Button(skin, 4).FCaption, "&Tools");
     Switch(false);
     EXPECT_EQ(GetMenu(window), FMenu->Handle()) << "the menu given back is the form's";
+}
+
+// The skin switched off while a drop-down of its bar is open: the manager's timer runs inside the menu
+// loop that the form skin's own window procedure started.
+TEST_F(MenuBarTest, SwitchingOffUnderAnOpenDropDownEndsItAndFreesTheSkinOnlyAfterwards) {
+    TWinSkinForm& skin = SkinnedForm();
+    const HWND window = FForm->Handle();
+    const LONG_PTR skinnedProcedure = GetWindowLongPtrW(window, GWLP_WNDPROC);
+    bool switchedOff = false, trackedFormListed = false, menuOpenAfterSwitchOff = false;
+    FData.OnSkinChanged = [&](TObject*) {
+        ++FChanges;
+        switchedOff = true;
+        // The hook's form is the one whose window procedure is below on the stack: it must still exist.
+        const TWinSkinForm* tracked = MenuTracking().TrackForm;
+        trackedFormListed = tracked == &skin && std::find(FManager->FForms.begin(), FManager->FForms.end(),
+                                                          tracked) != FManager->FForms.end();
+    };
+    // Ticks at 150 ms; the deactivation runs at 250 ms. A tick after it finds the drop-down still open.
+    auto checkOpen = [&] { menuOpenAfterSwitchOff |= switchedOff && MenuTracking().Hook != nullptr; };
+    MenuScript script({[] {}, checkOpen, checkOpen});
+    FData.SetActive(false);
+    PressItem(skin, 0);
+    EXPECT_TRUE(switchedOff);
+    EXPECT_TRUE(trackedFormListed) << "the tracking form skin was freed under its own menu loop";
+    EXPECT_FALSE(menuOpenAfterSwitchOff) << "the skin's going ends its drop-down";
+    EXPECT_EQ(MenuTracking().TrackForm, nullptr);
+    EXPECT_EQ(MenuTracking().Hook, nullptr);
+    // The detach waited for the loop; it is carried out from the timer now.
+    EXPECT_TRUE(PumpUntil([&] { return FManager->FForms.empty(); }));
+    EXPECT_NE(GetWindowLongPtrW(window, GWLP_WNDPROC), skinnedProcedure);
+    EXPECT_EQ(SendMessageW(window, WM_SKINQUERY, 0, 0), 0);
+    EXPECT_EQ(GetMenu(window), FMenu->Handle());
+}
+
+// An item inserted into an open drop-down (an OnClick that rebuilds it) shifts every position after it.
+TEST_F(MenuBarTest, OwnerDrawnTypesGoBackToTheSameItemsWhenTheDropDownChangedWhileOpen) {
+    ShowFormWithMenu();
+    AddItem(FFile, "-");
+    AddItem(FFile, "&Last");
+    Switch(true);
+    TWinSkinForm* skin = FManager->FindFormSkin(FForm->Handle());
+    ASSERT_NE(skin, nullptr);
+    SendMessageW(FForm->Handle(), WM_NCACTIVATE, TRUE, 0);
+    const HMENU file = FFile->Handle();
+    ASSERT_EQ(GetMenuItemCount(file), 4); // Open, Exit, separator, Last
+    MenuScript script({[&] { InsertMenuW(file, 0, MF_BYPOSITION | MF_STRING, 4242, L"Inserted"); }});
+    PressItem(*skin, 0);
+    ASSERT_EQ(GetMenuItemCount(file), 5);
+    auto typeOf = [&](int position) {
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE;
+        GetMenuItemInfoW(file, static_cast<UINT>(position), TRUE, &info);
+        return info.fType;
+    };
+    struct Row {
+        const char* what;
+        int position;
+        UINT type;
+    };
+    const Row rows[] = {{"inserted", 0, MFT_STRING},
+                        {"Open", 1, MFT_STRING},
+                        {"Exit", 2, MFT_STRING},
+                        {"separator", 3, MFT_SEPARATOR},
+                        {"Last", 4, MFT_STRING}};
+    for (const Row& row : rows)
+        EXPECT_EQ(typeOf(row.position), row.type) << row.what;
 }
 
 } // namespace

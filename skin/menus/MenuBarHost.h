@@ -1,0 +1,29 @@
+// What the skinned menu bar needs of the form skin it sits on: its window, its form, whether it looks
+// active, the bar it owns, the MDI buttons that share the band, and (as for every non-client object) which
+// object is hot.
+#pragma once
+
+#include "skin/captions/NCObject.h"
+
+#include <windows.h>
+
+namespace veneer {
+
+class TCustomForm;
+class TWinSkinMenu;
+
+class TMenuBarHost : public TNonClientArea {
+public:
+    virtual HWND HostWindow() const = 0;
+    // The library's form of the window, or nullptr for a window without one.
+    virtual TCustomForm* HostForm() const = 0;
+    virtual bool HostActive() const = 0;
+    // The bar the host owns now, or nullptr.
+    virtual TWinSkinMenu* HostMenuBar() const = 0;
+    // Paints the buttons of a maximized MDI child onto the band picture `dc`, whose origin is the band's
+    // top-left corner.
+    virtual void PaintMdiButtonsOnMenuBar(HDC dc) = 0;
+    void ClearHotObject() { FHotObject = nullptr; }
+};
+
+} // namespace veneer

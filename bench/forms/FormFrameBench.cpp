@@ -98,9 +98,9 @@ int Run() {
         // The parts of a title paint, into a picture of the title's size.
         ScratchSurface picture(754, formSkin->FTitleHeight);
         TCanvas canvas;
-        canvas.SetHandle(picture.Dc());
+        ScopedCanvasDC onPicture(canvas, picture.Dc());
         const RECT titleRect{formSkin->FBorderLeft, 0, 754 - formSkin->FBorderRight, formSkin->FTitleHeight};
-        Measure("  of which the title background", [&] { formSkin->PaintFramePart(3, titleRect, picture.Dc()); });
+        Measure("  of which the title background", [&] { formSkin->PaintFramePart(TFrameBorder::Top, titleRect, picture.Dc()); });
         Measure("  of which the caption text and its background", [&] { formSkin->PaintCaptionText(canvas, titleRect); });
         TDataSkinTitle* element = skin.Title();
         Measure("  (the shared bar drawn transparent with MaskBlt)", [&] {
@@ -113,7 +113,6 @@ int Run() {
             RECT r{60, 0, 400, formSkin->FTitleHeight};
             DrawTextW(dc, L"  Form1", 7, &r, DT_SINGLELINE | DT_END_ELLIPSIS);
         });
-        canvas.SetHandle(nullptr);
     }
     std::printf("ratios to the system's paint: unchanged %.2f, new size %.2f, new pictures %.2f, title %.2f\n",
                 same / system, composed / system, fresh / system, title / system);

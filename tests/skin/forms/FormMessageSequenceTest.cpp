@@ -103,29 +103,37 @@ const ExpectedMessage kDetach[] = {
     {WM_GETMINMAXINFO, Sent | Optional},
     {WM_NCCALCSIZE, Sent | WParam, TRUE},
     {WM_NCPAINT, Sent},
-    {WM_GETTEXT, Sent | Optional}, // Wine reads the caption to paint it
     {WM_ERASEBKGND, Sent | Optional},
     {WM_WINDOWPOSCHANGED, Sent},
     {WM_MOVE, Sent},
     {WM_WINDOWPOSCHANGING, Sent},
     {WM_NCCALCSIZE, Sent | WParam, TRUE},
     {WM_NCPAINT, Sent | Optional}, // Windows may fold it into the previous frame paint
-    {WM_GETTEXT, Sent | Optional},
     {WM_ERASEBKGND, Sent | Optional},
     {WM_WINDOWPOSCHANGED, Sent},
     {WM_PAINT, Optional},
     {WM_ERASEBKGND, Sent | Optional},
 };
 
+// Activation and focus come from the desktop (the window manager hands the activation between the
+// test programs on the display), not from switching the skin: they are left out of the comparison, and
+// with them the caption reads of the activation's frame paint.
+std::unique_ptr<MessageRecorder> RecordSkinSwitch(HWND window) {
+    auto recorder = std::make_unique<MessageRecorder>(window);
+    recorder->Ignore({WM_ACTIVATE, WM_ACTIVATEAPP, WM_NCACTIVATE, WM_SETFOCUS, WM_KILLFOCUS, WM_IME_SETCONTEXT,
+                      WM_IME_NOTIFY, WM_QUERYNEWPALETTE, WM_GETTEXT});
+    return recorder;
+}
+
 TEST_F(FormMessageSequenceTest, AttachPassesOnTheStyleAndFrameChangesButNoFramePainting) {
-    FRecorder = std::make_unique<MessageRecorder>(FForm->Handle());
+    FRecorder = RecordSkinSwitch(FForm->Handle());
     Switch(true);
     ASSERT_NE(FManager->FindFormSkin(FForm->Handle()), nullptr);
     EXPECT_EQ(CompareMessages(FRecorder->Messages(), kAttach), "");
 }
 
 TEST_F(FormMessageSequenceTest, DetachGivesTheFormItsSystemFrameBack) {
-    FRecorder = std::make_unique<MessageRecorder>(FForm->Handle());
+    FRecorder = RecordSkinSwitch(FForm->Handle());
     Switch(true);
     FRecorder->Clear();
     Switch(false);

@@ -27,7 +27,8 @@ endif()
 # veneer_add_test(NAME name SOURCES a.cpp ... [LIBS lib ...] [TIMEOUT seconds] [REAL_CURSOR] [ALONE])
 # One CTest entry per executable: starting Wine once per test case would be far too slow.
 # REAL_CURSOR: the tests move the one mouse cursor of the display, or depend on where it is (hover
-# timers ask the system); such executables never run beside each other in a parallel ctest run.
+# timers ask the system). Nothing runs beside them: another program's window shown under the cursor
+# takes the mouse messages, and two such programs would move the same cursor (both seen in parallel runs).
 # ALONE: nothing runs beside it. For tests that keep a menu open across steps: the window manager
 # gives the activation to whichever program asks, and a menu closes when its program loses it.
 function(veneer_add_test)
@@ -44,10 +45,7 @@ function(veneer_add_test)
   endif()
   add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME} --gtest_output=xml:${report})
   set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
-  if(ARG_REAL_CURSOR)
-    set_tests_properties(${ARG_NAME} PROPERTIES RESOURCE_LOCK real_cursor)
-  endif()
-  if(ARG_ALONE)
+  if(ARG_REAL_CURSOR OR ARG_ALONE)
     set_tests_properties(${ARG_NAME} PROPERTIES RUN_SERIAL ON)
   endif()
   if(VENEER_WINDOWS)

@@ -15,6 +15,7 @@
 
 #include "tests/skin/data-model/SkinFixtures.h"
 #include "tests/skin/manager/MessagePump.h"
+#include "tests/skin/manager/TestManager.h"
 
 #include <gtest/gtest.h>
 
@@ -70,10 +71,7 @@ protected:
         const Bytes package = ReadFileBytes(SkinPackagePath("daylight"));
         FData.SkinStream().WriteBuffer(package.data(), package.size());
         ASSERT_TRUE(FData.LoadSkin());
-        FManager = &EnsureSkinManager();
-        FManager->RegisterSkinData(&FData);
-        FManager->InstallHook();
-        FManager->FReady = 1;
+        FManager = &StartTestManager(FData);
         FManager->FEnabled = true;
     }
 

@@ -10,6 +10,7 @@
 #include "tests/harness/MessageSequence.h"
 #include "tests/skin/forms/FormTestSkin.h"
 #include "tests/skin/manager/MessagePump.h"
+#include "tests/skin/manager/TestManager.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +33,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(LoadTestSkin(FData));
-        FManager = &EnsureSkinManager();
-        FManager->RegisterSkinData(&FData);
-        FManager->InstallHook();
-        FManager->FReady = 1;
+        FManager = &StartTestManager(FData);
         FData.OnSkinChanged = [this](TObject*) { ++FChanges; };
         FForm = std::make_unique<TForm>(nullptr);
         FForm->SetBounds(60, 60, 320, 220);

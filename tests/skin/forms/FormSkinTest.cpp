@@ -14,6 +14,7 @@
 
 #include "tests/skin/forms/FormTestSkin.h"
 #include "tests/skin/manager/MessagePump.h"
+#include "tests/skin/manager/TestManager.h"
 
 #include <gtest/gtest.h>
 
@@ -95,10 +96,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(LoadTestSkin(FData));
-        FManager = &EnsureSkinManager();
-        FManager->RegisterSkinData(&FData);
-        FManager->InstallHook();
-        FManager->FReady = 1; // as after the program's first activation: requests go through the timer
+        FManager = &StartTestManager(FData);
         FData.OnSkinChanged = [this](TObject*) { ++FChanges; };
     }
 

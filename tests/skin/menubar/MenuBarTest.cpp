@@ -17,6 +17,7 @@
 #include "ui/menus/Menus.h"
 
 #include "tests/skin/manager/MessagePump.h"
+#include "tests/skin/manager/TestManager.h"
 #include "tests/skin/menubar/MenuBarTestSkin.h"
 
 #include <gtest/gtest.h>
@@ -104,10 +105,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(LoadMenuBarTestSkin(FData));
-        FManager = &EnsureSkinManager();
-        FManager->RegisterSkinData(&FData);
-        FManager->InstallHook();
-        FManager->FReady = 1;
+        FManager = &StartTestManager(FData);
         FData.OnSkinChanged = [this](TObject*) { ++FChanges; };
     }
 

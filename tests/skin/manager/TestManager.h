@@ -1,0 +1,19 @@
+// The skin manager as the window tests start it: as after the program's first activation.
+#pragma once
+
+#include "skin/data/SkinData.h"
+#include "skin/manager/SkinManager.h"
+
+namespace veneer::testing {
+
+// The manager with `data` registered and its hook in; requests go through the timer, as they do once
+// a window has been activated.
+inline TSkinManage& StartTestManager(TSkinData& data) {
+    TSkinManage& manager = EnsureSkinManager();
+    manager.RegisterSkinData(&data);
+    manager.InstallHook();
+    manager.FReady = ManagerReady;
+    return manager;
+}
+
+} // namespace veneer::testing

@@ -1,0 +1,100 @@
+// TSkinControl: the base of every control skin. It attaches to one control (a library control's
+// WindowProc, a raw window's procedure through a thunk, or a graphic control's WindowProc), sees its
+// messages before and after the control's own procedure, and paints the control from the skin.
+// Attaching is undone by RestoreControl (colour) and the destructor (procedures, list entry).
+#pragma once
+
+#include "ui/controls/WndMethod.h"
+#include "ui/core/Component.h"
+#include "ui/graphics/Color.h"
+
+#include <windows.h>
+
+#include <cstdint>
+
+namespace veneer {
+
+class TCanvas;
+class TControlSkinHost;
+class TGraphicControl;
+class TSkinData;
+class TWinControl;
+
+// Where a control skin is in its life. Detached is used by skins that give their control back early;
+// WindowGone: WM_NCDESTROY passed, the colour is back, and the form skin frees it without restoring.
+enum class TControlSkinState : std::uint8_t { Created = 0, Attached = 1, Detached = 2, WindowGone = 6 };
+
+// The mouse bits kept by the skins that follow the mouse (buttons, combo boxes, up-downs).
+namespace MouseState {
+inline constexpr std::uint8_t Hot = 1;
+inline constexpr std::uint8_t Pressed = 2;
+} // namespace MouseState
+
+class TSkinControl : public TComponent {
+    VENEER_CLASS(TSkinControl, TComponent)
+public:
+    // `owner`: the control it skins (freed with it), or the form skin for a raw child window.
+    explicit TSkinControl(TComponent* owner);
+    ~TSkinControl() override;
+
+    // Attaches to the owner, a windowed control; a second call does nothing. `replaceColor`: the
+    // control's Color becomes the skin's button face while skinned.
+    virtual void AttachControl(TControlSkinHost* form, TSkinData* skinData, bool replaceColor,
+                               TCanvas* canvas);
+    // Attaches to a raw window by replacing its window procedure.
+    virtual void AttachHandle(HWND handle, TSkinData* skinData, TControlSkinHost* form, TCanvas* canvas);
+    // Gives the control back what attaching changed that the destructor does not (its colour).
+    virtual void RestoreControl();
+    // The skin data loaded another skin: colours again and a repaint.
+    virtual void SkinChanged();
+    // Paints now into `dc` (nullptr: the window DC).
+    virtual void PaintControl(HDC dc);
+    // Invalidates and updates the window (a top-level window is left alone).
+    void Redraw();
+
+    HWND Handle() const { return FHandle; }
+    TWinControl* Control() const { return FControl; }
+    TGraphicControl* GraphicControl() const { return FGraphicControl; }
+    TControlSkinHost* Form() const { return FForm; }
+    bool ReplaceColor() const { return FReplaceColor; }
+    void SetReplaceColor(bool value) { FReplaceColor = value; }
+    TControlSkinState SkinState() const { return FSkinState; }
+    // The window rectangle (screen) as of the last paint; the hot-button tracker compares the cursor with it.
+    const RECT& WindowRect() const { return FWindowRect; }
+    std::uint8_t MouseBits() const { return FMouseState; }
+
+protected:
+    // Before the control's own procedure; false consumes the message (Result is what was left in it).
+    virtual bool BeforeDefault(TMessage& message);
+    // After the control's own procedure.
+    virtual void AfterDefault(TMessage& message);
+    // Draws the whole skin of the control into `dc` at `rect` (the window rectangle at the origin).
+    virtual void DrawSkin(HDC dc, const RECT& rect);
+
+    // The replacement window procedure: BeforeDefault, then (unless consumed) the previous one and
+    // AfterDefault.
+    void SkinWndProc(TMessage& message);
+    void CallPrevious(TMessage& message);
+    void FillFace(HDC dc, const RECT& rect) const;
+
+    std::uint8_t FMouseState = 0;
+    TCanvas* FCanvas = nullptr;
+    bool FEnabled = false;
+    bool FFocused = false;
+    String FCaption;
+    WNDPROC FObjectInstance = nullptr;
+    WNDPROC FOldWndProc = nullptr;
+    TSkinData* FSkinData = nullptr;
+    HWND FHandle = nullptr;
+    TWndMethod FOldWindowProc;
+    TWinControl* FControl = nullptr;
+    RECT FWindowRect{};
+    TGraphicControl* FGraphicControl = nullptr;
+    bool FReplaceColor = false;
+    TColor FOldColor = 0;
+    bool FAttached = false;
+    TControlSkinState FSkinState = TControlSkinState::Created;
+    TControlSkinHost* FForm = nullptr;
+};
+
+} // namespace veneer

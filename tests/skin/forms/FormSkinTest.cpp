@@ -313,7 +313,8 @@ TEST_F(FormSkinTest, SizeCommandsWorkWithoutTheBoxesInTheStyle) {
     EXPECT_EQ(skin->WindowState, TSkinWindowState::Maximized);
     RECT maximized{};
     GetWindowRect(window, &maximized);
-    EXPECT_GE(maximized.right - maximized.left, GetSystemMetrics(SM_CXSCREEN)) << "the window manager maximizes";
+    EXPECT_GE(maximized.right - maximized.left, GetSystemMetrics(SM_CXSCREEN))
+        << "the window manager maximizes";
     SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
     EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE) & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0)
         << "the boxes are back only for the length of the command";
@@ -651,6 +652,33 @@ TEST_F(FormSkinTest, AWindowIsSkinnedOnceWhenSkinningReentersDuringTheAttach) {
     EXPECT_EQ(std::count_if(FManager->FForms.begin(), FManager->FForms.end(),
                             [&](TWinSkinForm* skin) { return skin->FHandle == window; }),
               1);
+}
+
+TEST_F(FormSkinTest, TheManagerForgetsTheMdiFrameWhenItsSkinGoes) {
+    // Once switched off and once destroyed while skinned: neither may leave the manager pointing at a
+    // client window or a form that is gone.
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "frame destroyed while skinned" : "skin switched off");
+        auto frame = std::make_unique<TForm>(nullptr);
+        frame->SetFormStyle(fsMDIForm);
+        frame->SetBounds(60, 60, 400, 300);
+        frame->Show();
+        SetForegroundWindow(frame->Handle());
+        Pump(30);
+        Switch(true);
+        ASSERT_TRUE(Skinned(frame->Handle()));
+        EXPECT_EQ(FManager->FMdiClient, frame->ClientHandle());
+        EXPECT_EQ(FManager->FMdiMainForm, frame.get());
+        if (destroy) {
+            FManager->FEnabled = false; // another window activated now must not be skinned in between
+            frame.reset();
+        } else {
+            Switch(false);
+        }
+        EXPECT_EQ(FManager->FMdiClient, nullptr);
+        EXPECT_EQ(FManager->FMdiMainForm, nullptr);
+        FManager->FEnabled = true;
+    }
 }
 
 } // namespace

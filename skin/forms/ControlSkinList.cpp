@@ -62,7 +62,7 @@ void TControlSkinList::SkinChanged() const {
 
 void TControlSkinList::SendMouseLeaveToHotControl() {
     TSkinControl* hot = std::exchange(FHotControl, nullptr);
-    if (hot && hot->Handle()) SendMessageW(hot->Handle(), CM_MOUSELEAVE, 0, 0);
+    if (hot) hot->SendMouseLeave();
 }
 
 bool TControlSkinList::CursorOutsideHotControl(POINT screen) const {

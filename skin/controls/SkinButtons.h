@@ -2,21 +2,51 @@
 // drawn as one frame of the skin's Buttons element with the caption in that state's text colour.
 #pragma once
 
+#include "skin/controls/ControlFrames.h"
 #include "skin/controls/SkinControl.h"
 
 namespace veneer {
+
+class TDataSkinButton;
 
 class TSkinButton : public TSkinControl {
     VENEER_CLASS(TSkinButton, TSkinControl)
 public:
     explicit TSkinButton(TComponent* owner);
     ~TSkinButton() override;
+
+protected:
+    bool BeforeDefault(TMessage& message) override;
+    void AfterDefault(TMessage& message) override;
+    void DrawSkin(HDC dc, const RECT& rect) override;
+
+    // The caption as the button skins show it: the window text, else the control's Caption property.
+    void RefreshCaption();
+    // The face the button shows now (RefreshWindowState first).
+    virtual ButtonFace CurrentFace() const;
+    // The Buttons element when it has a picture to draw; nullptr otherwise.
+    TDataSkinButton* DrawableButtons() const;
+    void SetMouseBit(std::uint8_t bit, bool on);
+
+private:
+    void WMLButtonDown();
+    void WMMouseMove();
+    void WMLButtonUp();
+    void CMMouseEnter();
+    void CMMouseLeave();
+    // What releasing the mouse over the button does: the library control's click, or BN_CLICKED to
+    // the parent of a raw button.
+    void Click();
 };
 
 class TSkinBitButton : public TSkinButton {
     VENEER_CLASS(TSkinBitButton, TSkinButton)
 public:
     explicit TSkinBitButton(TComponent* owner);
+
+protected:
+    void DrawSkin(HDC dc, const RECT& rect) override;
+    ButtonFace CurrentFace() const override;
 };
 
 class TSkinSpeedButton : public TSkinBitButton {
@@ -26,6 +56,17 @@ public:
     ~TSkinSpeedButton() override;
     // Attaches to the owner, a graphic control, through its WindowProc.
     void AttachGraphic(TControlSkinHost* form, TSkinData* skinData, TCanvas* canvas);
+    // Paints the speed button now on its parent's window.
+    void PaintControl(HDC dc) override;
+
+protected:
+    bool BeforeDefault(TMessage& message) override;
+    void AfterDefault(TMessage& message) override;
+    ButtonFace CurrentFace() const override;
+
+private:
+    // The whole button into `dc` at `rect` (the button's place in that DC), composed off screen.
+    void PaintSpeedButton(HDC dc, const RECT& rect);
 };
 
 } // namespace veneer

@@ -2,18 +2,37 @@
 // system's square or circle.
 #pragma once
 
+#include "skin/controls/ControlFrames.h"
 #include "skin/controls/SkinControl.h"
 
 namespace veneer {
 
-class TSkinCheckBox : public TSkinControl {
-    VENEER_CLASS(TSkinCheckBox, TSkinControl)
+// What check boxes and radio buttons share: the messages after which the mark is drawn again, and the
+// drawing of the mark from the strip of their kind.
+class TSkinCheckMark : public TSkinControl {
+    VENEER_CLASS(TSkinCheckMark, TSkinControl)
+public:
+    TSkinCheckMark(TComponent* owner, MarkKind kind);
+
+protected:
+    void AfterDefault(TMessage& message) override;
+    void DrawSkin(HDC dc, const RECT& rect) override;
+
+private:
+    // The mark's look: the window's check state, unless a library control publishes Checked.
+    MarkLook CurrentLook() const;
+
+    MarkKind FKind;
+};
+
+class TSkinCheckBox : public TSkinCheckMark {
+    VENEER_CLASS(TSkinCheckBox, TSkinCheckMark)
 public:
     explicit TSkinCheckBox(TComponent* owner);
 };
 
-class TSkinRadioButton : public TSkinControl {
-    VENEER_CLASS(TSkinRadioButton, TSkinControl)
+class TSkinRadioButton : public TSkinCheckMark {
+    VENEER_CLASS(TSkinRadioButton, TSkinCheckMark)
 public:
     explicit TSkinRadioButton(TComponent* owner);
 };

@@ -11,10 +11,12 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 
 namespace veneer {
 
 class TCanvas;
+class TWindowSubclass;
 class TControlSkinHost;
 class TGraphicControl;
 class TSkinData;
@@ -52,6 +54,10 @@ public:
     // Invalidates and updates the window (a top-level window is left alone).
     void Redraw();
 
+    // Sends CM_MOUSELEAVE to the skinned window, if there is one (the form skin's hot-button tracker
+    // and a button that becomes hot use it on the previous hot button).
+    void SendMouseLeave();
+
     HWND Handle() const { return FHandle; }
     TWinControl* Control() const { return FControl; }
     TGraphicControl* GraphicControl() const { return FGraphicControl; }
@@ -75,15 +81,27 @@ protected:
     // AfterDefault.
     void SkinWndProc(TMessage& message);
     void CallPrevious(TMessage& message);
+    // WM_PAINT for skins that paint the whole control: into the DC in WParam, or between BeginPaint and
+    // EndPaint when there is none. The caller consumes the message.
+    void HandlePaintMessage(TMessage& message);
     void FillFace(HDC dc, const RECT& rect) const;
+    // The window text (at most 999 characters, as the skins always read it).
+    String WindowText() const;
+    // FEnabled and FFocused from the window as it is now.
+    void RefreshWindowState();
+
+    // A token that expires with this skin. Code that calls out (SetFocus, SendMessage to another window,
+    // the control's Click) keeps a copy first and touches nothing of the skin once it has expired: the
+    // call may run a message loop in which skinning is switched off.
+    std::weak_ptr<const bool> AliveToken() const { return FAlive; }
 
     std::uint8_t FMouseState = 0;
     TCanvas* FCanvas = nullptr;
     bool FEnabled = false;
     bool FFocused = false;
     String FCaption;
-    WNDPROC FObjectInstance = nullptr;
-    WNDPROC FOldWndProc = nullptr;
+    // The window-procedure subclass made by AttachHandle; it keeps the procedure it replaced.
+    TWindowSubclass* FSubclass = nullptr;
     TSkinData* FSkinData = nullptr;
     HWND FHandle = nullptr;
     TWndMethod FOldWindowProc;
@@ -95,6 +113,14 @@ protected:
     bool FAttached = false;
     TControlSkinState FSkinState = TControlSkinState::Created;
     TControlSkinHost* FForm = nullptr;
+
+private:
+    // The WindowProc of the control or graphic control back as it was before attaching.
+    void UnhookWindowProc();
+    // Whether the skinned library control is being destroyed (its owner's destructor frees this skin).
+    bool ControlDestroying() const;
+
+    std::shared_ptr<const bool> FAlive = std::make_shared<const bool>(true);
 };
 
 } // namespace veneer

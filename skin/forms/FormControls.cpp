@@ -1,27 +1,56 @@
-// The control skins of a form skin. For now no control is skinned: the form's controls keep their look.
+// The form skin's side of the control skins: discovery, the list and the handlers the mapping installs
+// live in their own objects; these methods hand them what they need of the form skin.
+#include "skin/controls/SkinControl.h"
+#include "skin/forms/ControlDiscovery.h"
 #include "skin/forms/WinSkinForm.h"
 
 namespace veneer {
 
-void TWinSkinForm::SkinComponents(TComponent*) {}
+namespace {
 
-void TWinSkinForm::SkinChildWindows() {}
+void BindHandlers(TWinSkinForm& skin) {
+    // Tool-bar faces are painted only while the form skin is ready (not while it resizes or reskins).
+    skin.FControlHandlers.Bind(skin.FSkinData, skin.FHandle,
+                               [&skin] { return skin.State == TFormSkinState::Ready; });
+}
+
+TControlDiscovery DiscoveryOf(TWinSkinForm& skin) {
+    BindHandlers(skin);
+    return TControlDiscovery(&skin, skin.FForm, skin.FSkinData, skin.FControlSkins, skin.FControlHandlers,
+                             &skin.FControlCanvas);
+}
+
+} // namespace
+
+void TWinSkinForm::SkinComponents(TComponent* form) {
+    DiscoveryOf(*this).SkinComponents(form);
+}
+
+void TWinSkinForm::SkinChildWindows() {
+    DiscoveryOf(*this).SkinChildWindows(FHandle);
+}
 
 void TWinSkinForm::FreeControlSkins() {
-    FHotControl = nullptr;
-    FControlSkins.clear();
+    FControlSkins.FreeControlSkins(FControlHandlers.ToolBarFaceObject());
+    // Every handler that points into this form skin goes with its control skins.
+    FControlHandlers.Restore();
 }
 
-void TWinSkinForm::ControlSkinChanged(TSkinControl*) {}
+void TWinSkinForm::ControlSkinChanged(TSkinControl* control) {
+    control->SkinChanged();
+}
 
-void TWinSkinForm::SetPopupMenusOwnerDraw(TComponent*, bool) {}
+void TWinSkinForm::SetPopupMenusOwnerDraw(TComponent* form, bool ownerDraw) {
+    BindHandlers(*this);
+    FControlHandlers.SetPopupMenusOwnerDraw(form, ownerDraw);
+}
 
 void TWinSkinForm::SendMouseLeaveToHotControl() {
-    FHotControl = nullptr;
+    FControlSkins.SendMouseLeaveToHotControl();
 }
 
-bool TWinSkinForm::CursorOutsideHotControl(POINT) const {
-    return true;
+bool TWinSkinForm::CursorOutsideHotControl(POINT screen) const {
+    return FControlSkins.CursorOutsideHotControl(screen);
 }
 
 } // namespace veneer

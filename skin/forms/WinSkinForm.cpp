@@ -234,8 +234,7 @@ void TWinSkinForm::ApplySkin() {
                 owned->SetColor(FSkinData->ButtonFaceColor);
         // Grids take the face colour as their fixed colour; the component library has no grid.
     }
-    for (TSkinControl* control : std::vector<TSkinControl*>(FControlSkins))
-        ControlSkinChanged(control);
+    FControlSkins.SkinChanged();
     State = TFormSkinState::Reskinning;
     FFramePicture.Invalidate();
     FFramePicture.ForgetStrips();

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "skin/captions/NCObject.h"
+#include "skin/forms/ControlHandlers.h"
+#include "skin/forms/ControlSkinList.h"
 #include "skin/forms/FormSkinTypes.h"
 #include "skin/forms/FramePicture.h"
 #include "skin/forms/FrameLayout.h"
@@ -225,7 +227,7 @@ public:
     TWinSkinMenu* FMenuBar = nullptr;                     // owned; freed by FreeMenuBar
     std::vector<std::unique_ptr<TWinSysButton>> FButtons; // freed by FreeCaptionButtons
     TBitmap FIconBitmap;
-    std::vector<TSkinControl*> FControlSkins;
+    TControlSkinList FControlSkins; // the control skins and the hot button
     int FWindowWidth = 0;
     int FWindowHeight = 0;
     int FRegionWidth = 0;
@@ -236,7 +238,7 @@ public:
     unsigned FStyleFlags = 0;
     TSkinWindowState WindowState = TSkinWindowState::Normal;
     TFormSkinState State = TFormSkinState::New;
-    TSkinControl* FHotControl = nullptr;
+    TControlHandlers FControlHandlers; // menu and tool-bar handlers of the control mapping
 
     // The composed frame pictures kept between paints.
     TFramePicture FFramePicture;

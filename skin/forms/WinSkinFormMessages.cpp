@@ -234,7 +234,7 @@ void TWinSkinForm::WMGetMinMaxInfo(TMessage& message) {
 void TWinSkinForm::WMNCActivate(TMessage& message) {
     FActive = static_cast<unsigned char>(message.WParam & 0xFF);
     if (FHoverTimer) FHoverTimer->SetEnabled(FActive != 0);
-    if (FActive == 0 && FHotControl) SendMouseLeaveToHotControl();
+    if (FActive == 0 && FControlSkins.HotControl()) SendMouseLeaveToHotControl();
     if (!IsMdiChildNotNormal()) PaintNonClient(nullptr);
     // Answered here, so the system never paints its own caption for the new state.
     message.Result = 1;
@@ -295,7 +295,7 @@ void TWinSkinForm::HoverTimer() {
         const POINT inFrame = ScreenToFrame(cursor.x, cursor.y);
         if (!PtInRect(&FHotObject->BoundsRect, inFrame)) FHotObject->MouseLeave();
     }
-    if (!FForm && FHotControl && CursorOutsideHotControl(cursor)) SendMouseLeaveToHotControl();
+    if (!FForm && FControlSkins.HotControl() && CursorOutsideHotControl(cursor)) SendMouseLeaveToHotControl();
 }
 
 POINT TWinSkinForm::ScreenToFrame(int screenX, int screenY) const {

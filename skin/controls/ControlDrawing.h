@@ -1,0 +1,52 @@
+// The drawing every control skin shares: the button face fill, one frame of a skin element, one frame
+// of a mark or arrow strip, and captions. Skins decide what to draw; these routines are the only place
+// that draws it, so no two skins carry their own copy of a loop.
+#pragma once
+
+#include "ui/graphics/Color.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string_view>
+
+namespace veneer {
+
+class TBitmap;
+class TDataSkinObject;
+class TFont;
+
+// A skin colour ready for a raw GDI call: system-colour codes become the system's RGB.
+COLORREF SkinColorRef(TColor color);
+
+// Fills `rect` with a solid brush of `faceColor` (the skin's ButtonFaceColor).
+void FillFace(HDC dc, const RECT& rect, TColor faceColor);
+
+// Frame `frameIndex` (from 1) of `frameCount` of the element's strip, nine-sliced to `rect` with the
+// element's margins and Tile flag; the key colour is left out when the element's Trans is 1. Nothing
+// for an inverted rectangle or an empty image.
+void DrawElement(HDC dc, const RECT& rect, TDataSkinObject& element, int frameIndex, int frameCount);
+
+// Frame `frameIndex` (from 1) of `frameCount` of a horizontal strip, stretched to `rect` as a whole,
+// with the skin key colour transparent. Check and radio marks, up-down arrows.
+void DrawGlyphFrame(HDC dc, const RECT& rect, TBitmap& strip, int frameIndex, int frameCount);
+
+// `text` in the DC's font and text colour, transparent background, measured over several lines; centred
+// with DT_CENTER (otherwise aligned by `alignment` across the full width), and one pixel above the
+// vertical centre. Tabs are expanded.
+void DrawCaption(HDC dc, const RECT& rect, UINT alignment, std::wstring_view text);
+
+// DrawCaption in `font` without its bold, italic, underline and strike-out, in the font's colour, or the
+// system's button shadow colour when not `enabled`. The DC's font and text colour are put back.
+void DrawCaptionText(HDC dc, const RECT& rect, UINT alignment, bool enabled, TFont& font,
+                     std::wstring_view text);
+
+// An image-list icon and a one-line caption side by side in `rect`, the pair aligned left (0), centred
+// (1) or right (2), at least 2 pixels in from the left; the caption ends in an ellipsis when cut. No
+// icon for a null list, an index of -1, or an icon not narrower than the rectangle. The caption is in
+// the DC's font, and in the button shadow colour when not `enabled`.
+void DrawIconText(HDC dc, const RECT& rect, int alignment, std::wstring_view text, int imageIndex,
+                  HIMAGELIST imageList, bool enabled);
+
+} // namespace veneer

@@ -1,0 +1,210 @@
+// Push and glyph buttons: the skin paints the whole button and takes the mouse over, so the control
+// never captures it nor clicks by itself; the click is made on release over a pressed button.
+#include "skin/controls/SkinButtons.h"
+
+#include "skin/controls/ButtonContent.h"
+#include "skin/controls/ControlDrawing.h"
+#include "skin/controls/ControlSkinHost.h"
+#include "skin/data/SkinData.h"
+#include "skin/imaging/OffscreenPicture.h"
+#include "ui/controls/WinControl.h"
+#include "ui/core/ClassBuilder.h"
+#include "ui/core/PropertyAccess.h"
+#include "ui/core/Text.h"
+#include "ui/graphics/Font.h"
+#include "ui/graphics/GdiHandles.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace veneer {
+
+namespace {
+constexpr COLORREF RawDisabledText = RGB(0x80, 0x80, 0x80);
+} // namespace
+
+VENEER_PUBLISH(TSkinButton) {}
+VENEER_PUBLISH(TSkinBitButton) {}
+
+TSkinButton::TSkinButton(TComponent* owner) : TSkinControl(owner) {}
+
+TSkinButton::~TSkinButton() = default;
+
+TDataSkinButton* TSkinButton::DrawableButtons() const {
+    TDataSkinButton* buttons = FSkinData ? FSkinData->Buttons() : nullptr;
+    return buttons && !buttons->Image.Empty() ? buttons : nullptr;
+}
+
+void TSkinButton::SetMouseBit(std::uint8_t bit, bool on) {
+    FMouseState = on ? (FMouseState | bit) : (FMouseState & ~bit);
+}
+
+void TSkinButton::RefreshCaption() {
+    FCaption = WindowText();
+    if (FCaption.empty() && FControl) FCaption = GetStrPropByName(FControl, "Caption");
+}
+
+ButtonFace TSkinButton::CurrentFace() const {
+    ButtonLook look;
+    look.Enabled = FEnabled;
+    look.Focused = FFocused;
+    look.Default = (GetWindowLongPtrW(FHandle, GWL_STYLE) & BS_DEFPUSHBUTTON) != 0;
+    look.Pressed = FMouseState & MouseState::Pressed;
+    look.Hot = FMouseState & MouseState::Hot;
+    return PushButtonFace(look);
+}
+
+bool TSkinButton::BeforeDefault(TMessage& message) {
+    switch (message.Msg) {
+    case WM_PAINT: HandlePaintMessage(message); return false;
+    case WM_ERASEBKGND: message.Result = 1; return false;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: WMLButtonDown(); return false;
+    default: return TSkinControl::BeforeDefault(message);
+    }
+}
+
+void TSkinButton::AfterDefault(TMessage& message) {
+    switch (message.Msg) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+        if (message.WParam == VK_SPACE) {
+            SetMouseBit(MouseState::Pressed, message.Msg == WM_KEYDOWN);
+            Redraw();
+        }
+        break;
+    case WM_MOUSEMOVE: WMMouseMove(); break;
+    case WM_LBUTTONUP: WMLButtonUp(); break;
+    case CM_MOUSEENTER: CMMouseEnter(); break;
+    case CM_MOUSELEAVE: CMMouseLeave(); break;
+    default: TSkinControl::AfterDefault(message); break;
+    }
+}
+
+void TSkinButton::WMLButtonDown() {
+    RefreshWindowState();
+    if (!FFocused) {
+        const std::weak_ptr<const bool> alive = AliveToken();
+        SetFocus(FHandle); // the window losing the focus runs its own code first
+        if (alive.expired()) return;
+    }
+    SetMouseBit(MouseState::Pressed, true);
+    PaintControl(nullptr);
+}
+
+void TSkinButton::WMMouseMove() {
+    if (FMouseState & MouseState::Hot) return;
+    SetMouseBit(MouseState::Hot, true);
+    if (!FForm) {
+        Redraw();
+        return;
+    }
+    TSkinControl* previous = FForm->HotControl();
+    if (previous && previous != this) {
+        const std::weak_ptr<const bool> alive = AliveToken();
+        previous->SendMouseLeave();
+        if (alive.expired()) return;
+    }
+    if (FForm->HotControl() != this) {
+        Redraw();
+        FForm->SetHotControl(this);
+    }
+}
+
+void TSkinButton::WMLButtonUp() {
+    if (!(FMouseState & MouseState::Pressed)) return;
+    SetMouseBit(MouseState::Pressed, false);
+    Redraw();
+    Click();
+}
+
+void TSkinButton::Click() {
+    if (FControl) {
+        // The library control's click path: the notification its window would have sent.
+        FControl->Perform(CN_COMMAND, MAKEWPARAM(0, BN_CLICKED), reinterpret_cast<std::intptr_t>(FHandle));
+    } else if (FHandle) {
+        PostMessageW(GetParent(FHandle), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(FHandle), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(FHandle));
+    }
+}
+
+void TSkinButton::CMMouseEnter() {
+    if (!FEnabled) return;
+    SetMouseBit(MouseState::Hot, true);
+    Redraw();
+    if (FForm) FForm->SetHotControl(this);
+}
+
+void TSkinButton::CMMouseLeave() {
+    if (!FEnabled) return;
+    SetMouseBit(MouseState::Hot, false);
+    SetMouseBit(MouseState::Pressed, false);
+    Redraw();
+    if (FForm && FForm->HotControl() == this) FForm->SetHotControl(nullptr);
+}
+
+void TSkinButton::DrawSkin(HDC dc, const RECT& rect) {
+    TDataSkinButton* buttons = DrawableButtons();
+    if (!buttons) return;
+    RefreshWindowState();
+    RefreshCaption();
+    const ButtonFace face = CurrentFace();
+
+    OffscreenPicture picture(dc, rect);
+    const RECT faceRect{0, 0, picture.Width(), picture.Height()};
+    FillFace(picture.Dc(), faceRect);
+    DrawElement(picture.Dc(), faceRect, *buttons, static_cast<int>(face), ButtonFaceCount);
+
+    // A library control shows its Font; a raw window the font it was given (WM_GETFONT).
+    TFont* font = FControl ? GetObjectPropByName<TFont>(FControl, "Font") : nullptr;
+    HFONT fontHandle =
+        font ? font->Handle() : reinterpret_cast<HFONT>(SendMessageW(FHandle, WM_GETFONT, 0, 0));
+    std::optional<ScopedSelectObject> selected;
+    if (fontHandle) selected.emplace(picture.Dc(), fontHandle);
+    COLORREF colour;
+    if (FControl)
+        colour = SkinColorRef(FEnabled ? FaceTextColour(*buttons, face, font ? font->Color() : clBtnText)
+                                       : clBtnShadow);
+    else
+        colour = FEnabled ? SkinColorRef(FaceTextColour(*buttons, face, FSkinData->ButtonTextColor))
+                          : RawDisabledText;
+    const ScopedTextColor text(picture.Dc(), colour);
+    DrawCaption(picture.Dc(), faceRect, DT_CENTER, Widen(FCaption));
+}
+
+TSkinBitButton::TSkinBitButton(TComponent* owner) : TSkinButton(owner) {}
+
+ButtonFace TSkinBitButton::CurrentFace() const {
+    ButtonLook look;
+    look.Enabled = FEnabled;
+    look.Focused = FFocused;
+    look.Default = IsTrueIdentifier(GetEnumPropByName(FControl, "Default"));
+    look.Pressed = FMouseState & MouseState::Pressed;
+    look.Hot = FMouseState & MouseState::Hot;
+    return BitButtonFace(look);
+}
+
+void TSkinBitButton::DrawSkin(HDC dc, const RECT& rect) {
+    TDataSkinButton* buttons = DrawableButtons();
+    if (!buttons) return;
+    RefreshWindowState();
+    RefreshCaption();
+    const ButtonFace face = CurrentFace();
+
+    OffscreenPicture picture(dc, rect);
+    const RECT faceRect{0, 0, picture.Width(), picture.Height()};
+    FillFace(picture.Dc(), faceRect);
+    DrawElement(picture.Dc(), faceRect, *buttons, static_cast<int>(face), buttons->FrameCount);
+
+    const GlyphButtonContent content = ReadGlyphButtonContent(FControl, Widen(FCaption));
+    HFONT fontHandle = content.Font ? content.Font->Handle()
+                                    : reinterpret_cast<HFONT>(SendMessageW(FHandle, WM_GETFONT, 0, 0));
+    std::optional<ScopedSelectObject> selected;
+    if (fontHandle) selected.emplace(picture.Dc(), fontHandle);
+    const TColor fallback = content.Font ? content.Font->Color() : clBtnText;
+    const COLORREF colour = SkinColorRef(FEnabled ? FaceTextColour(*buttons, face, fallback) : clBtnShadow);
+    DrawGlyphButtonContent(picture.Dc(), SIZE{picture.Width(), picture.Height()}, content, face, FEnabled,
+                           colour, 0);
+}
+
+} // namespace veneer

@@ -1,0 +1,76 @@
+#include "skin/controls/SkinCheckMarks.h"
+
+#include "skin/controls/ButtonContent.h"
+#include "skin/controls/CheckMarkLayout.h"
+#include "skin/controls/ControlDrawing.h"
+#include "skin/data/SkinData.h"
+#include "skin/imaging/FrameBlit.h"
+#include "skin/imaging/OffscreenPicture.h"
+#include "ui/controls/WinControl.h"
+#include "ui/core/ClassBuilder.h"
+#include "ui/core/PropertyAccess.h"
+
+namespace veneer {
+
+namespace {
+// A component message some control libraries send when a check control's state changes.
+constexpr unsigned CM_CHECKSTATECHANGED = 0xB0D0;
+} // namespace
+
+VENEER_PUBLISH(TSkinCheckMark) {}
+VENEER_PUBLISH(TSkinCheckBox) {}
+VENEER_PUBLISH(TSkinRadioButton) {}
+
+TSkinCheckMark::TSkinCheckMark(TComponent* owner, MarkKind kind) : TSkinControl(owner), FKind(kind) {}
+
+TSkinCheckBox::TSkinCheckBox(TComponent* owner) : TSkinCheckMark(owner, MarkKind::Check) {}
+
+TSkinRadioButton::TSkinRadioButton(TComponent* owner) : TSkinCheckMark(owner, MarkKind::Radio) {}
+
+void TSkinCheckMark::AfterDefault(TMessage& message) {
+    switch (message.Msg) {
+    case BM_SETCHECK:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case CM_EXIT:
+    case CM_CHECKSTATECHANGED: Redraw(); break;
+    default: TSkinControl::AfterDefault(message); break;
+    }
+}
+
+MarkLook TSkinCheckMark::CurrentLook() const {
+    MarkLook look;
+    const UINT query = FKind == MarkKind::Check ? BM_GETSTATE : BM_GETCHECK;
+    const LRESULT state = SendMessageW(FHandle, query, 0, 0);
+    look.Checked = (state & BST_CHECKED) != 0;
+    if (FControl && GetPropInfo(FControl, "Checked"))
+        look.Checked = IsTrueIdentifier(GetEnumPropByName(FControl, "Checked"));
+    look.Enabled = (GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_DISABLED) == 0;
+    look.Indeterminate = FKind == MarkKind::Check && (state & BST_INDETERMINATE) != 0;
+    return look;
+}
+
+void TSkinCheckMark::DrawSkin(HDC dc, const RECT& rect) {
+    TDataSkinButton* buttons = FSkinData ? FSkinData->Buttons() : nullptr;
+    if (!buttons) return;
+    TBitmap& strip = FKind == MarkKind::Check ? buttons->CheckImage : buttons->RadioImage;
+    const int frameCount = FKind == MarkKind::Check ? buttons->CheckFrameCount : buttons->RadioFrameCount;
+    if (strip.Empty() || frameCount < 1) return;
+
+    const FrameCell frame = LocateFrame(strip.Width(), strip.Height(), 1, frameCount, false);
+    const bool markOnRight = (GetWindowLongPtrW(FHandle, GWL_STYLE) & BS_LEFTTEXT) != 0;
+    const CheckMarkPlacement place = PlaceCheckMark(FKind, ToPixelRect(rect), frame.Width, frame.Height,
+                                                    GetSystemMetrics(SM_CXMENUCHECK), markOnRight);
+    if (!place.Fill.HasArea()) return;
+
+    // The strip and its mark composed off screen, then copied over the control's own mark at once.
+    OffscreenPicture picture(dc, ToRECT(place.Fill));
+    const RECT local{0, 0, picture.Width(), picture.Height()};
+    FillFace(picture.Dc(), local);
+    const PixelRect mark = Offset(place.Mark, -place.Fill.Left, -place.Fill.Top);
+    DrawGlyphFrame(picture.Dc(), ToRECT(mark), strip, MarkFrame(FKind, CurrentLook(), frameCount),
+                   frameCount);
+}
+
+} // namespace veneer

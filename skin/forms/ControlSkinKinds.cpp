@@ -1,0 +1,84 @@
+#include "skin/forms/ControlSkinKinds.h"
+
+#include "skin/controls/SkinButtons.h"
+#include "skin/controls/SkinCheckMarks.h"
+
+#include <array>
+
+namespace veneer {
+
+namespace {
+
+template <class Skin> TSkinControl* Make(TComponent* owner) {
+    return new Skin(owner);
+}
+
+using TScrollAttach = void (*)(TSkinControl& skin, TWinControl& control, TSkinData* skinData,
+                               bool thumbTracking, TControlSkinHost* form, TCanvas* canvas);
+
+struct TKindEntry {
+    TControlSkinKind Kind;
+    const char* ClassName;
+    TSkinControl* (*Create)(TComponent* owner); // nullptr until that skin is built
+    TScrollAttach AttachScroll = nullptr;       // the scrolling skins' own attach operation
+};
+
+// In the order of TControlSkinKind.
+constexpr std::array<TKindEntry, 20> Kinds{{
+    {TControlSkinKind::None, "", nullptr},
+    {TControlSkinKind::Button, "TSkinButton", &Make<TSkinButton>},
+    {TControlSkinKind::BitButton, "TSkinBitButton", &Make<TSkinBitButton>},
+    {TControlSkinKind::SpeedButton, "TSkinSpeedButton", &Make<TSkinSpeedButton>},
+    {TControlSkinKind::CheckBox, "TSkinCheckBox", &Make<TSkinCheckBox>},
+    {TControlSkinKind::RadioButton, "TSkinRadioButton", &Make<TSkinRadioButton>},
+    {TControlSkinKind::Edit, "TSkinEdit", nullptr},
+    {TControlSkinKind::ComBox, "TSkinComBox", nullptr},
+    {TControlSkinKind::UpDown, "TSkinUpDown", nullptr},
+    {TControlSkinKind::GroupBox, "TSkinGroupBox", nullptr},
+    {TControlSkinKind::Box, "TSkinBox", nullptr},
+    {TControlSkinKind::StatusBar, "TSkinStatusBar", nullptr},
+    {TControlSkinKind::Sizer, "TSkinSizer", nullptr},
+    {TControlSkinKind::Tab, "TSkinTab", nullptr},
+    {TControlSkinKind::Tab31, "TSkinTab31", nullptr},
+    {TControlSkinKind::Progress, "TSkinProgress", nullptr},
+    {TControlSkinKind::TrackBar, "TSkinTrackBar", nullptr},
+    {TControlSkinKind::Scrollbar, "TSkinScrollbar", nullptr},
+    {TControlSkinKind::ListView, "TSkinListView", nullptr},
+    {TControlSkinKind::ScControl, "TSkinScControl", nullptr},
+}};
+
+constexpr bool InKindOrder() {
+    for (std::size_t i = 0; i < Kinds.size(); ++i)
+        if (static_cast<std::size_t>(Kinds[i].Kind) != i) return false;
+    return true;
+}
+static_assert(InKindOrder(), "one entry per kind, in the order of TControlSkinKind");
+
+const TKindEntry& EntryOf(TControlSkinKind kind) {
+    return Kinds[static_cast<std::size_t>(kind)];
+}
+
+} // namespace
+
+const char* ControlSkinClassName(TControlSkinKind kind) {
+    return EntryOf(kind).ClassName;
+}
+
+bool ControlSkinExists(TControlSkinKind kind) {
+    return EntryOf(kind).Create != nullptr;
+}
+
+TSkinControl* CreateControlSkin(TControlSkinKind kind, TComponent* owner) {
+    const auto create = EntryOf(kind).Create;
+    return create ? create(owner) : nullptr;
+}
+
+bool AttachScrollSkin(TControlSkinKind kind, TSkinControl& skin, TWinControl& control, TSkinData* skinData,
+                      bool thumbTracking, TControlSkinHost* form, TCanvas* canvas) {
+    const auto attach = EntryOf(kind).AttachScroll;
+    if (!attach) return false;
+    attach(skin, control, skinData, thumbTracking, form, canvas);
+    return true;
+}
+
+} // namespace veneer

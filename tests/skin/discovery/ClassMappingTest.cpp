@@ -1,0 +1,334 @@
+// The class mapping over real controls on a real form: the class chain, the Skin3rd kinds, the tags that
+// keep a control out, the application's own choice, and the rules for raw child windows. A kind whose
+// skin is not built yet is expected to leave the control unskinned; the same row expects the skin once
+// it exists.
+#include "skin/controls/SkinCheckMarks.h"
+#include "skin/controls/SkinControl.h"
+#include "skin/forms/ControlClassChain.h"
+#include "skin/forms/ControlSkinKinds.h"
+#include "ui/controls/BitBtn.h"
+#include "ui/controls/Buttons.h"
+#include "ui/controls/CustomControl.h"
+#include "ui/controls/GroupBoxes.h"
+#include "ui/controls/Panels.h"
+#include "ui/controls/SpeedButton.h"
+#include "ui/core/ClassBuilder.h"
+#include "ui/menus/Menus.h"
+
+#include "tests/skin/discovery/DiscoveryFixture.h"
+
+#include <commctrl.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace veneer::testing {
+
+// Small classes under names the chain knows only by name, or that no library class has.
+class TTabSet : public TButton {
+    VENEER_CLASS(TTabSet, TButton)
+public:
+    using TButton::TButton;
+};
+VENEER_PUBLISH(TTabSet) {}
+
+class TDBNavigator : public TButton {
+    VENEER_CLASS(TDBNavigator, TButton)
+public:
+    using TButton::TButton;
+};
+VENEER_PUBLISH(TDBNavigator) {}
+
+class TMVCPanel : public TCustomControl {
+    VENEER_CLASS(TMVCPanel, TCustomControl)
+public:
+    using TCustomControl::TCustomControl;
+};
+VENEER_PUBLISH(TMVCPanel) {}
+
+// A button of another library: not a TButton.
+class TOtherButton : public TPanel {
+    VENEER_CLASS(TOtherButton, TPanel)
+public:
+    using TPanel::TPanel;
+};
+VENEER_PUBLISH(TOtherButton) {}
+
+namespace {
+
+// What a control of a row should show: the kind's skin once it is built, nothing before.
+String Expected(TControlSkinKind kind) {
+    return ControlSkinExists(kind) ? ControlSkinClassName(kind) : "";
+}
+
+class ClassMappingTest : public DiscoveryTest {
+public:
+    template <class T> T& PlaceOn(TForm& form) { return Place<T>(form); }
+
+protected:
+    // The class name of the skin of `control` (windowed or graphic); empty when it has none.
+    String SkinFor(TControl& control) const {
+        for (const TSkinControl* skin : FSkins.Skins())
+            if (static_cast<const TControl*>(skin->GraphicControl()) == &control) return skin->ClassName();
+        auto* windowed = dynamic_cast<TWinControl*>(&control);
+        return windowed && windowed->HandleAllocated() ? SkinOf(windowed->Handle()) : String();
+    }
+
+    void UseSkin3rd(const std::vector<String>& lines) {
+        TStringList list;
+        for (const String& line : lines)
+            list.Add(line);
+        FData.SetSkin3rd(list);
+    }
+};
+
+struct MappingCase {
+    const char* What;
+    std::function<TControl&(ClassMappingTest&, TForm&)> Make;
+    TControlSkinKind Expected;
+    int Tag = 0;
+    TSkinControlTypes Without{};
+    std::vector<String> Skin3rd{};
+};
+
+} // namespace
+
+TEST_F(ClassMappingTest, EachControlGetsTheSkinOfTheFirstRowOrKindThatApplies) {
+    using K = TControlSkinKind;
+    const auto make = [](auto tag) {
+        using T = typename decltype(tag)::type;
+        return [](ClassMappingTest& test, TForm& form) -> TControl& { return test.PlaceOn<T>(form); };
+    };
+    const auto button = make(std::type_identity<TButton>{});
+    const auto other = make(std::type_identity<TOtherButton>{});
+    const MappingCase cases[] = {
+        {"a push button", button, K::Button},
+        {"a push button without xcButton", button, K::None, 0, {xcButton}},
+        {"a glyph button", make(std::type_identity<TBitBtn>{}), K::BitButton},
+        {"a glyph button without xcBitBtn: unskinned although xcButton is on",
+         make(std::type_identity<TBitBtn>{}),
+         K::None,
+         0,
+         {xcBitBtn}},
+        {"a speed button", make(std::type_identity<TSpeedButton>{}), K::SpeedButton},
+        {"a speed button without xcSpeedButton",
+         make(std::type_identity<TSpeedButton>{}),
+         K::None,
+         0,
+         {xcSpeedButton}},
+        {"a check box", make(std::type_identity<TCheckBox>{}), K::CheckBox},
+        {"a check box without xcCheckBox", make(std::type_identity<TCheckBox>{}), K::None, 0, {xcCheckBox}},
+        {"a radio button", make(std::type_identity<TRadioButton>{}), K::RadioButton},
+        {"a radio button without xcRadioButton",
+         make(std::type_identity<TRadioButton>{}),
+         K::None,
+         0,
+         {xcRadioButton}},
+        // DisableTag 99: the remainder of Tag by 100 keeps the sign of Tag.
+        {"Tag 99", button, K::None, 99},
+        {"Tag 199", button, K::None, 199},
+        {"Tag 1099", button, K::None, 1099},
+        {"Tag -1 (remainder -1)", button, K::Button, -1},
+        {"Tag -99 (remainder -99)", button, K::Button, -99},
+        {"Tag 100", button, K::Button, 100},
+        // Skin3rd comes before the chain, and a line that names the class decides whatever its kind.
+        {"another library's button mapped to button", other, K::Button, 0, {}, {"TOtherButton=button"}},
+        {"class and kind in other letter cases", other, K::Button, 0, {}, {"tOTHERbutton=BUTTON"}},
+        {"the kind 'Checkbox' is 'checkbox'", other, K::CheckBox, 0, {}, {"TOtherButton=Checkbox"}},
+        {"a kind with a trailing space", other, K::None, 0, {}, {"TOtherButton=button "}},
+        {"an unknown kind", other, K::None, 0, {}, {"TOtherButton=knob"}},
+        {"a kind whose gate is off", other, K::None, 0, {xcButton}, {"TOtherButton=button"}},
+        {"nil keeps a button unskinned", button, K::None, 0, {}, {"TButton=nil"}},
+        {"the first line for the class wins", button, K::None, 0, {}, {"TButton=nil", "TButton=button"}},
+        {"a longer class name is another class", button, K::Button, 0, {}, {"TButtonX=nil"}},
+        {"a button mapped to bitbtn (gated by xcButton)",
+         button,
+         K::BitButton,
+         0,
+         {xcBitBtn},
+         {"TButton=bitbtn"}},
+        {"another library's control without a line: the chain (a panel)", other, K::Box},
+        // Rows matched by name only.
+        {"a class named TTabSet without Tabs in the skin goes on down the chain",
+         make(std::type_identity<TTabSet>{}), K::Button},
+        {"a class named TDBNavigator ends the chain with the box skin",
+         make(std::type_identity<TDBNavigator>{}), K::Box},
+    };
+    for (const MappingCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        FData.SetSkinControls(AllSkinControls() - c.Without);
+        UseSkin3rd(c.Skin3rd);
+        TForm& form = NewForm();
+        TControl& control = c.Make(*this, form);
+        control.SetTag(c.Tag);
+        Discover(form);
+        EXPECT_EQ(SkinFor(control), Expected(c.Expected));
+        FSkins.FreeControlSkins();
+    }
+}
+
+TEST_F(ClassMappingTest, ContainersWalkTheComponentsTheyOwn) {
+    struct Case {
+        const char* What;
+        std::function<TWinControl&(ClassMappingTest&, TForm&)> MakeContainer;
+        TSkinControlTypes Without;
+        bool InnerSkinned;
+    };
+    const Case cases[] = {
+        {"a group box",
+         [](ClassMappingTest& t, TForm& f) -> TWinControl& { return t.PlaceOn<TGroupBox>(f); },
+         {},
+         true},
+        {"a group box without xcPanel is not walked",
+         [](ClassMappingTest& t, TForm& f) -> TWinControl& { return t.PlaceOn<TGroupBox>(f); },
+         {xcPanel},
+         false},
+        {"a class named TMVCPanel (no gate)",
+         [](ClassMappingTest& t, TForm& f) -> TWinControl& { return t.PlaceOn<TMVCPanel>(f); },
+         {xcPanel},
+         true},
+        {"a plain custom control is not walked",
+         [](ClassMappingTest& t, TForm& f) -> TWinControl& { return t.PlaceOn<TCustomControl>(f); },
+         {},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        FData.SetSkinControls(AllSkinControls() - c.Without);
+        TForm& form = NewForm();
+        TWinControl& container = c.MakeContainer(*this, form);
+        auto* inner = new TCheckBox(&container); // owned by the container, not by the form
+        inner->SetParent(&container);
+        Discover(form);
+        EXPECT_EQ(SkinFor(*inner), c.InnerSkinned ? "TSkinCheckBox" : "");
+        FSkins.FreeControlSkins();
+    }
+}
+
+TEST_F(ClassMappingTest, RadioGroupsSkinTheirButtonsByTheChainOrByTheirSkin3rdKind) {
+    struct Case {
+        const char* What;
+        TSkinControlTypes Without;
+        std::vector<String> Skin3rd;
+        const char* ButtonSkin;
+    };
+    const Case cases[] = {
+        {"the chain", {}, {}, "TSkinRadioButton"},
+        {"the chain without xcRadioButton", {xcRadioButton}, {}, ""},
+        {"kind radiogroup", {}, {"TRadioGroup=radiogroup"}, "TSkinRadioButton"},
+        {"kind radiogroup without xcGroupBox skins nothing, not even the buttons",
+         {xcGroupBox},
+         {"TRadioGroup=radiogroup"},
+         ""},
+        {"kind radiogroup without xcRadioButton", {xcRadioButton}, {"TRadioGroup=radiogroup"}, ""},
+        {"kind checkgroup gives check boxes", {}, {"TRadioGroup=checkgroup"}, "TSkinCheckBox"},
+        {"kind checkgroup without xcPanel", {xcPanel}, {"TRadioGroup=checkgroup"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        FData.SetSkinControls(AllSkinControls() - c.Without);
+        UseSkin3rd(c.Skin3rd);
+        TForm& form = NewForm();
+        auto& group = PlaceOn<TRadioGroup>(form);
+        group.SetBounds(10, 10, 200, 120);
+        TStringList items;
+        items.Add("One");
+        items.Add("Two");
+        group.SetItems(&items);
+        Discover(form);
+        ASSERT_EQ(group.ButtonCount(), 2);
+        for (int i = 0; i < group.ButtonCount(); ++i)
+            EXPECT_EQ(SkinFor(*group.Buttons(i)), c.ButtonSkin) << "button " << i;
+        FSkins.FreeControlSkins();
+    }
+}
+
+TEST_F(ClassMappingTest, TheApplicationChoosesFirstAndIsAskedForEveryComponent) {
+    TForm& form = NewForm();
+    TButton& chosen = PlaceOn<TButton>(form);
+    TButton& declined = PlaceOn<TButton>(form);
+    TButton& odd = PlaceOn<TButton>(form);
+    auto* menu = new TPopupMenu(&form);
+    TComponent notASkin(nullptr);
+    std::vector<String> asked;
+    FData.OnSkinControl = [&](TComponent* sender, TSkinData* skinData, TComponent* container,
+                              TComponent* control, const String& controlClass, TComponent*& skinned) {
+        EXPECT_EQ(sender, &FFormSkin);
+        EXPECT_EQ(skinData, &FData);
+        EXPECT_EQ(container, &form);
+        asked.push_back(controlClass);
+        if (control == &chosen) skinned = new TSkinCheckBox(&chosen); // any skin the application likes
+        if (control == &odd) skinned = &notASkin;                     // not a skin: the engine maps it
+        (void)declined;
+    };
+    Discover(form);
+    EXPECT_EQ(SkinFor(chosen), "TSkinCheckBox");
+    EXPECT_EQ(FSkins.FindControlSkin(chosen.Handle())->SkinState(), TControlSkinState::Attached);
+    EXPECT_EQ(SkinFor(declined), "TSkinButton");
+    EXPECT_EQ(SkinFor(odd), "TSkinButton");
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "TPOPUPMENU"), asked.end())
+        << "non-visual components too";
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "TBUTTON"), 3);
+    (void)menu;
+
+    // A second walk skins nothing twice and asks nothing of skinned controls.
+    const int skins = FSkins.Count();
+    asked.clear();
+    Discover(form);
+    EXPECT_EQ(FSkins.Count(), skins);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "TBUTTON"), 0);
+}
+
+TEST_F(ClassMappingTest, OnAPrintPreviewFormAControlWithoutAWindowCountsAsSkinned) {
+    // So that the walk does not force its window into existence; elsewhere it is not skinned yet.
+    for (const char* name : {"ReportPreviewForm", "ReportForm"}) {
+        SCOPED_TRACE(name);
+        TForm& form = NewForm();
+        form.SetName(name);
+        PlaceOn<TButton>(form);
+        Discover(form);
+        ASSERT_EQ(FSkins.Count(), 1);
+        auto* windowless = new TButton(&form); // no parent: no window yet
+        const TControlDiscovery discovery(&FFormSkin, &form, &FData, FSkins, FHandlers, &FCanvas);
+        EXPECT_EQ(discovery.IsControlSkinned(windowless), std::string(name) == "ReportPreviewForm");
+        EXPECT_FALSE(windowless->HandleAllocated());
+        FSkins.FreeControlSkins();
+    }
+}
+
+TEST(RawWindowSkinKind, ByClassAndStyle) {
+    using K = TControlSkinKind;
+    struct Case {
+        const char* What;
+        const char* ClassName;
+        LONG_PTR Style;
+        K Kind;
+    };
+    const Case cases[] = {
+        {"push button", "button", BS_PUSHBUTTON, K::Button},
+        {"default push button", "button", BS_DEFPUSHBUTTON, K::Button},
+        {"check box", "button", BS_CHECKBOX, K::CheckBox},
+        {"automatic check box", "button", BS_AUTOCHECKBOX, K::CheckBox},
+        {"three-state", "button", BS_3STATE, K::CheckBox},
+        {"automatic three-state", "button", BS_AUTO3STATE, K::CheckBox},
+        {"radio button", "button", BS_RADIOBUTTON, K::RadioButton},
+        {"automatic radio button", "button", BS_AUTORADIOBUTTON, K::RadioButton},
+        {"group box", "button", BS_GROUPBOX, K::None},
+        {"owner-drawn button: the program paints it", "button", BS_OWNERDRAW, K::None},
+        {"other style bits do not count", "button", BS_AUTOCHECKBOX | WS_TABSTOP | BS_MULTILINE, K::CheckBox},
+        {"drop-down combo box", "combobox", CBS_DROPDOWN, K::ComBox},
+        {"drop-down list", "combobox", CBS_DROPDOWNLIST, K::ComBox},
+        {"simple combo box", "combobox", CBS_SIMPLE, K::None},
+        {"extended combo box", "comboboxex32", 0, K::ComBox},
+        {"scroll bar", "scrollbar", SBS_SIZEGRIP, K::Sizer},
+        {"tab control", "systabcontrol32", 0, K::Tab},
+        {"owner-drawn tab control", "systabcontrol32", TCS_OWNERDRAWFIXED, K::None},
+        {"edit", "edit", ES_MULTILINE, K::Edit},
+        {"static", "static", 0, K::None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RawWindowSkinKind(c.ClassName, c.Style), c.Kind) << c.What;
+}
+
+} // namespace veneer::testing

@@ -95,20 +95,22 @@ void TSkinButton::WMLButtonDown() {
 void TSkinButton::WMMouseMove() {
     if (FMouseState & MouseState::Hot) return;
     SetMouseBit(MouseState::Hot, true);
-    if (!FForm) {
-        Redraw();
-        return;
-    }
+    if (FForm && FForm->HotControl() == this) return;
+    Redraw();
+    BecomeHot();
+}
+
+bool TSkinButton::BecomeHot() {
+    if (!FForm) return true;
     TSkinControl* previous = FForm->HotControl();
-    if (previous && previous != this) {
+    if (previous == this) return true;
+    if (previous) {
         const std::weak_ptr<const bool> alive = AliveToken();
         previous->SendMouseLeave();
-        if (alive.expired()) return;
+        if (alive.expired()) return false;
     }
-    if (FForm->HotControl() != this) {
-        Redraw();
-        FForm->SetHotControl(this);
-    }
+    FForm->SetHotControl(this);
+    return true;
 }
 
 void TSkinButton::WMLButtonUp() {
@@ -132,7 +134,7 @@ void TSkinButton::CMMouseEnter() {
     if (!FEnabled) return;
     SetMouseBit(MouseState::Hot, true);
     Redraw();
-    if (FForm) FForm->SetHotControl(this);
+    BecomeHot();
 }
 
 void TSkinButton::CMMouseLeave() {

@@ -91,6 +91,8 @@ void TWinSkinForm::LoadCaptionFont() {
 
 void TWinSkinForm::AttachForm(TSkinData* skinData, TCustomForm* form) {
     FForm = form;
+    // Saved before anything can fail: an attach that throws is undone by Detach, which gives it back.
+    FSavedColor = form->Color();
     form->SetAutoScroll(false);
     const bool frameSkinned = HasMainMenuSkin(skinData);
     if (frameSkinned) {
@@ -98,7 +100,6 @@ void TWinSkinForm::AttachForm(TSkinData* skinData, TCustomForm* form) {
         form->WindowProc = TWndMethod::Of<&TWinSkinForm::FormWindowProc>(this);
     }
     AttachWindow(skinData);
-    FSavedColor = form->Color();
     form->SetColor(skinData->ButtonFaceColor);
     if (frameSkinned) SetPopupMenusOwnerDraw(form, true);
 }

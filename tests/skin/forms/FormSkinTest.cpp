@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace veneer {
@@ -679,6 +680,40 @@ TEST_F(FormSkinTest, TheManagerForgetsTheMdiFrameWhenItsSkinGoes) {
         EXPECT_EQ(FManager->FMdiMainForm, nullptr);
         FManager->FEnabled = true;
     }
+}
+
+TEST_F(FormSkinTest, AnAttachThatThrowsLeavesTheFormAsItWas) {
+    TForm& form = ShowForm();
+    auto* button = new TButton(&form);
+    button->SetParent(&form);
+    button->SetBounds(10, 10, 90, 26);
+    const HWND window = form.Handle();
+    const LONG_PTR procedure = GetWindowLongPtrW(window, GWLP_WNDPROC);
+    const TWndMethod formProc = form.WindowProc;
+    const TWndMethod buttonProc = button->WindowProc;
+    const TColor color = form.Color();
+    const SIZE size = SizeOf(WindowRectOf(window));
+    const int components = form.ComponentCount();
+    const int instances = ObjectInstanceCount();
+    // The application's own handler fails half-way through the attach, after the frame is taken.
+    FData.OnSkinControl = [&](TComponent*, TSkinData*, TComponent*, TComponent* control, const String&,
+                              TComponent*&) {
+        if (control == button) throw std::runtime_error("the application's handler failed");
+    };
+    FManager->FEnabled = true;
+    EXPECT_FALSE(FManager->SkinWindow(window));
+    EXPECT_EQ(FManager->FindFormSkin(window), nullptr);
+    EXPECT_TRUE(FManager->FForms.empty());
+    EXPECT_FALSE(Skinned(window));
+    EXPECT_EQ(GetWindowLongPtrW(window, GWLP_WNDPROC), procedure);
+    EXPECT_TRUE(form.WindowProc == formProc);
+    EXPECT_TRUE(button->WindowProc == buttonProc);
+    EXPECT_EQ(form.Color(), color);
+    EXPECT_EQ(SizeOf(WindowRectOf(window)).cx, size.cx);
+    EXPECT_EQ(SizeOf(WindowRectOf(window)).cy, size.cy);
+    EXPECT_EQ(form.ComponentCount(), components) << "the half-made skin left its owner";
+    EXPECT_EQ(ObjectInstanceCount(), instances);
+    FData.OnSkinControl = nullptr;
 }
 
 } // namespace

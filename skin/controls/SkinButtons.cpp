@@ -155,7 +155,8 @@ void TSkinButton::DrawSkin(HDC dc, const RECT& rect) {
     OffscreenPicture picture(dc, rect);
     const RECT faceRect{0, 0, picture.Width(), picture.Height()};
     FillFace(picture.Dc(), faceRect);
-    DrawElement(picture.Dc(), faceRect, *buttons, static_cast<int>(face), ButtonFaceCount);
+    DrawElementOnFace(picture.Picture(), faceRect, *buttons, static_cast<int>(face), ButtonFaceCount,
+                      FaceColor());
 
     // A library control shows its Font; a raw window the font it was given (WM_GETFONT).
     TFont* font = FControl ? GetObjectPropByName<TFont>(FControl, "Font") : nullptr;
@@ -196,7 +197,8 @@ void TSkinBitButton::DrawSkin(HDC dc, const RECT& rect) {
     OffscreenPicture picture(dc, rect);
     const RECT faceRect{0, 0, picture.Width(), picture.Height()};
     FillFace(picture.Dc(), faceRect);
-    DrawElement(picture.Dc(), faceRect, *buttons, static_cast<int>(face), buttons->FrameCount);
+    DrawElementOnFace(picture.Picture(), faceRect, *buttons, static_cast<int>(face), buttons->FrameCount,
+                      FaceColor());
 
     const GlyphButtonContent content = ReadGlyphButtonContent(FControl, Widen(FCaption));
     HFONT fontHandle = content.Font ? content.Font->Handle()

@@ -7,6 +7,9 @@
 #include "skin/controls/SkinButtons.h"
 #include "skin/imaging/ScratchPicture.h"
 #include "ui/controls/Buttons.h"
+#include "ui/graphics/Bitmap.h"
+#include "ui/graphics/Canvas.h"
+#include "ui/graphics/ImageList.h"
 
 namespace veneer::testing {
 namespace {
@@ -101,6 +104,49 @@ TEST(ControlCaption, DrawsOnePixelAboveTheCentreAndLeavesTheDcAsItWas) {
         }
     EXPECT_GT(inside, 0);
     EXPECT_EQ(outside, 0);
+}
+
+TEST(ControlIconText, PlacesTheIconByAlignmentAndLeavesNoIconItCannotShow) {
+    TImageList images(nullptr);
+    images.SetSize(16, 16);
+    TBitmap red;
+    red.SetPixelFormat(pf24bit);
+    red.SetSize(16, 16);
+    red.Canvas().Brush().SetColor(static_cast<TColor>(RGB(255, 0, 0)));
+    red.Canvas().FillRect(RECT{0, 0, 16, 16});
+    images.Add(red, nullptr);
+    const struct {
+        const char* what;
+        int width;
+        int alignment;
+        int index;
+        LONG iconLeft; // -1: no icon drawn
+    } cases[] = {
+        {"left", 100, 0, 0, 2},
+        {"centre", 100, 1, 0, (100 - 16) / 2},
+        {"right", 100, 2, 0, 100 - 16 - 2},
+        {"centre never closer than 2 to the left", 18, 1, 0, 2},
+        {"no image index", 100, 0, -1, -1},
+        {"icon as wide as the rectangle", 16, 0, 0, -1},
+    };
+    for (const auto& c : cases) {
+        ScratchPicture picture(120, 24);
+        const RECT whole{0, 0, 120, 24};
+        FillRect(picture.Dc(), &whole, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        DrawIconText(picture.Dc(), RECT{0, 0, c.width, 24}, c.alignment, L"", c.index, images.Handle(), true);
+        LONG left = -1, top = -1;
+        for (int y = 0; y < 24 && left < 0; ++y)
+            for (int x = 0; x < 120; ++x)
+                if (PixelOf(picture, x, y) == RGB(255, 0, 0)) {
+                    left = x;
+                    top = y;
+                    break;
+                }
+        EXPECT_EQ(left, c.iconLeft) << c.what;
+        if (c.iconLeft >= 0) {
+            EXPECT_EQ(top, (24 - 16) / 2) << c.what;
+        }
+    }
 }
 
 } // namespace

@@ -77,6 +77,9 @@ void TSkinButton::AfterDefault(TMessage& message) {
     case WM_LBUTTONUP: WMLButtonUp(); break;
     case CM_MOUSEENTER: CMMouseEnter(); break;
     case CM_MOUSELEAVE: CMMouseLeave(); break;
+    // The system's button paints itself at once on these, with no WM_PAINT: cover it again.
+    case BM_SETSTATE:
+    case BM_SETSTYLE: Redraw(); break;
     default: TSkinControl::AfterDefault(message); break;
     }
 }

@@ -13,11 +13,11 @@ class TSkinCheckMark : public TSkinControl {
     VENEER_CLASS(TSkinCheckMark, TSkinControl)
 public:
     TSkinCheckMark(TComponent* owner, MarkKind kind);
+    void SkinChanged() override;
 
 protected:
     void AfterDefault(TMessage& message) override;
     void DrawSkin(HDC dc, const RECT& rect) override;
-    void SkinChanged() override;
 
 private:
     // The mark's look: the window's check state, unless a library control publishes Checked.

@@ -43,7 +43,8 @@ public:
     // control's Color becomes the skin's button face while skinned.
     virtual void AttachControl(TControlSkinHost* form, TSkinData* skinData, bool replaceColor,
                                TCanvas* canvas);
-    // Attaches to a raw window by replacing its window procedure.
+    // Attaches to a raw window by replacing its window procedure (once, however often it is called). If
+    // another procedure is put on top later, freeing the skin leaves ours in the chain as a forwarder.
     virtual void AttachHandle(HWND handle, TSkinData* skinData, TControlSkinHost* form, TCanvas* canvas);
     // Gives the control back what attaching changed that the destructor does not (its colour).
     virtual void RestoreControl();

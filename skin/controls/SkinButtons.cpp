@@ -77,6 +77,9 @@ void TSkinButton::AfterDefault(TMessage& message) {
     case WM_LBUTTONUP: WMLButtonUp(); break;
     case CM_MOUSEENTER: CMMouseEnter(); break;
     case CM_MOUSELEAVE: CMMouseLeave(); break;
+    // The system's button paints itself at once on these, with no WM_PAINT: cover it again.
+    case BM_SETSTATE:
+    case BM_SETSTYLE: Redraw(); break;
     default: TSkinControl::AfterDefault(message); break;
     }
 }
@@ -145,6 +148,24 @@ void TSkinButton::CMMouseLeave() {
     if (FForm && FForm->HotControl() == this) FForm->SetHotControl(nullptr);
 }
 
+void TSkinButton::DrawFace(const OffscreenPicture& picture, TDataSkinButton& buttons, ButtonFace face,
+                           int frameCount) const {
+    const RECT whole{0, 0, picture.Width(), picture.Height()};
+    FillFace(picture.Dc(), whole);
+    DrawElementOnFace(picture.Picture(), whole, buttons, static_cast<int>(face), frameCount, FaceColor());
+}
+
+COLORREF TSkinButton::ControlCaptionColour(const TDataSkinButton& buttons, ButtonFace face, bool enabled,
+                                           const TFont* font) {
+    if (!enabled) return SkinColorRef(clBtnShadow);
+    return SkinColorRef(FaceTextColour(buttons, face, font ? font->Color() : clBtnText));
+}
+
+HFONT TSkinButton::CaptionFont(TFont* font) const {
+    if (font) return font->Handle();
+    return FHandle ? reinterpret_cast<HFONT>(SendMessageW(FHandle, WM_GETFONT, 0, 0)) : nullptr;
+}
+
 void TSkinButton::DrawSkin(HDC dc, const RECT& rect) {
     TDataSkinButton* buttons = DrawableButtons();
     if (!buttons) return;
@@ -153,25 +174,17 @@ void TSkinButton::DrawSkin(HDC dc, const RECT& rect) {
     const ButtonFace face = CurrentFace();
 
     OffscreenPicture picture(dc, rect);
-    const RECT faceRect{0, 0, picture.Width(), picture.Height()};
-    FillFace(picture.Dc(), faceRect);
-    DrawElement(picture.Dc(), faceRect, *buttons, static_cast<int>(face), ButtonFaceCount);
-
-    // A library control shows its Font; a raw window the font it was given (WM_GETFONT).
+    DrawFace(picture, *buttons, face, ButtonFaceCount);
     TFont* font = FControl ? GetObjectPropByName<TFont>(FControl, "Font") : nullptr;
-    HFONT fontHandle =
-        font ? font->Handle() : reinterpret_cast<HFONT>(SendMessageW(FHandle, WM_GETFONT, 0, 0));
     std::optional<ScopedSelectObject> selected;
-    if (fontHandle) selected.emplace(picture.Dc(), fontHandle);
-    COLORREF colour;
-    if (FControl)
-        colour = SkinColorRef(FEnabled ? FaceTextColour(*buttons, face, font ? font->Color() : clBtnText)
-                                       : clBtnShadow);
-    else
-        colour = FEnabled ? SkinColorRef(FaceTextColour(*buttons, face, FSkinData->ButtonTextColor))
-                          : RawDisabledText;
+    if (HFONT captionFont = CaptionFont(font)) selected.emplace(picture.Dc(), captionFont);
+    // A raw window's caption is in the skin's button text colour, grey when disabled.
+    const COLORREF colour =
+        FControl ? ControlCaptionColour(*buttons, face, FEnabled, font)
+                 : (FEnabled ? SkinColorRef(FaceTextColour(*buttons, face, FSkinData->ButtonTextColor))
+                             : RawDisabledText);
     const ScopedTextColor text(picture.Dc(), colour);
-    DrawCaption(picture.Dc(), faceRect, DT_CENTER, Widen(FCaption));
+    DrawCaption(picture.Dc(), RECT{0, 0, picture.Width(), picture.Height()}, DT_CENTER, Widen(FCaption));
 }
 
 TSkinBitButton::TSkinBitButton(TComponent* owner) : TSkinButton(owner) {}
@@ -194,19 +207,12 @@ void TSkinBitButton::DrawSkin(HDC dc, const RECT& rect) {
     const ButtonFace face = CurrentFace();
 
     OffscreenPicture picture(dc, rect);
-    const RECT faceRect{0, 0, picture.Width(), picture.Height()};
-    FillFace(picture.Dc(), faceRect);
-    DrawElement(picture.Dc(), faceRect, *buttons, static_cast<int>(face), buttons->FrameCount);
-
+    DrawFace(picture, *buttons, face, buttons->FrameCount);
     const GlyphButtonContent content = ReadGlyphButtonContent(FControl, Widen(FCaption));
-    HFONT fontHandle = content.Font ? content.Font->Handle()
-                                    : reinterpret_cast<HFONT>(SendMessageW(FHandle, WM_GETFONT, 0, 0));
     std::optional<ScopedSelectObject> selected;
-    if (fontHandle) selected.emplace(picture.Dc(), fontHandle);
-    const TColor fallback = content.Font ? content.Font->Color() : clBtnText;
-    const COLORREF colour = SkinColorRef(FEnabled ? FaceTextColour(*buttons, face, fallback) : clBtnShadow);
+    if (HFONT captionFont = CaptionFont(content.Font)) selected.emplace(picture.Dc(), captionFont);
     DrawGlyphButtonContent(picture.Dc(), SIZE{picture.Width(), picture.Height()}, content, face, FEnabled,
-                           colour, 0);
+                           ControlCaptionColour(*buttons, face, FEnabled, content.Font), 0);
 }
 
 } // namespace veneer

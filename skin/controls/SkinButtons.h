@@ -7,7 +7,9 @@
 
 namespace veneer {
 
+class OffscreenPicture;
 class TDataSkinButton;
+class TFont;
 
 class TSkinButton : public TSkinControl {
     VENEER_CLASS(TSkinButton, TSkinControl)
@@ -27,6 +29,16 @@ protected:
     // The Buttons element when it has a picture to draw; nullptr otherwise.
     TDataSkinButton* DrawableButtons() const;
     void SetMouseBit(std::uint8_t bit, bool on);
+    // The whole picture in the face colour with frame `face` of the Buttons element over it.
+    void DrawFace(const OffscreenPicture& picture, TDataSkinButton& buttons, ButtonFace face,
+                  int frameCount) const;
+    // The caption colour of a library control in `face`: the skin's colour for that face when the skin gives
+    // one, else the font's; the system's button shadow when disabled. Ready for GDI.
+    static COLORREF ControlCaptionColour(const TDataSkinButton& buttons, ButtonFace face, bool enabled,
+                                         const TFont* font);
+    // The font the caption is written in: `font`'s, else the one the window was given (WM_GETFONT).
+    HFONT CaptionFont(TFont* font) const;
+
     // Makes this skin the form's hot button, sending the mouse-leave to the one before. False when that
     // call freed this skin.
     bool BecomeHot();

@@ -13,6 +13,7 @@ class TSkinCheckMark : public TSkinControl {
     VENEER_CLASS(TSkinCheckMark, TSkinControl)
 public:
     TSkinCheckMark(TComponent* owner, MarkKind kind);
+    void SkinChanged() override;
 
 protected:
     void AfterDefault(TMessage& message) override;
@@ -23,6 +24,9 @@ private:
     MarkLook CurrentLook() const;
 
     MarkKind FKind;
+    // The system's check-mark width, read on the first paint: under Wine the system works it out from
+    // the menu font at every call, which costs more than drawing the mark.
+    int FSystemMarkWidth = 0;
 };
 
 class TSkinCheckBox : public TSkinCheckMark {

@@ -43,7 +43,8 @@ public:
     // control's Color becomes the skin's button face while skinned.
     virtual void AttachControl(TControlSkinHost* form, TSkinData* skinData, bool replaceColor,
                                TCanvas* canvas);
-    // Attaches to a raw window by replacing its window procedure.
+    // Attaches to a raw window by replacing its window procedure (once, however often it is called). If
+    // another procedure is put on top later, freeing the skin leaves ours in the chain as a forwarder.
     virtual void AttachHandle(HWND handle, TSkinData* skinData, TControlSkinHost* form, TCanvas* canvas);
     // Gives the control back what attaching changed that the destructor does not (its colour).
     virtual void RestoreControl();
@@ -85,6 +86,8 @@ protected:
     // EndPaint when there is none. The caller consumes the message.
     void HandlePaintMessage(TMessage& message);
     void FillFace(HDC dc, const RECT& rect) const;
+    // The skin's button face colour (the system's without skin data).
+    TColor FaceColor() const;
     // The window text (at most 999 characters, as the skins always read it).
     String WindowText() const;
     // FEnabled and FFocused from the window as it is now.

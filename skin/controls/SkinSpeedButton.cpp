@@ -122,26 +122,21 @@ void TSkinSpeedButton::PaintSpeedButton(HDC dc, const RECT& rect) {
     const bool enabled = FGraphicControl->Enabled();
 
     OffscreenPicture picture(dc, rect);
-    const RECT faceRect{0, 0, picture.Width(), picture.Height()};
-    FillFace(picture.Dc(), faceRect);
-    DrawElement(picture.Dc(), faceRect, *buttons, static_cast<int>(face), buttons->FrameCount);
-
-    const GlyphButtonContent content =
+    DrawFace(picture, *buttons, face, buttons->FrameCount);
+    GlyphButtonContent content =
         ReadGlyphButtonContent(FGraphicControl, Widen(GetStrPropByName(FGraphicControl, "Caption")));
-    TFont* font = content.Font;
     if (!content.HasGlyph()) {
-        if (font) DrawCaptionText(picture.Dc(), faceRect, DT_CENTER, enabled, *font, content.Caption);
+        if (content.Font)
+            DrawCaptionText(picture.Dc(), RECT{0, 0, picture.Width(), picture.Height()}, DT_CENTER, enabled,
+                            *content.Font, content.Caption);
         return;
     }
     std::optional<ScopedSelectObject> selected;
-    if (font) selected.emplace(picture.Dc(), font->Handle());
-    const TColor fallback = font ? font->Color() : clBtnText;
-    const COLORREF colour = SkinColorRef(enabled ? FaceTextColour(*buttons, face, fallback) : clBtnShadow);
-    // Speed buttons lay their pair out with the margin rule alone, one pixel further in when centred.
-    GlyphButtonContent laidOut = content;
-    laidOut.Centre = false;
-    DrawGlyphButtonContent(picture.Dc(), SIZE{picture.Width(), picture.Height()}, laidOut, face, enabled,
-                           colour, 1);
+    if (content.Font) selected.emplace(picture.Dc(), content.Font->Handle());
+    // Speed buttons lay their pair out by the margin rule alone, one pixel further in when centred.
+    content.Centre = false;
+    DrawGlyphButtonContent(picture.Dc(), SIZE{picture.Width(), picture.Height()}, content, face, enabled,
+                           ControlCaptionColour(*buttons, face, enabled, content.Font), 1);
 }
 
 } // namespace veneer

@@ -120,6 +120,42 @@ TEST_F(ControlSkinTest, RawDialogButtonClickedThroughTheSkinPostsItsCommand) {
     delete skin;
 }
 
+// What the window itself shows at (x, y), read from its window DC with no WM_PAINT let through.
+COLORREF Shown(HWND window, int x, int y) {
+    HDC dc = GetWindowDC(window);
+    const COLORREF colour = GetPixel(dc, x, y);
+    ReleaseDC(window, dc);
+    return colour;
+}
+
+TEST_F(ControlSkinTest, SystemRepaintsOfAPushButtonAreCoveredAtOnce) {
+    HWND raw = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 80, 25,
+                               FForm->Handle(), reinterpret_cast<HMENU>(5), nullptr, nullptr);
+    auto* skin = new TSkinButton(nullptr);
+    skin->AttachHandle(raw, FSkinData.get(), &FHost, nullptr);
+    RedrawWindow(raw, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_EQ(Shown(raw, 1, 1), ButtonFrameColour(1));
+    // Messages after which the button's own procedure paints it at once, without a WM_PAINT.
+    const struct {
+        const char* what;
+        UINT msg;
+        WPARAM wParam;
+        LPARAM lParam;
+        int frame;
+    } cases[] = {
+        {"pushed state", BM_SETSTATE, TRUE, 0, 1},
+        {"state back", BM_SETSTATE, FALSE, 0, 1},
+        {"default style", BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE, 5},
+        {"focus", WM_SETFOCUS, 0, 0, 5},
+    };
+    for (const auto& c : cases) {
+        SendMessageW(raw, c.msg, c.wParam, c.lParam);
+        EXPECT_EQ(Shown(raw, 1, 1), ButtonFrameColour(c.frame)) << c.what;
+    }
+    delete skin;
+    DestroyWindow(raw);
+}
+
 TEST_F(ControlSkinTest, ClickHandlerThatSwitchesSkinningOffLeavesAWorkingButton) {
     auto* button = Place<TButton>(10, 10, 80, 25);
     const TWndMethod original = button->WindowProc;

@@ -70,6 +70,16 @@ TEST_F(ControlSkinTest, RadioButtonMarkSitsOnTheSideOppositeItsCaption) {
     EXPECT_EQ(disabled.At(ControlWidth - systemMark - 3, 0), TestButtonFace);
 }
 
+TEST_F(ControlSkinTest, ALibraryCheckBoxShowsItsCheckedPropertyOverTheWindowState) {
+    auto* box = Place<TCheckBox>(10, 10, ControlWidth, ControlHeight);
+    box->SetChecked(true);
+    auto* skin = new TSkinCheckBox(box);
+    skin->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+    SendMessageW(box->Handle(), BM_SETCHECK, BST_UNCHECKED, 0); // the window alone is unchecked
+    ASSERT_TRUE(box->Checked());
+    EXPECT_EQ(PaintedPixels(box->Handle()).At(8, MarkTop + 6), CheckFrameColour(5));
+}
+
 TEST_F(ControlSkinTest, ClickingARawCheckBoxShowsTheNewStateAtOnce) {
     HWND raw = CreateWindowExW(0, L"BUTTON", L"Raw", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 10, 100,
                                ControlWidth, ControlHeight, FForm->Handle(), nullptr, nullptr, nullptr);

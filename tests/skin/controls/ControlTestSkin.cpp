@@ -18,10 +18,12 @@ std::uint32_t Rgb(COLORREF colour) {
 
 // A strip of `frames` square-ish frames, each filled with its colour; with `ring`, the outermost pixels of
 // every frame are key colour.
-Bytes Strip(int frames, int width, int height, COLORREF (*colour)(int), bool ring) {
+// With `corner`, only the top-left pixel of every frame is key colour.
+Bytes Strip(int frames, int width, int height, COLORREF (*colour)(int), bool ring, bool corner = false) {
     return testkit::MakeBitmap(width * frames, height, 24, [=](int x, int y) {
         const int inFrame = x % width;
         if (ring && (inFrame == 0 || inFrame == width - 1 || y == 0 || y == height - 1)) return Key;
+        if (corner && inFrame == 0 && y == 0) return Key;
         return Rgb(colour(x / width + 1));
     });
 }
@@ -43,15 +45,18 @@ bool LoadControlTestSkin(TSkinData& data, ControlSkinOptions options) {
                       "[Colours]\nButtonFace=200 210 220\nButtonText=1 2 3\n"
                       "[Buttons]\n";
     if (options.WithButtons) ini += "Bitmap=button.bmp\n";
-    ini += "LeftWidth=0\nRightWidth=0\nTopHeight=0\nBottomHeight=0\nTrans=0\nTile=0\n"
+    ini += std::string("LeftWidth=0\nRightWidth=0\nTopHeight=0\nBottomHeight=0\nTrans=") +
+           (options.TransparentFaces ? "1" : "0") +
+           "\nTile=0\n"
            "CheckButton=check.bmp\nCheckButtonFrame=" +
            std::to_string(options.CheckFrames) +
            "\nRadioButton=radio.bmp\nRadioButtonFrame=" + std::to_string(options.RadioFrames) + "\n";
     const int mark = options.MarkSize;
-    const Bytes package = PackageOf(
-        ini, {{"button.bmp", Strip(5, TestFaceFrameWidth, TestFaceFrameWidth, ButtonFrameColour, false)},
-              {"check.bmp", Strip(options.CheckFrames, mark, mark, CheckFrameColour, true)},
-              {"radio.bmp", Strip(options.RadioFrames, mark, mark, RadioFrameColour, true)}});
+    const Bytes package =
+        PackageOf(ini, {{"button.bmp", Strip(5, TestFaceFrameWidth, TestFaceFrameWidth, ButtonFrameColour,
+                                             false, options.TransparentFaces)},
+                        {"check.bmp", Strip(options.CheckFrames, mark, mark, CheckFrameColour, true)},
+                        {"radio.bmp", Strip(options.RadioFrames, mark, mark, RadioFrameColour, true)}});
     data.SkinStream().Clear();
     data.SkinStream().WriteBuffer(package.data(), package.size());
     return data.LoadSkin();

@@ -37,7 +37,8 @@ struct ControlSkinOptions {
     int CheckFrames = 12; // frames in the check strip
     int RadioFrames = 8;  // frames in the radio strip
     int MarkSize = TestMarkFrameSize;
-    bool WithButtons = true; // false: the skin has no button picture at all
+    bool WithButtons = true;       // false: the skin has no button picture at all
+    bool TransparentFaces = false; // the top-left pixel of every face frame is key colour, Trans=1
 };
 
 // Loads the test skin into `data`; true on success.

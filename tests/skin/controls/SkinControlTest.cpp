@@ -39,6 +39,25 @@ TEST_F(ControlSkinTest, AttachControlHooksOnceAndDestructionPutsEverythingBack) 
     EXPECT_TRUE(FHost.Skins.empty());
 }
 
+TEST_F(ControlSkinTest, SkinChangedGivesAReplacedColourTheNewFace) {
+    auto* button = Place<TButton>(10, 10, 80, 25);
+    button->SetColor(RGB(9, 8, 7));
+    auto* replaced = new TSkinButton(button);
+    replaced->AttachControl(&FHost, FSkinData.get(), true, nullptr);
+    auto* box = Place<TCheckBox>(10, 40, 100, 20);
+    box->SetColor(RGB(6, 5, 4));
+    auto* kept = new TSkinCheckBox(box);
+    kept->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+
+    FSkinData->ButtonFaceColor = RGB(11, 22, 33); // as a load of another skin leaves it
+    replaced->SkinChanged();
+    kept->SkinChanged();
+    EXPECT_EQ(button->Color(), static_cast<TColor>(RGB(11, 22, 33)));
+    EXPECT_EQ(box->Color(), static_cast<TColor>(RGB(6, 5, 4)));
+    replaced->RestoreControl();
+    EXPECT_EQ(button->Color(), static_cast<TColor>(RGB(9, 8, 7)));
+}
+
 TEST_F(ControlSkinTest, AttachHandleSubclassesARawWindowAndGivesItsProcedureBack) {
     HWND raw = CreateWindowExW(0, L"BUTTON", L"Raw", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 50, 80, 25,
                                FForm->Handle(), reinterpret_cast<HMENU>(7), nullptr, nullptr);

@@ -2,6 +2,7 @@
 // keep a control out, the application's own choice, and the rules for raw child windows. A kind whose
 // skin is not built yet is expected to leave the control unskinned; the same row expects the skin once
 // it exists.
+#include "skin/controls/SkinButtons.h"
 #include "skin/controls/SkinCheckMarks.h"
 #include "skin/controls/SkinControl.h"
 #include "skin/forms/ControlClassChain.h"
@@ -249,6 +250,9 @@ TEST_F(ClassMappingTest, TheApplicationChoosesFirstAndIsAskedForEveryComponent) 
     TButton& chosen = PlaceOn<TButton>(form);
     TButton& declined = PlaceOn<TButton>(form);
     TButton& odd = PlaceOn<TButton>(form);
+    auto& panel = PlaceOn<TPanel>(form);
+    auto* inPanel = new TCheckBox(&panel); // owned by the panel: reached only when the panel is walked
+    inPanel->SetParent(&panel);
     auto* menu = new TPopupMenu(&form);
     TComponent notASkin(nullptr);
     std::vector<String> asked;
@@ -256,10 +260,11 @@ TEST_F(ClassMappingTest, TheApplicationChoosesFirstAndIsAskedForEveryComponent) 
                               TComponent* control, const String& controlClass, TComponent*& skinned) {
         EXPECT_EQ(sender, &FFormSkin);
         EXPECT_EQ(skinData, &FData);
-        EXPECT_EQ(container, &form);
+        EXPECT_EQ(container, control->Owner()); // the walk follows ownership
         asked.push_back(controlClass);
         if (control == &chosen) skinned = new TSkinCheckBox(&chosen); // any skin the application likes
         if (control == &odd) skinned = &notASkin;                     // not a skin: the engine maps it
+        if (control == &panel) skinned = new TSkinButton(&panel);     // a panel chosen so is still walked
         (void)declined;
     };
     Discover(form);
@@ -267,6 +272,8 @@ TEST_F(ClassMappingTest, TheApplicationChoosesFirstAndIsAskedForEveryComponent) 
     EXPECT_EQ(FSkins.FindControlSkin(chosen.Handle())->SkinState(), TControlSkinState::Attached);
     EXPECT_EQ(SkinFor(declined), "TSkinButton");
     EXPECT_EQ(SkinFor(odd), "TSkinButton");
+    EXPECT_EQ(SkinFor(panel), "TSkinButton");
+    EXPECT_EQ(SkinFor(*inPanel), "TSkinCheckBox");
     EXPECT_NE(std::find(asked.begin(), asked.end(), "TPOPUPMENU"), asked.end())
         << "non-visual components too";
     EXPECT_EQ(std::count(asked.begin(), asked.end(), "TBUTTON"), 3);

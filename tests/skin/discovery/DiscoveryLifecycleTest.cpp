@@ -162,6 +162,46 @@ TEST_F(DiscoveryLifecycleTest, SwitchingOnAndOffTwoHundredTimesLeavesNothingBehi
     EXPECT_FALSE(popupItem->OnMeasureItem);
 }
 
+TEST_F(DiscoveryLifecycleTest, NoMenuHandlerOfAFormSkinOutlivesItsSkinning) {
+    TComponent keeper(nullptr); // a main menu that outlives the form whose tool button shows it
+    auto* mainMenu = new TMainMenu(&keeper);
+    auto* shown = new TMenuItem(&keeper);
+    shown->SetCaption("File");
+    mainMenu->Items()->Add(shown);
+    TForm& form = ShowForm();
+    auto& toolBar = Place<TToolBar>(form);
+    auto* toolButton = new TToolButton(&form);
+    toolButton->SetParent(&toolBar);
+    toolButton->SetMenuItem(shown);
+    auto* popup = new TPopupMenu(&form);
+    auto* popupItem = new TMenuItem(&form);
+    popupItem->SetCaption("Item");
+    popup->Items()->Add(popupItem);
+    const auto handlersSet = [&] {
+        return std::vector<bool>{static_cast<bool>(shown->OnDrawItem),
+                                 static_cast<bool>(shown->OnMeasureItem),
+                                 static_cast<bool>(popupItem->OnDrawItem),
+                                 static_cast<bool>(popupItem->OnMeasureItem), popup->OwnerDraw()};
+    };
+    const std::vector<bool> all(5, true), none(5, false);
+
+    SwitchNow(true);
+    EXPECT_EQ(handlersSet(), all);
+    SwitchNow(false);
+    EXPECT_EQ(handlersSet(), none) << "switched off";
+
+    SwitchNow(true);
+    ASSERT_EQ(handlersSet(), all);
+    delete SkinOfForm(form.Handle()); // freed while its form lives on
+    EXPECT_EQ(handlersSet(), none) << "form skin freed";
+
+    SwitchNow(true);
+    ASSERT_EQ(handlersSet(), all);
+    FForms.clear(); // the form goes, and its form skin with it
+    EXPECT_FALSE(shown->OnDrawItem) << "form freed";
+    EXPECT_FALSE(shown->OnMeasureItem) << "form freed";
+}
+
 // A dialog template in memory: the header, then each item DWORD-aligned, classes by atom.
 class DialogTemplate {
 public:

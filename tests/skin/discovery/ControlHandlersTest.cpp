@@ -115,6 +115,20 @@ TEST_F(ControlHandlersTest, FreedItemsAreForgottenAndTheHandlersGoWithTheirOwner
     EXPECT_FALSE(kept->OnMeasureItem);
 }
 
+TEST_F(ControlHandlersTest, BindingAnotherSkinGivesBackWhatPointedToTheOldPainter) {
+    TComponent keeper(nullptr);
+    auto* menu = new TMainMenu(&keeper);
+    TMenuItem* item = AddItem(&keeper, menu->Items(), "Item");
+    FHandlers.Bind(&FData, nullptr, [] { return true; });
+    FHandlers.SetMenuItemOwnerDraw(item, true);
+    FHandlers.Bind(&FData, nullptr, [] { return true; }); // the same skin again keeps them
+    EXPECT_TRUE(Ours(*item));
+    TSkinData other(nullptr);
+    FHandlers.Bind(&other, nullptr, [] { return true; });
+    EXPECT_FALSE(item->OnDrawItem);
+    EXPECT_FALSE(item->OnMeasureItem);
+}
+
 // The five frames of the Buttons strip, one colour each ($00RRGGBB).
 constexpr std::uint32_t FaceColours[5] = {0x102030, 0xC04010, 0x20A040, 0x3050D0, 0x909000};
 

@@ -3,6 +3,8 @@
 #include "skin/data/DrawTextWide.h"
 #include "skin/data/SkinElements.h"
 #include "skin/imaging/NineSlice.h"
+#include "skin/imaging/ScratchPicture.h"
+#include "skin/imaging/SkinKeyColor.h"
 #include "skin/imaging/StretchedFrame.h"
 #include "ui/graphics/Bitmap.h"
 #include "ui/graphics/Font.h"
@@ -10,6 +12,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 
 namespace veneer {
@@ -18,6 +22,25 @@ namespace {
 
 bool Inverted(const RECT& rect) {
     return rect.right < rect.left || rect.bottom < rect.top;
+}
+
+// Sets every key-colour pixel of `area` (clipped to the picture) to `replacement`.
+void ReplaceKeyColour(const ScratchPicture& picture, const RECT& area, COLORREF replacement) {
+    const ScratchSurface& surface = picture.Surface();
+    DWORD* pixels = surface.Pixels();
+    if (!pixels) return;
+    GdiFlush(); // the DIB's bits are read and written behind GDI's back
+    const DWORD key = static_cast<DWORD>(GetRValue(SkinKeyColor) << 16 | GetGValue(SkinKeyColor) << 8 |
+                                         GetBValue(SkinKeyColor));
+    const DWORD face = static_cast<DWORD>(GetRValue(replacement) << 16 | GetGValue(replacement) << 8 |
+                                          GetBValue(replacement));
+    const int left = std::max<int>(area.left, 0), right = std::min<int>(area.right, picture.Width());
+    const int top = std::max<int>(area.top, 0), bottom = std::min<int>(area.bottom, picture.Height());
+    for (int y = top; y < bottom; ++y) {
+        DWORD* row = pixels + static_cast<std::ptrdiff_t>(y) * surface.Width();
+        for (int x = left; x < right; ++x)
+            if ((row[x] & 0xFFFFFF) == key) row[x] = face;
+    }
 }
 
 // `font` as it is, or a copy without styles when it has any; the copy lives in `holder`.
@@ -38,7 +61,11 @@ COLORREF SkinColorRef(TColor color) {
     return static_cast<COLORREF>(ColorToRGB(color));
 }
 
-void FillFace(HDC dc, const RECT& rect, TColor faceColor) {
+void FillFace(HDC dc, const RECT& rect, TColor faceColor, HBRUSH faceBrush) {
+    if (faceBrush) {
+        ::FillRect(dc, &rect, faceBrush);
+        return;
+    }
     const ScopedBrush brush(CreateSolidBrush(SkinColorRef(faceColor)));
     ::FillRect(dc, &rect, brush.get());
 }
@@ -62,6 +89,31 @@ void DrawElement(HDC dc, const RECT& rect, TDataSkinObject& element, int frameIn
 void DrawGlyphFrame(HDC dc, const RECT& rect, TBitmap& strip, int frameIndex, int frameCount) {
     if (strip.Empty()) return;
     DrawStretchedFrame(dc, rect, strip, frameIndex, frameCount, true);
+}
+
+void DrawElementOnFace(const ScratchPicture& picture, const RECT& rect, TDataSkinObject& element,
+                       int frameIndex, int frameCount, TColor faceColor) {
+    if (Inverted(rect) || element.Image.Empty()) return;
+    NineSliceStyle style;
+    style.Margins = element.Margins();
+    style.FrameIndex = frameIndex;
+    style.FrameCount = frameCount;
+    style.Tile = element.Tile == 1;
+    PaintNineSlice(picture.Dc(), POINT{rect.left, rect.top}, rect.right - rect.left, rect.bottom - rect.top,
+                   element.Image, style);
+    if (element.Trans == 1) ReplaceKeyColour(picture, rect, SkinColorRef(faceColor));
+}
+
+void DrawGlyphFrameOnFace(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
+                          int frameCount, TColor faceColor) {
+    if (Inverted(rect) || strip.Empty()) return;
+    const FrameStrip source(strip);
+    const FrameCell frame = LocateFrame(source.Width, source.Height, frameIndex, frameCount, false);
+    if (!FrameHasPixels(source, frame)) return;
+    const ScopedStretchBltMode stretchMode(picture.Dc(), COLORONCOLOR);
+    StretchCopy(picture.Dc(), ToPixelRect(rect), source,
+                {frame.X, frame.Y, frame.X + frame.Width, frame.Y + frame.Height});
+    ReplaceKeyColour(picture, rect, SkinColorRef(faceColor));
 }
 
 void DrawCaption(HDC dc, const RECT& rect, UINT alignment, std::wstring_view text) {

@@ -13,6 +13,7 @@
 
 namespace veneer {
 
+class ScratchPicture;
 class TBitmap;
 class TDataSkinObject;
 class TFont;
@@ -20,8 +21,9 @@ class TFont;
 // A skin colour ready for a raw GDI call: system-colour codes become the system's RGB.
 COLORREF SkinColorRef(TColor color);
 
-// Fills `rect` with a solid brush of `faceColor` (the skin's ButtonFaceColor).
-void FillFace(HDC dc, const RECT& rect, TColor faceColor);
+// Fills `rect` with the skin's button face: `faceBrush` when the skin made one, else a solid brush of
+// `faceColor` made for the call.
+void FillFace(HDC dc, const RECT& rect, TColor faceColor, HBRUSH faceBrush = nullptr);
 
 // Frame `frameIndex` (from 1) of `frameCount` of the element's strip, nine-sliced to `rect` with the
 // element's margins and Tile flag; the key colour is left out when the element's Trans is 1. Nothing
@@ -31,6 +33,15 @@ void DrawElement(HDC dc, const RECT& rect, TDataSkinObject& element, int frameIn
 // Frame `frameIndex` (from 1) of `frameCount` of a horizontal strip, stretched to `rect` as a whole,
 // with the skin key colour transparent. Check and radio marks, up-down arrows.
 void DrawGlyphFrame(HDC dc, const RECT& rect, TBitmap& strip, int frameIndex, int frameCount);
+
+// The two draws above for a skin's own off-screen picture with the button face under the frame: the
+// frame is copied opaque and its key-colour pixels are then set to `faceColor`. Same pixels as filling
+// the face and drawing the frame transparent, without a second picture and a masked copy per frame
+// (under Wine a masked copy costs far more than the whole button; see bench/controls).
+void DrawElementOnFace(const ScratchPicture& picture, const RECT& rect, TDataSkinObject& element,
+                       int frameIndex, int frameCount, TColor faceColor);
+void DrawGlyphFrameOnFace(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
+                          int frameCount, TColor faceColor);
 
 // `text` in the DC's font and text colour, transparent background, measured over several lines; centred
 // with DT_CENTER (otherwise aligned by `alignment` across the full width), and one pixel above the

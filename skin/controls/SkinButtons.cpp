@@ -95,20 +95,22 @@ void TSkinButton::WMLButtonDown() {
 void TSkinButton::WMMouseMove() {
     if (FMouseState & MouseState::Hot) return;
     SetMouseBit(MouseState::Hot, true);
-    if (!FForm) {
-        Redraw();
-        return;
-    }
+    if (FForm && FForm->HotControl() == this) return;
+    Redraw();
+    BecomeHot();
+}
+
+bool TSkinButton::BecomeHot() {
+    if (!FForm) return true;
     TSkinControl* previous = FForm->HotControl();
-    if (previous && previous != this) {
+    if (previous == this) return true;
+    if (previous) {
         const std::weak_ptr<const bool> alive = AliveToken();
         previous->SendMouseLeave();
-        if (alive.expired()) return;
+        if (alive.expired()) return false;
     }
-    if (FForm->HotControl() != this) {
-        Redraw();
-        FForm->SetHotControl(this);
-    }
+    FForm->SetHotControl(this);
+    return true;
 }
 
 void TSkinButton::WMLButtonUp() {
@@ -132,7 +134,7 @@ void TSkinButton::CMMouseEnter() {
     if (!FEnabled) return;
     SetMouseBit(MouseState::Hot, true);
     Redraw();
-    if (FForm) FForm->SetHotControl(this);
+    BecomeHot();
 }
 
 void TSkinButton::CMMouseLeave() {
@@ -153,7 +155,8 @@ void TSkinButton::DrawSkin(HDC dc, const RECT& rect) {
     OffscreenPicture picture(dc, rect);
     const RECT faceRect{0, 0, picture.Width(), picture.Height()};
     FillFace(picture.Dc(), faceRect);
-    DrawElement(picture.Dc(), faceRect, *buttons, static_cast<int>(face), ButtonFaceCount);
+    DrawElementOnFace(picture.Picture(), faceRect, *buttons, static_cast<int>(face), ButtonFaceCount,
+                      FaceColor());
 
     // A library control shows its Font; a raw window the font it was given (WM_GETFONT).
     TFont* font = FControl ? GetObjectPropByName<TFont>(FControl, "Font") : nullptr;
@@ -194,7 +197,8 @@ void TSkinBitButton::DrawSkin(HDC dc, const RECT& rect) {
     OffscreenPicture picture(dc, rect);
     const RECT faceRect{0, 0, picture.Width(), picture.Height()};
     FillFace(picture.Dc(), faceRect);
-    DrawElement(picture.Dc(), faceRect, *buttons, static_cast<int>(face), buttons->FrameCount);
+    DrawElementOnFace(picture.Picture(), faceRect, *buttons, static_cast<int>(face), buttons->FrameCount,
+                      FaceColor());
 
     const GlyphButtonContent content = ReadGlyphButtonContent(FControl, Widen(FCaption));
     HFONT fontHandle = content.Font ? content.Font->Handle()

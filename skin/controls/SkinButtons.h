@@ -27,6 +27,9 @@ protected:
     // The Buttons element when it has a picture to draw; nullptr otherwise.
     TDataSkinButton* DrawableButtons() const;
     void SetMouseBit(std::uint8_t bit, bool on);
+    // Makes this skin the form's hot button, sending the mouse-leave to the one before. False when that
+    // call freed this skin.
+    bool BecomeHot();
 
 private:
     void WMLButtonDown();

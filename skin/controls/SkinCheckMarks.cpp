@@ -39,6 +39,11 @@ void TSkinCheckMark::AfterDefault(TMessage& message) {
     }
 }
 
+void TSkinCheckMark::SkinChanged() {
+    FSystemMarkWidth = 0; // a new skin often comes with new system settings: read it again
+    TSkinControl::SkinChanged();
+}
+
 MarkLook TSkinCheckMark::CurrentLook() const {
     MarkLook look;
     const UINT query = FKind == MarkKind::Check ? BM_GETSTATE : BM_GETCHECK;
@@ -58,10 +63,11 @@ void TSkinCheckMark::DrawSkin(HDC dc, const RECT& rect) {
     const int frameCount = FKind == MarkKind::Check ? buttons->CheckFrameCount : buttons->RadioFrameCount;
     if (strip.Empty() || frameCount < 1) return;
 
+    if (!FSystemMarkWidth) FSystemMarkWidth = GetSystemMetrics(SM_CXMENUCHECK);
     const FrameCell frame = LocateFrame(strip.Width(), strip.Height(), 1, frameCount, false);
     const bool markOnRight = (GetWindowLongPtrW(FHandle, GWL_STYLE) & BS_LEFTTEXT) != 0;
-    const CheckMarkPlacement place = PlaceCheckMark(FKind, ToPixelRect(rect), frame.Width, frame.Height,
-                                                    GetSystemMetrics(SM_CXMENUCHECK), markOnRight);
+    const CheckMarkPlacement place =
+        PlaceCheckMark(FKind, ToPixelRect(rect), frame.Width, frame.Height, FSystemMarkWidth, markOnRight);
     if (!place.Fill.HasArea()) return;
 
     // The strip and its mark composed off screen, then copied over the control's own mark at once.
@@ -69,8 +75,8 @@ void TSkinCheckMark::DrawSkin(HDC dc, const RECT& rect) {
     const RECT local{0, 0, picture.Width(), picture.Height()};
     FillFace(picture.Dc(), local);
     const PixelRect mark = Offset(place.Mark, -place.Fill.Left, -place.Fill.Top);
-    DrawGlyphFrame(picture.Dc(), ToRECT(mark), strip, MarkFrame(FKind, CurrentLook(), frameCount),
-                   frameCount);
+    DrawGlyphFrameOnFace(picture.Picture(), ToRECT(mark), strip, MarkFrame(FKind, CurrentLook(), frameCount),
+                         frameCount, FaceColor());
 }
 
 } // namespace veneer

@@ -17,12 +17,16 @@ public:
 protected:
     void AfterDefault(TMessage& message) override;
     void DrawSkin(HDC dc, const RECT& rect) override;
+    void SkinChanged() override;
 
 private:
     // The mark's look: the window's check state, unless a library control publishes Checked.
     MarkLook CurrentLook() const;
 
     MarkKind FKind;
+    // The system's check-mark width, read on the first paint: under Wine the system works it out from
+    // the menu font at every call, which costs more than drawing the mark.
+    int FSystemMarkWidth = 0;
 };
 
 class TSkinCheckBox : public TSkinCheckMark {

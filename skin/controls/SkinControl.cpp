@@ -178,7 +178,11 @@ void TSkinControl::Redraw() {
 }
 
 void TSkinControl::FillFace(HDC dc, const RECT& rect) const {
-    veneer::FillFace(dc, rect, FSkinData ? FSkinData->ButtonFaceColor : clBtnFace);
+    veneer::FillFace(dc, rect, FaceColor(), FSkinData ? FSkinData->FaceBrush.get() : nullptr);
+}
+
+TColor TSkinControl::FaceColor() const {
+    return FSkinData ? FSkinData->ButtonFaceColor : clBtnFace;
 }
 
 String TSkinControl::WindowText() const {

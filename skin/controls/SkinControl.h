@@ -85,6 +85,8 @@ protected:
     // EndPaint when there is none. The caller consumes the message.
     void HandlePaintMessage(TMessage& message);
     void FillFace(HDC dc, const RECT& rect) const;
+    // The skin's button face colour (the system's without skin data).
+    TColor FaceColor() const;
     // The window text (at most 999 characters, as the skins always read it).
     String WindowText() const;
     // FEnabled and FFocused from the window as it is now.

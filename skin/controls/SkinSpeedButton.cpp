@@ -124,7 +124,8 @@ void TSkinSpeedButton::PaintSpeedButton(HDC dc, const RECT& rect) {
     OffscreenPicture picture(dc, rect);
     const RECT faceRect{0, 0, picture.Width(), picture.Height()};
     FillFace(picture.Dc(), faceRect);
-    DrawElement(picture.Dc(), faceRect, *buttons, static_cast<int>(face), buttons->FrameCount);
+    DrawElementOnFace(picture.Picture(), faceRect, *buttons, static_cast<int>(face), buttons->FrameCount,
+                      FaceColor());
 
     const GlyphButtonContent content =
         ReadGlyphButtonContent(FGraphicControl, Widen(GetStrPropByName(FGraphicControl, "Caption")));

@@ -1,0 +1,177 @@
+// Times one WM_PAINT of each control kind the button and check-mark skins serve, unskinned (the system's
+// or the library's own paint) and skinned, into the same memory DC at the same size, in the same run.
+// Prints microseconds per paint and the ratios; asserts nothing.
+#include "skin/controls/ControlSkinHost.h"
+#include "skin/controls/SkinButtons.h"
+#include "skin/controls/SkinCheckMarks.h"
+#include "skin/data/SkinData.h"
+#include "ui/controls/Application.h"
+#include "ui/controls/BitBtn.h"
+#include "ui/controls/Buttons.h"
+#include "ui/controls/Form.h"
+#include "ui/controls/SpeedButton.h"
+#include "ui/graphics/Bitmap.h"
+#include "ui/graphics/Canvas.h"
+#include "ui/graphics/GdiHandles.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace veneer {
+namespace {
+
+// Batches alternate between the unskinned and the skinned control and the fastest batch of each counts:
+// the machine is shared, and a busy moment must not land on one side only.
+constexpr int kBatch = 50;
+constexpr int kRounds = 10;
+
+// A host with nothing to keep: the bench never leaves a skin listed.
+class BenchHost : public TControlSkinHost {
+public:
+    bool AddControlSkin(TSkinControl*) override { return false; }
+    void RemoveControlSkin(TSkinControl*) override {}
+    TSkinControl* HotControl() const override { return nullptr; }
+    void SetHotControl(TSkinControl*) override {}
+};
+
+void Pump() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+// Microseconds per paint over one batch.
+double Batch(const std::function<void()>& paint) {
+    LARGE_INTEGER frequency, start, stop;
+    QueryPerformanceFrequency(&frequency);
+    GdiFlush();
+    QueryPerformanceCounter(&start);
+    for (int i = 0; i < kBatch; ++i)
+        paint();
+    GdiFlush();
+    QueryPerformanceCounter(&stop);
+    return double(stop.QuadPart - start.QuadPart) * 1e6 / double(frequency.QuadPart) / kBatch;
+}
+
+// One control kind: how to paint it into a DC, and how to skin it.
+struct Kind {
+    const char* Name;
+    TControl* Control;
+    std::function<void(HDC)> Paint;
+    std::function<TSkinControl*()> Skin;
+};
+
+int Run() {
+    TApplication application(nullptr);
+    TSkinData skin(nullptr);
+    skin.SetSkinFile(VENEER_BENCH_SKIN);
+    if (skin.SkinEmpty()) {
+        std::printf("controls_bench: cannot load %s\n", VENEER_BENCH_SKIN);
+        return 1;
+    }
+    BenchHost host;
+    TForm form(nullptr);
+    form.SetBounds(40, 40, 400, 300);
+    form.Show();
+    Pump();
+
+    auto* button = new TButton(&form);
+    button->SetBounds(10, 10, 75, 25);
+    button->SetCaption("OK");
+    auto* bitButton = new TBitBtn(&form);
+    bitButton->SetBounds(10, 45, 75, 25);
+    bitButton->SetCaption("Close");
+    TBitmap glyph;
+    glyph.SetPixelFormat(pf24bit);
+    glyph.SetSize(32, 16);
+    glyph.Canvas().Brush().SetColor(clRed);
+    glyph.Canvas().FillRect(RECT{0, 0, 32, 16});
+    bitButton->SetGlyph(&glyph);
+    bitButton->SetNumGlyphs(2);
+    auto* speedButton = new TSpeedButton(&form);
+    speedButton->SetBounds(10, 80, 75, 25);
+    speedButton->SetCaption("Speed");
+    auto* checkBox = new TCheckBox(&form);
+    checkBox->SetBounds(10, 115, 120, 21);
+    checkBox->SetCaption("Check box");
+    checkBox->SetChecked(true);
+    auto* radioButton = new TRadioButton(&form);
+    radioButton->SetBounds(10, 145, 120, 21);
+    radioButton->SetCaption("Radio button");
+    radioButton->SetChecked(true);
+    for (TControl* control :
+         std::initializer_list<TControl*>{button, bitButton, speedButton, checkBox, radioButton})
+        control->SetParent(&form);
+    Pump();
+
+    const auto windowPaint = [](TWinControl* control) {
+        return
+            [control](HDC dc) { SendMessageW(control->Handle(), WM_PAINT, reinterpret_cast<WPARAM>(dc), 0); };
+    };
+    const auto attached = [&](auto* skinControl, TWinControl* control) -> std::function<TSkinControl*()> {
+        return [&host, &skin, control, skinControl]() -> TSkinControl* {
+            using Skin = std::remove_pointer_t<decltype(skinControl)>;
+            auto* s = new Skin(control);
+            s->AttachControl(&host, &skin, false, nullptr);
+            return s;
+        };
+    };
+    std::vector<Kind> kinds{
+        {"push button 75 x 25", button, windowPaint(button),
+         attached(static_cast<TSkinButton*>(nullptr), button)},
+        {"glyph button 75 x 25", bitButton, windowPaint(bitButton),
+         attached(static_cast<TSkinBitButton*>(nullptr), bitButton)},
+        {"speed button 75 x 25", speedButton,
+         [speedButton](HDC dc) { speedButton->Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc)); },
+         [&]() -> TSkinControl* {
+             auto* s = new TSkinSpeedButton(speedButton);
+             s->AttachGraphic(&host, &skin, nullptr);
+             return s;
+         }},
+        {"check box 120 x 21", checkBox, windowPaint(checkBox),
+         attached(static_cast<TSkinCheckBox*>(nullptr), checkBox)},
+        {"radio button 120 x 21", radioButton, windowPaint(radioButton),
+         attached(static_cast<TSkinRadioButton*>(nullptr), radioButton)},
+    };
+
+    std::printf("controls_bench (%d-bit): fastest of %d batches of %d paints, skin %s\n",
+                static_cast<int>(sizeof(void*) * 8), kRounds, kBatch, VENEER_BENCH_SKIN);
+    const MemoryDC memory = CreateMemoryDC();
+    const ClientDC screen(nullptr);
+    const ScopedBitmap picture(CreateCompatibleBitmap(screen.get(), 120, 25));
+    const ScopedSelectObject selected(memory.get(), picture.get());
+    std::vector<double> ratios;
+    for (const Kind& kind : kinds) {
+        const auto paint = [&] { kind.Paint(memory.get()); };
+        double system = 1e9, skinned = 1e9;
+        for (int round = 0; round < kRounds; ++round) {
+            for (int i = 0; i < 10; ++i)
+                paint(); // warm up
+            system = std::min(system, Batch(paint));
+            TSkinControl* skinControl = kind.Skin();
+            for (int i = 0; i < 10; ++i)
+                paint();
+            skinned = std::min(skinned, Batch(paint));
+            delete skinControl;
+        }
+        std::printf("%-24s unskinned %8.1f us, skinned %8.1f us per paint\n", kind.Name, system, skinned);
+        ratios.push_back(skinned / system);
+    }
+    std::printf("ratios skinned / unskinned:");
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        std::printf(" %s %.2f%s", kinds[i].Name, ratios[i], i + 1 < kinds.size() ? "," : "\n");
+    return 0;
+}
+
+} // namespace
+} // namespace veneer
+
+int main() {
+    return veneer::Run();
+}

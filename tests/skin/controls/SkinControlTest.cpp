@@ -1,0 +1,144 @@
+// The control-skin base on real windows: the three ways of attaching and what each gives back, the
+// window's destruction, consumed messages, and the thunks and GDI handles a skin's life leaves behind.
+#include "tests/skin/controls/ControlSkinFixture.h"
+
+#include "skin/controls/SkinButtons.h"
+#include "skin/controls/SkinCheckMarks.h"
+#include "skin/imaging/ScratchPicture.h"
+#include "ui/controls/Buttons.h"
+#include "ui/controls/ObjectInstance.h"
+#include "ui/graphics/GdiHandles.h"
+
+namespace veneer::testing {
+namespace {
+
+TEST_F(ControlSkinTest, AttachControlHooksOnceAndDestructionPutsEverythingBack) {
+    auto* button = Place<TButton>(10, 10, 80, 25);
+    button->SetColor(RGB(9, 8, 7));
+    const TWndMethod original = button->WindowProc;
+
+    auto* skin = new TSkinButton(button);
+    skin->AttachControl(&FHost, FSkinData.get(), true, nullptr);
+    const TWndMethod hooked = button->WindowProc;
+    EXPECT_NE(hooked, original);
+    EXPECT_TRUE(button->DoubleBuffered());
+    EXPECT_EQ(skin->Handle(), button->Handle());
+    EXPECT_EQ(skin->SkinState(), TControlSkinState::Attached);
+    EXPECT_EQ(ColorToRGB(button->Color()), ColorToRGB(FSkinData->ButtonFaceColor));
+    ASSERT_EQ(FHost.Skins.size(), 1u);
+
+    // A second attach changes nothing: not hooked twice, not listed twice, the saved colour kept.
+    skin->AttachControl(&FHost, FSkinData.get(), true, nullptr);
+    EXPECT_EQ(button->WindowProc, hooked);
+    EXPECT_EQ(FHost.Skins.size(), 1u);
+
+    skin->RestoreControl();
+    EXPECT_EQ(button->Color(), static_cast<TColor>(RGB(9, 8, 7)));
+    delete skin;
+    EXPECT_EQ(button->WindowProc, original);
+    EXPECT_TRUE(FHost.Skins.empty());
+}
+
+TEST_F(ControlSkinTest, AttachHandleSubclassesARawWindowAndGivesItsProcedureBack) {
+    HWND raw = CreateWindowExW(0, L"BUTTON", L"Raw", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 50, 80, 25,
+                               FForm->Handle(), reinterpret_cast<HMENU>(7), nullptr, nullptr);
+    ASSERT_TRUE(raw);
+    const LONG_PTR original = GetWindowLongPtrW(raw, GWLP_WNDPROC);
+    const int thunks = ObjectInstanceCount();
+
+    auto* skin = new TSkinButton(nullptr);
+    skin->AttachHandle(raw, FSkinData.get(), &FHost, nullptr);
+    EXPECT_NE(GetWindowLongPtrW(raw, GWLP_WNDPROC), original);
+    EXPECT_EQ(ObjectInstanceCount(), thunks + 1);
+    EXPECT_EQ(skin->SkinState(), TControlSkinState::Attached);
+    // The skin sees the window's messages: its paint is the skin's face, not the system's button.
+    EXPECT_EQ(PaintedPixels(raw).At(1, 1), ButtonFrameColour(1));
+
+    delete skin;
+    EXPECT_EQ(GetWindowLongPtrW(raw, GWLP_WNDPROC), original);
+    EXPECT_EQ(ObjectInstanceCount(), thunks);
+    EXPECT_TRUE(FHost.Skins.empty());
+    DestroyWindow(raw);
+}
+
+TEST_F(ControlSkinTest, WindowDestructionRestoresTheColourOnceAndLeavesTheSkinToBeFreed) {
+    auto* box = Place<TCheckBox>(10, 10, 100, 20);
+    box->SetColor(RGB(1, 100, 200));
+    auto* skin = new TSkinCheckBox(box);
+    skin->AttachControl(&FHost, FSkinData.get(), true, nullptr);
+    ASSERT_NE(box->Color(), static_cast<TColor>(RGB(1, 100, 200)));
+
+    box->DestroyHandle(); // WM_NCDESTROY passes; the control itself stays
+    EXPECT_EQ(skin->SkinState(), TControlSkinState::WindowGone);
+    EXPECT_EQ(box->Color(), static_cast<TColor>(RGB(1, 100, 200)));
+
+    // The form skin frees a skin in this state without restoring: a colour set since stays.
+    box->SetColor(RGB(5, 5, 5));
+    delete skin;
+    EXPECT_EQ(box->Color(), static_cast<TColor>(RGB(5, 5, 5)));
+    EXPECT_TRUE(FHost.Skins.empty());
+}
+
+TEST_F(ControlSkinTest, DestroyingTheControlFreesItsSkin) {
+    auto* button = Place<TButton>(10, 10, 80, 25);
+    auto* skin = new TSkinButton(button);
+    skin->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+    ASSERT_EQ(FHost.Skins.size(), 1u);
+    delete button;
+    EXPECT_TRUE(FHost.Skins.empty());
+}
+
+TEST_F(ControlSkinTest, AConsumedMessageNeverReachesTheControl) {
+    auto* button = Place<TButton>(10, 10, 80, 25);
+    test::WindowProcRecorder below(*button); // sits under the skin, where the control's procedure is
+    auto* skin = new TSkinButton(button);
+    skin->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+
+    SendMessageW(button->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(button->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(6, 6));
+    EXPECT_EQ(below.Count(WM_LBUTTONDOWN), 0);
+    EXPECT_EQ(below.Count(WM_MOUSEMOVE), 1);
+    EXPECT_NE(GetCapture(), button->Handle()); // the control never saw the press, so never captured
+    EXPECT_EQ(PaintedPixels(button->Handle()).At(1, 1), ButtonFrameColour(2));
+    EXPECT_EQ(below.Count(WM_PAINT), 0);
+    delete skin;
+}
+
+TEST_F(ControlSkinTest, ASkinsLifeGivesBackEveryThunkAndGdiHandle) {
+    auto* button = Place<TButton>(10, 10, 80, 25);
+    auto* box = Place<TCheckBox>(10, 40, 100, 20);
+    HWND raw = CreateWindowExW(0, L"BUTTON", L"Raw", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, 10, 70, 80,
+                               20, FForm->Handle(), nullptr, nullptr, nullptr);
+    const HWND windows[] = {button->Handle(), box->Handle(), raw};
+    const auto skinPaintAndFree = [&] {
+        auto* buttonSkin = new TSkinButton(button);
+        buttonSkin->AttachControl(&FHost, FSkinData.get(), true, nullptr);
+        auto* boxSkin = new TSkinCheckBox(box);
+        boxSkin->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+        auto* rawSkin = new TSkinRadioButton(nullptr);
+        rawSkin->AttachHandle(raw, FSkinData.get(), &FHost, nullptr);
+        for (HWND window : windows) {
+            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            const PaintedPixels skinned(window);
+        }
+        for (TSkinControl* skin : std::initializer_list<TSkinControl*>{buttonSkin, boxSkin, rawSkin}) {
+            skin->RestoreControl();
+            delete skin;
+        }
+    };
+    // The first life leaves what is not the skins': the controls' own fonts and brushes, and the DCs the
+    // skin data's strips are selected into for drawing (the skin data keeps those).
+    skinPaintAndFree();
+    ReleaseScratchSurfaces();
+    const long handles = GdiLiveHandles();
+    const int thunks = ObjectInstanceCount();
+
+    skinPaintAndFree();
+    ReleaseScratchSurfaces();
+    EXPECT_EQ(GdiLiveHandles(), handles);
+    EXPECT_EQ(ObjectInstanceCount(), thunks);
+    DestroyWindow(raw);
+}
+
+} // namespace
+} // namespace veneer::testing

@@ -10,6 +10,10 @@
 #include "ui/controls/BitBtn.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/CustomControl.h"
+#include "ui/controls/Edits.h"
+#include "ui/controls/ListBoxes.h"
+#include "ui/controls/ListViews.h"
+#include "ui/controls/ScrollBoxes.h"
 #include "ui/controls/GroupBoxes.h"
 #include "ui/controls/Panels.h"
 #include "ui/controls/SpeedButton.h"
@@ -302,6 +306,42 @@ TEST_F(ClassMappingTest, OnAPrintPreviewFormAControlWithoutAWindowCountsAsSkinne
         EXPECT_FALSE(windowless->HandleAllocated());
         FSkins.FreeControlSkins();
     }
+}
+
+TEST_F(ClassMappingTest, ScrollingControlsByStyleClassOrTag) {
+    using Make = std::function<TWinControl&(ClassMappingTest&, TForm&)>;
+    const auto make = [](auto tag) -> Make {
+        using T = typename decltype(tag)::type;
+        return [](ClassMappingTest& test, TForm& form) -> TWinControl& { return test.PlaceOn<T>(form); };
+    };
+    struct Case {
+        const char* What;
+        Make MakeControl;
+        int Tag;
+        LONG_PTR AddedStyle;
+        bool Scrolling;
+    };
+    const Case cases[] = {
+        {"a list box", make(std::type_identity<TListBox>{}), 0, 0, true},
+        {"a memo", make(std::type_identity<TMemo>{}), 0, 0, true},
+        {"a tree view", make(std::type_identity<TTreeView>{}), 0, 0, true},
+        {"a scroll box", make(std::type_identity<TScrollBox>{}), 0, 0, true},
+        {"a panel", make(std::type_identity<TPanel>{}), 0, 0, false},
+        {"a panel with Tag 55", make(std::type_identity<TPanel>{}), 55, 0, true},
+        {"a panel with a vertical scroll bar", make(std::type_identity<TPanel>{}), 0, WS_VSCROLL, true},
+        {"a panel with a horizontal scroll bar", make(std::type_identity<TPanel>{}), 0, WS_HSCROLL, true},
+    };
+    TForm& form = NewForm();
+    for (const Case& c : cases) {
+        TWinControl& control = c.MakeControl(*this, form);
+        control.SetTag(c.Tag);
+        const HWND window = control.Handle();
+        SetWindowLongPtrW(window, GWL_STYLE, GetWindowLongPtrW(window, GWL_STYLE) | c.AddedStyle);
+        EXPECT_EQ(IsScrollingControl(control), c.Scrolling) << c.What;
+    }
+    TComponent notAControl(nullptr);
+    notAControl.SetTag(55);
+    EXPECT_FALSE(IsScrollingControl(notAControl)) << "only windowed controls scroll";
 }
 
 TEST(RawWindowSkinKind, ByClassAndStyle) {

@@ -295,7 +295,7 @@ void TWinSkinForm::HoverTimer() {
         const POINT inFrame = ScreenToFrame(cursor.x, cursor.y);
         if (!PtInRect(&FHotObject->BoundsRect, inFrame)) FHotObject->MouseLeave();
     }
-    if (!FForm && FControlSkins.HotControl() && CursorOutsideHotControl(cursor)) SendMouseLeaveToHotControl();
+    if (!FForm) FControlSkins.TrackHotControl(cursor);
 }
 
 POINT TWinSkinForm::ScreenToFrame(int screenX, int screenY) const {

@@ -36,7 +36,10 @@ TControlHandlers::~TControlHandlers() {
 }
 
 void TControlHandlers::Bind(TSkinData* skinData, HWND window, std::function<bool()> ready) {
-    if (skinData != FSkinData || window != FWindow) FPainter.reset();
+    if (skinData != FSkinData || window != FWindow) {
+        Restore(); // the items point to the painter that goes now
+        FPainter.reset();
+    }
     FSkinData = skinData;
     FWindow = window;
     FReady = std::move(ready);

@@ -26,7 +26,7 @@ public:
     ~TControlHandlers() override;
 
     // The skin that paints, the window whose owner-draw messages are the menus', and whether the form
-    // skin is ready to paint tool-bar faces. Set before anything is installed.
+    // skin is ready to paint tool-bar faces. Another skin or window first gives back what the old one had.
     void Bind(TSkinData* skinData, HWND window, std::function<bool()> ready);
 
     // With xcPopupMenu: every popup menu owned by `form` (not disabled by its Tag) becomes owner-drawn and

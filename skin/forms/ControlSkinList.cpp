@@ -1,7 +1,6 @@
 #include "skin/forms/ControlSkinList.h"
 
 #include "skin/controls/SkinControl.h"
-#include "ui/controls/Messages.h"
 #include "ui/menus/ToolBars.h"
 
 #include <algorithm>

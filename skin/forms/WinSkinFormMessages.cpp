@@ -298,7 +298,7 @@ void TWinSkinForm::HoverTimer() {
         if (!under) under = MenuButtonAt(FMenuBar, inFrame);
         if (under != FHotObject && FHotObject) FHotObject->MouseLeave();
     }
-    if (!FForm && FControlSkins.HotControl() && CursorOutsideHotControl(cursor)) SendMouseLeaveToHotControl();
+    if (!FForm) FControlSkins.TrackHotControl(cursor);
 }
 
 POINT TWinSkinForm::ScreenToFrame(int screenX, int screenY) const {

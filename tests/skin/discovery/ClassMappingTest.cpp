@@ -2,6 +2,7 @@
 // keep a control out, the application's own choice, and the rules for raw child windows. A kind whose
 // skin is not built yet is expected to leave the control unskinned; the same row expects the skin once
 // it exists.
+#include "skin/controls/SkinButtons.h"
 #include "skin/controls/SkinCheckMarks.h"
 #include "skin/controls/SkinControl.h"
 #include "skin/forms/ControlClassChain.h"
@@ -9,6 +10,10 @@
 #include "ui/controls/BitBtn.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/CustomControl.h"
+#include "ui/controls/Edits.h"
+#include "ui/controls/ListBoxes.h"
+#include "ui/controls/ListViews.h"
+#include "ui/controls/ScrollBoxes.h"
 #include "ui/controls/GroupBoxes.h"
 #include "ui/controls/Panels.h"
 #include "ui/controls/SpeedButton.h"
@@ -249,6 +254,9 @@ TEST_F(ClassMappingTest, TheApplicationChoosesFirstAndIsAskedForEveryComponent) 
     TButton& chosen = PlaceOn<TButton>(form);
     TButton& declined = PlaceOn<TButton>(form);
     TButton& odd = PlaceOn<TButton>(form);
+    auto& panel = PlaceOn<TPanel>(form);
+    auto* inPanel = new TCheckBox(&panel); // owned by the panel: reached only when the panel is walked
+    inPanel->SetParent(&panel);
     auto* menu = new TPopupMenu(&form);
     TComponent notASkin(nullptr);
     std::vector<String> asked;
@@ -256,10 +264,11 @@ TEST_F(ClassMappingTest, TheApplicationChoosesFirstAndIsAskedForEveryComponent) 
                               TComponent* control, const String& controlClass, TComponent*& skinned) {
         EXPECT_EQ(sender, &FFormSkin);
         EXPECT_EQ(skinData, &FData);
-        EXPECT_EQ(container, &form);
+        EXPECT_EQ(container, control->Owner()); // the walk follows ownership
         asked.push_back(controlClass);
         if (control == &chosen) skinned = new TSkinCheckBox(&chosen); // any skin the application likes
         if (control == &odd) skinned = &notASkin;                     // not a skin: the engine maps it
+        if (control == &panel) skinned = new TSkinButton(&panel);     // a panel chosen so is still walked
         (void)declined;
     };
     Discover(form);
@@ -267,6 +276,8 @@ TEST_F(ClassMappingTest, TheApplicationChoosesFirstAndIsAskedForEveryComponent) 
     EXPECT_EQ(FSkins.FindControlSkin(chosen.Handle())->SkinState(), TControlSkinState::Attached);
     EXPECT_EQ(SkinFor(declined), "TSkinButton");
     EXPECT_EQ(SkinFor(odd), "TSkinButton");
+    EXPECT_EQ(SkinFor(panel), "TSkinButton");
+    EXPECT_EQ(SkinFor(*inPanel), "TSkinCheckBox");
     EXPECT_NE(std::find(asked.begin(), asked.end(), "TPOPUPMENU"), asked.end())
         << "non-visual components too";
     EXPECT_EQ(std::count(asked.begin(), asked.end(), "TBUTTON"), 3);
@@ -295,6 +306,42 @@ TEST_F(ClassMappingTest, OnAPrintPreviewFormAControlWithoutAWindowCountsAsSkinne
         EXPECT_FALSE(windowless->HandleAllocated());
         FSkins.FreeControlSkins();
     }
+}
+
+TEST_F(ClassMappingTest, ScrollingControlsByStyleClassOrTag) {
+    using Make = std::function<TWinControl&(ClassMappingTest&, TForm&)>;
+    const auto make = [](auto tag) -> Make {
+        using T = typename decltype(tag)::type;
+        return [](ClassMappingTest& test, TForm& form) -> TWinControl& { return test.PlaceOn<T>(form); };
+    };
+    struct Case {
+        const char* What;
+        Make MakeControl;
+        int Tag;
+        LONG_PTR AddedStyle;
+        bool Scrolling;
+    };
+    const Case cases[] = {
+        {"a list box", make(std::type_identity<TListBox>{}), 0, 0, true},
+        {"a memo", make(std::type_identity<TMemo>{}), 0, 0, true},
+        {"a tree view", make(std::type_identity<TTreeView>{}), 0, 0, true},
+        {"a scroll box", make(std::type_identity<TScrollBox>{}), 0, 0, true},
+        {"a panel", make(std::type_identity<TPanel>{}), 0, 0, false},
+        {"a panel with Tag 55", make(std::type_identity<TPanel>{}), 55, 0, true},
+        {"a panel with a vertical scroll bar", make(std::type_identity<TPanel>{}), 0, WS_VSCROLL, true},
+        {"a panel with a horizontal scroll bar", make(std::type_identity<TPanel>{}), 0, WS_HSCROLL, true},
+    };
+    TForm& form = NewForm();
+    for (const Case& c : cases) {
+        TWinControl& control = c.MakeControl(*this, form);
+        control.SetTag(c.Tag);
+        const HWND window = control.Handle();
+        SetWindowLongPtrW(window, GWL_STYLE, GetWindowLongPtrW(window, GWL_STYLE) | c.AddedStyle);
+        EXPECT_EQ(IsScrollingControl(control), c.Scrolling) << c.What;
+    }
+    TComponent notAControl(nullptr);
+    notAControl.SetTag(55);
+    EXPECT_FALSE(IsScrollingControl(notAControl)) << "only windowed controls scroll";
 }
 
 TEST(RawWindowSkinKind, ByClassAndStyle) {

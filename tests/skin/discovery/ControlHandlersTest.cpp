@@ -4,7 +4,12 @@
 #include "ui/menus/Menus.h"
 #include "ui/menus/ToolBars.h"
 
+#include "tests/skin/data-model/SkinFixtures.h"
+#include "tests/skin/data/SampleSkin.h"
 #include "tests/skin/discovery/DiscoveryFixture.h"
+#include "tests/skin/manager/MessagePump.h"
+
+#include <commctrl.h>
 
 namespace veneer::testing {
 namespace {
@@ -108,6 +113,70 @@ TEST_F(ControlHandlersTest, FreedItemsAreForgottenAndTheHandlersGoWithTheirOwner
     }
     EXPECT_FALSE(kept->OnDrawItem) << "the handlers' destructor gave the item back";
     EXPECT_FALSE(kept->OnMeasureItem);
+}
+
+TEST_F(ControlHandlersTest, BindingAnotherSkinGivesBackWhatPointedToTheOldPainter) {
+    TComponent keeper(nullptr);
+    auto* menu = new TMainMenu(&keeper);
+    TMenuItem* item = AddItem(&keeper, menu->Items(), "Item");
+    FHandlers.Bind(&FData, nullptr, [] { return true; });
+    FHandlers.SetMenuItemOwnerDraw(item, true);
+    FHandlers.Bind(&FData, nullptr, [] { return true; }); // the same skin again keeps them
+    EXPECT_TRUE(Ours(*item));
+    TSkinData other(nullptr);
+    FHandlers.Bind(&other, nullptr, [] { return true; });
+    EXPECT_FALSE(item->OnDrawItem);
+    EXPECT_FALSE(item->OnMeasureItem);
+}
+
+// The five frames of the Buttons strip, one colour each ($00RRGGBB).
+constexpr std::uint32_t FaceColours[5] = {0x102030, 0xC04010, 0x20A040, 0x3050D0, 0x909000};
+
+bool LoadButtonsSkin(TSkinData& data) {
+    constexpr int frame = 12;
+    const Bytes strip =
+        testkit::MakeBitmap(frame * 5, frame, 24, [](int x, int) { return FaceColours[x / frame]; });
+    const Bytes package = PackageOf("[TitlebarSkin]\nSkinName=Faces\n[Buttons]\nBitmap=buttons.bmp\n",
+                                    {{"buttons.bmp", strip}});
+    data.SkinStream().WriteBuffer(package.data(), package.size());
+    return data.LoadSkin();
+}
+
+COLORREF AsPixel(std::uint32_t rgb) {
+    return RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
+}
+
+TEST_F(ControlHandlersTest, AToolBarButtonShowsTheButtonsFrameOfItsStateWhileTheFormSkinIsReady) {
+    TSkinData faces(nullptr);
+    ASSERT_TRUE(LoadButtonsSkin(faces));
+    TForm& form = NewForm();
+    auto& toolBar = Place<TToolBar>(form);
+    toolBar.SetBounds(0, 0, 200, 30);
+    auto* button = new TToolButton(&form);
+    button->SetParent(&toolBar);
+    form.Show();
+    bool ready = true;
+    FHandlers.Bind(&faces, form.Handle(), [&] { return ready; });
+    FHandlers.InstallToolBarFace(toolBar);
+
+    const auto centre = [&] {
+        RedrawWindow(toolBar.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        const RECT r = button->BoundsRect();
+        HDC dc = GetDC(toolBar.Handle());
+        const COLORREF pixel = GetPixel(dc, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        ReleaseDC(toolBar.Handle(), dc);
+        return pixel;
+    };
+    const COLORREF plain = centre(); // a button in no state the skin paints
+    EXPECT_NE(plain, AsPixel(FaceColours[0]));
+    SendMessageW(toolBar.Handle(), TB_PRESSBUTTON, 0, TRUE);
+    EXPECT_EQ(centre(), AsPixel(FaceColours[1])) << "pressed: frame 2";
+    ready = false;
+    EXPECT_NE(centre(), AsPixel(FaceColours[1])) << "not while the form skin is busy";
+    ready = true;
+    FHandlers.Restore();
+    EXPECT_FALSE(toolBar.OnCustomDrawButton);
+    EXPECT_NE(centre(), AsPixel(FaceColours[1])) << "given back";
 }
 
 } // namespace

@@ -81,6 +81,18 @@ TEST_F(ControlSkinListTest, FreeingRestoresEverySkinAndTakesBackOnlyOurToolBarHa
     EXPECT_TRUE(theirsCalled);
 }
 
+TEST_F(ControlSkinListTest, ANewSkinReachesEverySkinOnTheList) {
+    TForm& form = NewForm();
+    auto& first = Place<TPanel>(form);
+    auto& second = Place<TPanel>(form);
+    for (TPanel* panel : {&first, &second})
+        (new TSkinButton(panel))->AttachControl(&FSkins, &FData, true, &FCanvas);
+    FData.ButtonFaceColor = RGB(0x12, 0x34, 0x56); // as a load of another skin would
+    FSkins.SkinChanged();
+    EXPECT_EQ(first.Color(), RGB(0x12, 0x34, 0x56));
+    EXPECT_EQ(second.Color(), RGB(0x12, 0x34, 0x56));
+}
+
 TEST_F(ControlSkinListTest, TheTrackerEndsTheHotStateOnlyWhenTheCursorHasLeftTheButton) {
     TForm& form = NewForm();
     TButton& button = Place<TButton>(form);

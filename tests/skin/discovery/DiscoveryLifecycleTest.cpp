@@ -33,6 +33,57 @@ String Expected(TControlSkinKind kind) {
     return ControlSkinExists(kind) ? ControlSkinClassName(kind) : "";
 }
 
+// A dialog template in memory: the header, then each item DWORD-aligned, classes by atom.
+class DialogTemplate {
+public:
+    DialogTemplate(const wchar_t* title, short width, short height) {
+        DLGTEMPLATE header{};
+        header.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE;
+        header.cx = width;
+        header.cy = height;
+        Append(&header, sizeof header);
+        Word(0); // no menu
+        Word(0); // the dialog class
+        Text(title);
+    }
+    // classAtom: 0x0080 button, 0x0081 edit, 0x0082 static, 0x0083 list box, 0x0084 scroll bar, 0x0085 combo.
+    void Item(WORD id, WORD classAtom, DWORD style, short x, short y, short cx, short cy,
+              const wchar_t* text) {
+        Align();
+        DLGITEMTEMPLATE item{};
+        item.style = style | WS_CHILD | WS_VISIBLE;
+        item.x = x;
+        item.y = y;
+        item.cx = cx;
+        item.cy = cy;
+        item.id = id;
+        Append(&item, sizeof item);
+        Word(0xFFFF);
+        Word(classAtom);
+        Text(text);
+        Word(0); // no creation data
+        ++reinterpret_cast<DLGTEMPLATE*>(bytes_.data())->cdit;
+    }
+    const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(bytes_.data()); }
+
+private:
+    void Append(const void* data, std::size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        bytes_.insert(bytes_.end(), p, p + size);
+    }
+    void Word(WORD value) { Append(&value, sizeof value); }
+    void Text(const wchar_t* text) { Append(text, (std::wcslen(text) + 1) * sizeof(wchar_t)); }
+    void Align() {
+        while (bytes_.size() % 4)
+            bytes_.push_back(0);
+    }
+    std::vector<unsigned char> bytes_;
+};
+
+INT_PTR CALLBACK PlainDialogProc(HWND, UINT message, WPARAM, LPARAM) {
+    return message == WM_INITDIALOG ? TRUE : FALSE;
+}
+
 class DiscoveryLifecycleTest : public DiscoveryTest {
 protected:
     void SetUp() override {
@@ -130,21 +181,41 @@ TEST_F(DiscoveryLifecycleTest, SwitchingOnAndOffTwoHundredTimesLeavesNothingBehi
     for (int i = 0; i < group.ButtonCount(); ++i)
         windowed.push_back(group.Buttons(i));
 
+    // A dialog box beside it: its raw child windows are skinned through window-procedure thunks.
+    DialogTemplate dialog(L"Switched dialog", 160, 80);
+    dialog.Item(1, 0x0080, BS_PUSHBUTTON, 4, 4, 60, 14, L"Push");
+    dialog.Item(2, 0x0080, BS_AUTOCHECKBOX, 4, 24, 60, 12, L"Check");
+    dialog.Item(3, 0x0080, BS_AUTORADIOBUTTON, 4, 40, 60, 12, L"Radio");
+    const HWND box =
+        CreateDialogIndirectParamW(GetModuleHandleW(nullptr), dialog.Get(), nullptr, PlainDialogProc, 0);
+    ASSERT_NE(box, nullptr);
+    FDialogs.push_back(box);
+    const auto switchOn = [&] {
+        SwitchNow(true);
+        if (!SkinOfForm(box)) FManager->SkinWindow(box);
+        PumpUntil([&] { return SkinOfForm(box) && SkinOfForm(box)->State == TFormSkinState::Ready; });
+    };
+
     std::map<TWinControl*, LONG_PTR> procedures;
     for (TWinControl* control : windowed)
         procedures[control] = GetWindowLongPtrW(control->Handle(), GWLP_WNDPROC);
     const LONG_PTR formProcedure = GetWindowLongPtrW(form.Handle(), GWLP_WNDPROC);
 
     // One round first: caches that live for the session (fonts, scratch pictures) are made then.
-    SwitchNow(true);
+    std::vector<LONG_PTR> boxProcedures;
+    for (HWND child = GetTopWindow(box); child; child = GetWindow(child, GW_HWNDNEXT))
+        boxProcedures.push_back(GetWindowLongPtrW(child, GWLP_WNDPROC));
+    switchOn();
     ASSERT_GT(SkinOfForm(form.Handle())->FControlSkins.Count(), 5);
+    ASSERT_EQ(SkinOfForm(box)->FControlSkins.Count(), 3);
     SwitchNow(false);
+    ASSERT_EQ(SkinOfForm(box), nullptr);
     ReleaseScratchSurfaces();
     const int thunks = ObjectInstanceCount();
     const long handles = GdiLiveHandles();
 
     for (int round = 0; round < 200; ++round) {
-        SwitchNow(true);
+        switchOn();
         SwitchNow(false);
     }
     ReleaseScratchSurfaces();
@@ -157,60 +228,53 @@ TEST_F(DiscoveryLifecycleTest, SwitchingOnAndOffTwoHundredTimesLeavesNothingBehi
         EXPECT_EQ(control->ComponentCount(), 0) << control->ClassName() << " still owns a skin";
     }
     EXPECT_EQ(speed.ComponentCount(), 0);
+    std::vector<LONG_PTR> boxProceduresAfter;
+    for (HWND child = GetTopWindow(box); child; child = GetWindow(child, GW_HWNDNEXT))
+        boxProceduresAfter.push_back(GetWindowLongPtrW(child, GWLP_WNDPROC));
+    EXPECT_EQ(boxProceduresAfter, boxProcedures);
     EXPECT_FALSE(popup->OwnerDraw());
     EXPECT_FALSE(popupItem->OnDrawItem);
     EXPECT_FALSE(popupItem->OnMeasureItem);
 }
 
-// A dialog template in memory: the header, then each item DWORD-aligned, classes by atom.
-class DialogTemplate {
-public:
-    DialogTemplate(const wchar_t* title, short width, short height) {
-        DLGTEMPLATE header{};
-        header.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE;
-        header.cx = width;
-        header.cy = height;
-        Append(&header, sizeof header);
-        Word(0); // no menu
-        Word(0); // the dialog class
-        Text(title);
-    }
-    // classAtom: 0x0080 button, 0x0081 edit, 0x0082 static, 0x0083 list box, 0x0084 scroll bar, 0x0085 combo.
-    void Item(WORD id, WORD classAtom, DWORD style, short x, short y, short cx, short cy,
-              const wchar_t* text) {
-        Align();
-        DLGITEMTEMPLATE item{};
-        item.style = style | WS_CHILD | WS_VISIBLE;
-        item.x = x;
-        item.y = y;
-        item.cx = cx;
-        item.cy = cy;
-        item.id = id;
-        Append(&item, sizeof item);
-        Word(0xFFFF);
-        Word(classAtom);
-        Text(text);
-        Word(0); // no creation data
-        ++reinterpret_cast<DLGTEMPLATE*>(bytes_.data())->cdit;
-    }
-    const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(bytes_.data()); }
+TEST_F(DiscoveryLifecycleTest, NoMenuHandlerOfAFormSkinOutlivesItsSkinning) {
+    TComponent keeper(nullptr); // a main menu that outlives the form whose tool button shows it
+    auto* mainMenu = new TMainMenu(&keeper);
+    auto* shown = new TMenuItem(&keeper);
+    shown->SetCaption("File");
+    mainMenu->Items()->Add(shown);
+    TForm& form = ShowForm();
+    auto& toolBar = Place<TToolBar>(form);
+    auto* toolButton = new TToolButton(&form);
+    toolButton->SetParent(&toolBar);
+    toolButton->SetMenuItem(shown);
+    auto* popup = new TPopupMenu(&form);
+    auto* popupItem = new TMenuItem(&form);
+    popupItem->SetCaption("Item");
+    popup->Items()->Add(popupItem);
+    const auto handlersSet = [&] {
+        return std::vector<bool>{static_cast<bool>(shown->OnDrawItem),
+                                 static_cast<bool>(shown->OnMeasureItem),
+                                 static_cast<bool>(popupItem->OnDrawItem),
+                                 static_cast<bool>(popupItem->OnMeasureItem), popup->OwnerDraw()};
+    };
+    const std::vector<bool> all(5, true), none(5, false);
 
-private:
-    void Append(const void* data, std::size_t size) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        bytes_.insert(bytes_.end(), p, p + size);
-    }
-    void Word(WORD value) { Append(&value, sizeof value); }
-    void Text(const wchar_t* text) { Append(text, (std::wcslen(text) + 1) * sizeof(wchar_t)); }
-    void Align() {
-        while (bytes_.size() % 4)
-            bytes_.push_back(0);
-    }
-    std::vector<unsigned char> bytes_;
-};
+    SwitchNow(true);
+    EXPECT_EQ(handlersSet(), all);
+    SwitchNow(false);
+    EXPECT_EQ(handlersSet(), none) << "switched off";
 
-INT_PTR CALLBACK PlainDialogProc(HWND, UINT message, WPARAM, LPARAM) {
-    return message == WM_INITDIALOG ? TRUE : FALSE;
+    SwitchNow(true);
+    ASSERT_EQ(handlersSet(), all);
+    delete SkinOfForm(form.Handle()); // freed while its form lives on
+    EXPECT_EQ(handlersSet(), none) << "form skin freed";
+
+    SwitchNow(true);
+    ASSERT_EQ(handlersSet(), all);
+    FForms.clear(); // the form goes, and its form skin with it
+    EXPECT_FALSE(shown->OnDrawItem) << "form freed";
+    EXPECT_FALSE(shown->OnMeasureItem) << "form freed";
 }
 
 TEST_F(DiscoveryLifecycleTest, ADialogBoxGetsSkinsByWindowClassAndButtonStyle) {

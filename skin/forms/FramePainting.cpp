@@ -41,7 +41,7 @@ void TWinSkinForm::LoadFrameMetrics() {
     }
     FFramePicture.Invalidate();
     FFramePicture.ForgetStrips();
-    BuildCaptionButtons();
+    FCaptionButtons.Build(*FSkinData, FIconBitmap);
 }
 
 void TWinSkinForm::WMNCCalcSize(TMessage& message) {
@@ -147,14 +147,14 @@ void TWinSkinForm::ComposeFrame(int width, int height) {
            FFramePicture[TFramePicture::Right].Dc(), 0, 0, SRCCOPY);
     const RECT titleRect{FBorderLeft, 0, width - FBorderRight, FTitleHeight};
     PaintFramePart(TFrameBorder::Top, titleRect, title.Dc());
-    const std::vector<CaptionButtonSlot> slots = CaptionButtonSlots();
-    const TitlePlan plan = PlanTitle(width, slots);
-    PlaceCaptionButtons(plan);
+    const std::vector<CaptionButtonSlot> slots = FCaptionButtons.Slots();
+    const TitlePlan plan = FCaptionButtons.Plan(width, slots);
+    FCaptionButtons.Place(plan);
     {
         ScopedCanvasDC onTitle(FCanvas, title.Dc());
         PaintCaptionText(FCanvas, titleRect, plan.CaptionText);
-        PaintCaptionButtons(FCanvas);
     }
+    FCaptionButtons.PaintOnTitle(title.Dc(), FActive != 0);
     FFramePicture.TitlePainted(FCaption, look);
 }
 

@@ -3,8 +3,9 @@
 // system caption, sizes and paints the frame from the skin, and gives everything back on detach.
 #pragma once
 
-#include "skin/captions/CaptionButtonLayout.h"
+#include "skin/captions/CaptionButtons.h"
 #include "skin/captions/NCObject.h"
+#include "skin/captions/SkinSystemMenu.h"
 #include "skin/forms/FormSkinTypes.h"
 #include "skin/forms/FramePicture.h"
 #include "skin/forms/FrameLayout.h"
@@ -34,7 +35,7 @@ class TMenuItemPainter;
 class TPopupMenu;
 class TWindowSubclass;
 
-class TWinSkinForm : public TComponent, public TMenuBarHost {
+class TWinSkinForm : public TComponent, public TMenuBarHost, private TCaptionButtonsHost {
     VENEER_CLASS(TWinSkinForm, TComponent)
 public:
     // Owned by the form it skins, or by nobody for windows without a form (the manager frees those).
@@ -77,20 +78,9 @@ public:
     void DropWindowRegion();
     void ResizeToSkinFrame(bool useCurrentClient);
 
-    // Caption buttons and the system menu (defined with the caption buttons).
-    void FreeCaptionButtons();
-    void BuildCaptionButtons();
-    // Whether button `index` shows for the window as it is now (also stored in the button).
-    bool UpdateButtonVisible(int index);
-    // The buttons as the title layout sees them, for the window as it is now (visibility updated).
-    std::vector<CaptionButtonSlot> CaptionButtonSlots();
-    // Where the caption text and `slots` lie on the title of a window `width` wide.
-    TitlePlan PlanTitle(int width, std::span<const CaptionButtonSlot> slots) const;
-    // Gives every button its rectangle from `plan`.
-    void PlaceCaptionButtons(const TitlePlan& plan);
-    // Lays the buttons out for the window's current size.
-    void LayoutCaptionButtons();
-    void PaintCaptionButtons(TCanvas& canvas);
+    // Caption buttons and the system menu (defined with the form's title).
+    TCaptionButtons& CaptionButtons() { return FCaptionButtons; }
+    const TCaptionButtons& CaptionButtons() const { return FCaptionButtons; }
     void PaintSysButton(TWinSysButton& button, int state) override;
 
     // What the menu bar asks of its host.
@@ -105,8 +95,6 @@ public:
     // The first visible, reacting button at `point` (window coordinates), laid out for the window as it
     // is now, or nullptr.
     TWinSysButton* HitTestButtons(POINT point);
-    // What a click on the hot button does; x, y: the screen point of the click.
-    void DoButtonAction(int x, int y);
     void ToggleMaximize();
     void ToggleMinimize();
     void RestoreWindow();
@@ -117,7 +105,10 @@ public:
     // The skinned system menu (or the window's own) at `screen`; a second call within the double-click
     // time closes the window instead.
     void ShowSystemMenu(POINT screen);
-    void SystemMenuClick(TMenuItem* item);
+    // What an item of the skinned system menu does, by its tag.
+    void SystemMenuCommand(int tag);
+    // The skinned system menu's popup, or nullptr while there is none.
+    TPopupMenu* SkinnedSystemMenu() const { return FSystemMenuSkin.Popup(); }
     void WMCommand(TMessage& message);
     void WMNCMouseMove(TMessage& message);
     void WMNCLButtonDown(TMessage& message);
@@ -200,8 +191,6 @@ public:
     bool FSavedMenuUpdate = false;
     bool FFrameSkinned = false;
     RECT FClientRect{};
-    DWORD FLastSysMenuTick = 0;
-    DWORD FDoubleClickTime = 0;
     int FSpaceWidth = 0;
     HWND FOwnerWindow = nullptr;
     HICON FIcon = nullptr;
@@ -213,11 +202,10 @@ public:
     RECT FWindowRect{};
     RECT FSystemFrame{};
     int FMenuBarHeight = 0;
-    int FButtonCount = 0;
     bool FMenuTracking = false;
     bool FRightToLeft = false;
-    TPopupMenu* FSysMenu = nullptr;                 // owned as a component
-    std::unique_ptr<TMenuItemPainter> FMenuPainter; // measures and paints the items of the system menu
+    std::unique_ptr<TMenuItemPainter> FMenuPainter; // measures and paints the items of the window's menus
+    TSkinSystemMenu FSystemMenuSkin;
     HWND FMdiClient = nullptr;
     HWND FNewMdiChild = nullptr;
     HMENU FMenuHandle = nullptr;
@@ -232,8 +220,7 @@ public:
     TCanvas FCanvas;
     TCanvas FControlCanvas;
     TSkinData* FSkinData = nullptr;
-    TWinSkinMenu* FMenuBar = nullptr;                     // owned; freed by FreeMenuBar
-    std::vector<std::unique_ptr<TWinSysButton>> FButtons; // freed by FreeCaptionButtons
+    TWinSkinMenu* FMenuBar = nullptr; // owned; freed by FreeMenuBar
     TBitmap FIconBitmap;
     std::vector<TSkinControl*> FControlSkins;
     int FWindowWidth = 0;
@@ -279,7 +266,19 @@ private:
     // WindowProc and control skins. False when the window procedure was never installed.
     bool UnhookWindow();
     CaptionPlacement TitlePlacement() const;
-    int CurrentWindowWidth() const;
+
+    // What the caption buttons see of the window, and what their clicks do.
+    HWND CaptionWindow() const override { return FHandle; }
+    TCaptionWindowFacts CaptionWindowFacts(bool askMdi) const override;
+    FrameMetrics CaptionFrameMetrics() const override { return Metrics(); }
+    CaptionPlacement CaptionTextPlacement() const override { return TitlePlacement(); }
+    HFONT CaptionFont() const override;
+    std::wstring MeasuredCaption() const override;
+    bool CaptionRightToLeft() const override { return FRightToLeft; }
+    void DrawWindowIcon(HDC dc, int x, int y) override { DrawFormIcon(dc, x, y); }
+    void CaptionButtonClicked(TCaptionCommand command, int action, POINT screen) override;
+
+    TCaptionButtons FCaptionButtons{*this, *this};
     void ComposeFrame(int width, int height);
 
     // Counts this skin's handlers on the stack for the length of one message.

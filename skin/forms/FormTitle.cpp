@@ -1,5 +1,6 @@
-// The caption buttons and the skinned system menu of a form skin: buttons made from the skin's
-// records, shown by the window's state, laid out on the title, tracked under the mouse and clicked.
+// The form skin's side of its title: the window icon, what the caption buttons see of the window and
+// what their clicks do, the system menu's commands, and the non-client mouse messages that reach the
+// caption buttons and the menu bar.
 #include "skin/captions/CaptionButtonRules.h"
 #include "skin/captions/NCObject.h"
 #include "skin/captions/SkinSystemMenu.h"
@@ -49,26 +50,6 @@ HICON WindowIcon(HWND window) {
 
 } // namespace
 
-void TWinSkinForm::FreeCaptionButtons() {
-    FHotObject = nullptr;
-    FButtons.clear();
-    FButtonCount = 0;
-}
-
-void TWinSkinForm::BuildCaptionButtons() {
-    FreeCaptionButtons();
-    for (auto& record : FSkinData->CaptionButtons) {
-        if (ShowsWindowIcon(record->Action)) {
-            // The records belong to the skin data: the first form that gets here gives them its icon.
-            if (record->Image.Empty()) record->Image.Assign(FIconBitmap);
-            if (FSkinData->FallbackIcon.Empty()) FSkinData->FallbackIcon.Assign(FIconBitmap);
-            record->FrameCount = 1;
-        }
-        FButtons.push_back(std::make_unique<TWinSysButton>(*this, *record));
-    }
-    FButtonCount = static_cast<int>(FButtons.size());
-}
-
 void TWinSkinForm::LoadFormIcon() {
     const int size = GetSystemMetrics(SM_CXSMICON);
     FIconSize = size;
@@ -98,8 +79,7 @@ void TWinSkinForm::DrawFormIcon(HDC dc, int x, int y) {
     DestroyIcon(copy);
 }
 
-bool TWinSkinForm::UpdateButtonVisible(int index) {
-    TWinSysButton& button = *FButtons[index];
+TCaptionWindowFacts TWinSkinForm::CaptionWindowFacts(bool askMdi) const {
     TCaptionWindowFacts facts;
     facts.Maximized = WindowState == TSkinWindowState::Maximized;
     facts.Minimized = WindowState == TSkinWindowState::Minimized;
@@ -108,117 +88,31 @@ bool TWinSkinForm::UpdateButtonVisible(int index) {
     facts.MaxBox = (FStyleFlags & StyleFlag::MaxBox) != 0;
     facts.MinBox = (FStyleFlags & StyleFlag::MinBox) != 0;
     facts.DialogBorder = BorderKind == TBorderKind::Dialog;
-    // Only the MDI buttons ask the MDI client.
-    if (button.SkinButton.Visibility == MenuBarAlign)
-        facts.MdiChildMaximizedOnMenuBar = FMenuBarHeight > 0 && IsActiveMdiChildMaximized();
-    button.Visible = IsCaptionButtonVisible(button.SkinButton, facts);
-    return button.Visible;
+    if (askMdi) facts.MdiChildMaximizedOnMenuBar = FMenuBarHeight > 0 && IsActiveMdiChildMaximized();
+    return facts;
 }
 
-std::vector<CaptionButtonSlot> TWinSkinForm::CaptionButtonSlots() {
-    std::vector<CaptionButtonSlot> slots;
-    slots.reserve(FButtons.size());
-    for (int i = 0; i < FButtonCount; ++i) {
-        const TDataSkinSysButton& record = FButtons[i]->SkinButton;
-        CaptionButtonSlot slot;
-        slot.Align = record.Align;
-        slot.XCoord = record.XCoord;
-        slot.YCoord = record.YCoord;
-        slot.Width = record.Image.Width() / std::max(1, record.FrameCount);
-        slot.Height = record.Image.Height();
-        slot.Shown = UpdateButtonVisible(i) && !record.Image.Empty();
-        slot.Reacts = record.Action >= 0;
-        slots.push_back(slot);
-    }
-    return slots;
+HFONT TWinSkinForm::CaptionFont() const {
+    return FCaptionFont ? FCaptionFont->Handle() : nullptr;
 }
 
-TitlePlan TWinSkinForm::PlanTitle(int width, std::span<const CaptionButtonSlot> slots) const {
-    TitleLayoutInput input;
-    input.WindowWidth = width;
-    input.Metrics = Metrics();
-    if (const TDataSkinObject* menuBar = FSkinData->MenuBar()) input.MenuBarMargin = menuBar->LeftWidth;
-    input.Caption = TitlePlacement();
-    // Measured as the title paints it, with a space more than it draws.
-    const std::wstring measured = Widen(FCaptionPrefix + " " + WindowText(FHandle));
-    MemoryDC dc(CreateCompatibleDC(nullptr));
-    if (dc && FCaptionFont) {
-        ScopedSelectObject font(dc.get(), FCaptionFont->Handle());
-        RECT extent = ToRECT(LayOutFrame(input.Metrics, width, input.Metrics.TitleHeight).TitleBar);
-        UINT flags = DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT | DT_NOCLIP;
-        if (FRightToLeft) flags |= DT_RIGHT;
-        DrawTextW(dc.get(), measured.c_str(), static_cast<int>(measured.size()), &extent, flags);
-        input.TextWidth = extent.right - extent.left;
-        input.TextHeight = extent.bottom - extent.top;
-    }
-    return LayOutTitle(input, slots);
-}
-
-int TWinSkinForm::CurrentWindowWidth() const {
-    RECT window{};
-    GetWindowRect(FHandle, &window);
-    return window.right - window.left;
-}
-
-void TWinSkinForm::PlaceCaptionButtons(const TitlePlan& plan) {
-    for (int i = 0; i < FButtonCount; ++i) {
-        const PixelRect& bounds = plan.Buttons[static_cast<size_t>(i)];
-        FButtons[i]->BoundsRect = ToRECT(bounds);
-    }
-}
-
-void TWinSkinForm::LayoutCaptionButtons() {
-    const std::vector<CaptionButtonSlot> slots = CaptionButtonSlots();
-    PlaceCaptionButtons(PlanTitle(CurrentWindowWidth(), slots));
-}
-
-void TWinSkinForm::PaintCaptionButtons(TCanvas& canvas) {
-    for (auto& button : FButtons) {
-        TDataSkinSysButton& record = button->SkinButton;
-        if (!button->Visible || record.Image.Empty() || record.Visibility == MenuBarAlign) continue;
-        if (ShowsWindowIcon(record.Action)) {
-            DrawFormIcon(canvas.Handle(), button->BoundsRect.left, button->BoundsRect.top);
-            continue;
-        }
-        const int frame =
-            (FActive != 0 || record.FrameCount < NCFrameInactive) ? NCStateNormal : NCFrameInactive;
-        DrawStretchedFrame(canvas.Handle(), button->BoundsRect, record.Image, frame,
-                           std::max(1, record.FrameCount), true);
-    }
+std::wstring TWinSkinForm::MeasuredCaption() const {
+    // Measured with a space more than the title draws.
+    return Widen(FCaptionPrefix + " " + WindowText(FHandle));
 }
 
 void TWinSkinForm::PaintSysButton(TWinSysButton& button, int state) {
-    TDataSkinSysButton& record = button.SkinButton;
-    if (record.Image.Empty()) return;
-    WindowDC dc(FHandle);
-    if (ShowsWindowIcon(record.Action)) {
-        DrawFormIcon(dc.get(), button.BoundsRect.left, button.BoundsRect.top);
-        return;
-    }
-    const int frame = (record.Visibility == MenuBarAlign && state == NCStateHot) ? NCFrameInactive : state;
-    DrawStretchedFrame(dc.get(), button.BoundsRect, record.Image, frame, std::max(1, record.FrameCount),
-                       true);
+    FCaptionButtons.PaintButton(button, state);
 }
 
 void TWinSkinForm::PaintMdiButtonsOnMenuBar(HDC dc) {
     if (FormKind != TFormKind::MdiFrame || !IsActiveMdiChildMaximized()) return;
-    for (const auto& button : FButtons) {
-        TDataSkinSysButton& record = button->SkinButton;
-        if (record.Visibility != MenuBarAlign || record.Image.Empty()) continue;
-        RECT target = button->BoundsRect;
-        OffsetRect(&target, -FBorderLeft, -FTitleHeight);
-        DrawStretchedFrame(dc, target, record.Image, 1, std::max(1, record.FrameCount), true);
-    }
+    FCaptionButtons.PaintOnMenuBar(dc, FBorderLeft, FTitleHeight);
     if (SkinManager && !SkinManager->FMdiChildMaximized) SkinManager->SetMdiChildMaximized(true);
 }
 
 TWinSysButton* TWinSkinForm::HitTestButtons(POINT point) {
-    // Laid out for the window as it is now: a resize need not have been painted yet.
-    const std::vector<CaptionButtonSlot> slots = CaptionButtonSlots();
-    const TitlePlan plan = PlanTitle(CurrentWindowWidth(), slots);
-    PlaceCaptionButtons(plan);
-    const int index = CaptionButtonAt(plan, slots, point.x, point.y);
-    return index < 0 ? nullptr : FButtons[static_cast<size_t>(index)].get();
+    return FCaptionButtons.At(point);
 }
 
 void TWinSkinForm::WMNCMouseMove(TMessage& message) {
@@ -271,7 +165,7 @@ void TWinSkinForm::WMNCLButtonUp(TMessage& message) {
     // Only a release on the button that was pressed (and is still hot) clicks it.
     if (FHotObject != button) return;
     button->MouseUp();
-    DoButtonAction(GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam));
+    FCaptionButtons.ClickHot({GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)});
 }
 
 void TWinSkinForm::WMNCLButtonDblClk(TMessage& message) {
@@ -313,11 +207,10 @@ void TWinSkinForm::CloseWindow() {
     PostMessageW(FHandle, WM_CLOSE, 0, 0);
 }
 
-void TWinSkinForm::DoButtonAction(int x, int y) {
-    auto* button = dynamic_cast<TWinSysButton*>(FHotObject);
-    if (!button) return;
-    const int action = button->SkinButton.Action;
-    switch (CaptionCommandOf(action)) {
+void TWinSkinForm::CaptionButtonClicked(TCaptionCommand command, int action, POINT screen) {
+    const int x = screen.x;
+    const int y = screen.y;
+    switch (command) {
     case TCaptionCommand::Close: CloseWindow(); break;
     case TCaptionCommand::Maximize: ToggleMaximize(); break;
     case TCaptionCommand::Minimize: ToggleMinimize(); break;
@@ -382,40 +275,29 @@ bool TWinSkinForm::IsActiveMdiChildMaximized() const {
 }
 
 void TWinSkinForm::BuildSystemMenu() {
-    FreeSystemMenu();
-    FMenuPainter = std::make_unique<TMenuItemPainter>(FSkinData, FHandle);
-    TSystemMenuHandlers handlers;
-    handlers.OnClick =
-        TNotifyEvent([this](TObject* sender) { SystemMenuClick(static_cast<TMenuItem*>(sender)); });
-    handlers.OnDrawItem = TMenuDrawItemEvent(FMenuPainter.get(), &TMenuItemPainter::PaintMenuItem);
-    handlers.OnMeasureItem =
-        TMenuMeasureItemEvent(FMenuPainter.get(), &TMenuItemPainter::MeasurePopupMenuItem);
-    FSysMenu = veneer::BuildSystemMenu(this, FSkinData->MenuGlyphs().Handle(),
-                                       (FStyleFlags & StyleFlag::MaxBox) != 0,
-                                       (FStyleFlags & StyleFlag::MinBox) != 0, handlers);
+    FSystemMenuSkin.Build(FSkinData, FHandle, (FStyleFlags & StyleFlag::MaxBox) != 0,
+                          (FStyleFlags & StyleFlag::MinBox) != 0,
+                          [this](int tag) { SystemMenuCommand(tag); });
 }
 
 void TWinSkinForm::FreeSystemMenu() {
-    delete std::exchange(FSysMenu, nullptr);
+    FSystemMenuSkin.Free();
 }
 
 void TWinSkinForm::ShowSystemMenu(POINT screen) {
-    if (FSysMenu) EnableSystemMenuItems(*FSysMenu, MenuStateOf(WindowState));
-    const DWORD now = GetTickCount();
-    if (now - FLastSysMenuTick > FDoubleClickTime) {
-        FLastSysMenuTick = now;
-        if (FSysMenu && FSkinData->SkinControls().Contains(xcSystemMenu) && !IsMdiChild())
-            FSysMenu->Popup(screen.x, screen.y);
-        else if (FSystemMenu)
-            TrackPopupMenu(FSystemMenu, TPM_RIGHTBUTTON, screen.x, screen.y, 0, FHandle, nullptr);
-        return;
-    }
+    TSkinSystemMenu::TOpening opening;
+    opening.Screen = screen;
+    opening.State = MenuStateOf(WindowState);
+    opening.Skinned = FSkinData->SkinControls().Contains(xcSystemMenu) && !IsMdiChild();
+    opening.WindowMenu = FSystemMenu;
+    opening.Window = FHandle;
+    if (FSystemMenuSkin.Open(opening)) return;
     // A second click within the double-click time: a double click on the icon button closes.
     if (FHotObject) CloseWindow();
 }
 
-void TWinSkinForm::SystemMenuClick(TMenuItem* item) {
-    switch (item->Tag()) {
+void TWinSkinForm::SystemMenuCommand(int tag) {
+    switch (tag) {
     case SystemMenuRestore: RestoreWindow(); break;
     case SystemMenuMaximize: ToggleMaximize(); break;
     case SystemMenuMinimize: ToggleMinimize(); break;

@@ -105,7 +105,8 @@ void TCaptionButtons::PaintOnTitle(HDC dc, bool active) {
             FHost.DrawWindowIcon(dc, button->BoundsRect.left, button->BoundsRect.top);
             continue;
         }
-        const int frame = (active || record.FrameCount < NCFrameInactive) ? NCStateNormal : NCFrameInactive;
+        const int frame =
+            CaptionButtonFrame(active ? NCStateNormal : NCFrameInactive, false, FrameCountOf(record));
         DrawStretchedFrame(dc, button->BoundsRect, record.Image, frame, FrameCountOf(record), true);
     }
 }
@@ -118,7 +119,7 @@ void TCaptionButtons::PaintButton(TWinSysButton& button, int state) {
         FHost.DrawWindowIcon(dc.get(), button.BoundsRect.left, button.BoundsRect.top);
         return;
     }
-    const int frame = (record.Visibility == MenuBarAlign && state == NCStateHot) ? NCFrameInactive : state;
+    const int frame = CaptionButtonFrame(state, record.Visibility == MenuBarAlign, FrameCountOf(record));
     DrawStretchedFrame(dc.get(), button.BoundsRect, record.Image, frame, FrameCountOf(record), true);
 }
 
@@ -128,7 +129,9 @@ void TCaptionButtons::PaintOnMenuBar(HDC dc, int originX, int originY) {
         if (record.Visibility != MenuBarAlign || record.Image.Empty()) continue;
         RECT target = button->BoundsRect;
         OffsetRect(&target, -originX, -originY);
-        DrawStretchedFrame(dc, target, record.Image, NCStateNormal, FrameCountOf(record), true);
+        DrawStretchedFrame(dc, target, record.Image,
+                           CaptionButtonFrame(NCStateNormal, true, FrameCountOf(record)),
+                           FrameCountOf(record), true);
     }
 }
 

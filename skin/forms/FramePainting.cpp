@@ -2,6 +2,7 @@
 // it, and the painting of borders, title bar and caption, composed off screen and kept between paints.
 #include "skin/data/DrawTextWide.h"
 #include "skin/data/SkinData.h"
+#include "skin/forms/ElementFrames.h"
 #include "skin/forms/WinSkinForm.h"
 #include "skin/imaging/FrameBlit.h"
 #include "skin/imaging/NineSlice.h"
@@ -174,7 +175,7 @@ void TWinSkinForm::PaintFramePart(TFrameBorder border, const RECT& rect, HDC dc)
     NineSliceStyle style;
     style.Margins = element->Margins();
     style.FrameCount = element->FrameCount > 0 ? element->FrameCount : 1;
-    style.FrameIndex = (FActive != 0 || style.FrameCount == 1) ? 1 : 2;
+    style.FrameIndex = WindowElementFrame(FActive != 0, style.FrameCount);
     // For the borders this field holds the skin's Stretch value: 1 stretches the centre, others tile it.
     style.Tile = element->Tile != 1;
     style.Vertical = border == TFrameBorder::Top || border == TFrameBorder::Bottom;
@@ -227,8 +228,8 @@ void TWinSkinForm::PaintCaptionText(TCanvas& canvas, const RECT& title, const Pi
         TFramePart& bar = FFramePicture[TFramePicture::CaptionBar];
         bar.Reserve(barWidth, barHeight);
         DrawThreeSliceBar(bar.Dc(), {0, 0, barWidth, barHeight}, element->Image,
-                          {element->TextBackLeft, 0, element->TextBackRight, 0}, active ? 1 : 2, 2, false,
-                          true);
+                          {element->TextBackLeft, 0, element->TextBackRight, 0},
+                          WindowElementFrame(active, 2), 2, false, true);
         DrawTransparentBitmap(dc, {text.left, title.top, text.right, title.bottom},
                               {bar.Dc(), barWidth, barHeight}, SkinKeyColor,
                               TransparentBlitMethod::InvertMaskInvert);

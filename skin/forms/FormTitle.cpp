@@ -18,8 +18,6 @@
 #include "ui/graphics/GdiHandles.h"
 #include "ui/menus/Menus.h"
 
-#include <windowsx.h>
-
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -115,91 +113,75 @@ TWinSysButton* TWinSkinForm::HitTestButtons(POINT point) {
     return FCaptionButtons.At(point);
 }
 
-void TWinSkinForm::WMNCMouseMove(TMessage& message) {
-    if (FActive == 0) return; // an inactive window's buttons do not light up
-    const POINT point = ScreenToFrame(GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam));
+TWinSkinForm::THandled TWinSkinForm::WMNCMouseMove(POINT screen) {
+    if (FActive == 0) return 0; // an inactive window's buttons do not light up
+    const POINT point = ScreenToFrame(screen.x, screen.y);
     TNCObject* object = HitTestButtons(point);
     if (!object) object = MenuButtonAt(FMenuBar, point);
     if (object) {
         object->MouseMove();
-        message.Result = 0;
-        return;
+        return 0;
     }
     if (FHotObject) FHotObject->MouseLeave();
-    CallOldWndProc(message);
+    return std::nullopt;
 }
 
-void TWinSkinForm::WMNCLButtonDown(TMessage& message) {
-    const POINT point = ScreenToFrame(GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam));
+TWinSkinForm::THandled TWinSkinForm::WMNCLButtonDown(WPARAM& hitCode, POINT screen) {
+    const POINT point = ScreenToFrame(screen.x, screen.y);
     if (TWinSysButton* button = HitTestButtons(point)) {
         if (FActive == 0) SetForegroundWindow(FHandle);
         button->MouseDown();
-        message.Result = 0;
-        return;
+        return 0;
     }
     if (TMenuBtn* item = MenuButtonAt(FMenuBar, point)) {
         if (FActive == 0) SetForegroundWindow(FHandle);
         item->MouseDown();
-        message.Result = 0;
         TrackMenuButton(*item);
-        return;
+        return 0;
     }
     // A maximized window is not dragged by its title.
-    if (WindowState == TSkinWindowState::Maximized && message.WParam == HTCAPTION && FActive != 0)
-        message.WParam = HTMENU;
-    CallOldWndProc(message);
+    if (WindowState == TSkinWindowState::Maximized && hitCode == HTCAPTION && FActive != 0) hitCode = HTMENU;
+    return std::nullopt;
 }
 
-void TWinSkinForm::WMNCLButtonUp(TMessage& message) {
-    const POINT point = ScreenToFrame(GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam));
+TWinSkinForm::THandled TWinSkinForm::WMNCLButtonUp(POINT screen) {
+    const POINT point = ScreenToFrame(screen.x, screen.y);
     TWinSysButton* button = HitTestButtons(point);
     if (!button) {
         // A release on a bar item is the end of its press: nothing more.
-        if (MenuButtonAt(FMenuBar, point))
-            message.Result = 0;
-        else
-            CallOldWndProc(message);
-        return;
+        if (MenuButtonAt(FMenuBar, point)) return 0;
+        return std::nullopt;
     }
-    message.Result = 0;
     // Only a release on the button that was pressed (and is still hot) clicks it.
-    if (FHotObject != button) return;
+    if (FHotObject != button) return 0;
     button->MouseUp();
-    FCaptionButtons.ClickHot({GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)});
+    FCaptionButtons.ClickHot(screen);
+    return 0;
 }
 
-void TWinSkinForm::WMNCLButtonDblClk(TMessage& message) {
-    const POINT point = ScreenToFrame(GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam));
+TWinSkinForm::THandled TWinSkinForm::WMNCLButtonDblClk(WPARAM& hitCode, POINT screen) {
+    const POINT point = ScreenToFrame(screen.x, screen.y);
     if (TWinSysButton* button = HitTestButtons(point)) {
         // The icon closes on a double click, as the system's own does (its release is no click then);
         // another button takes the second press as a press.
-        if (CaptionCommandOf(button->SkinButton.Action) == TCaptionCommand::SystemMenu) {
-            message.Result = 0;
-            button->MouseLeave();
-            CloseWindow();
-        } else {
-            WMNCLButtonDown(message);
-        }
-        return;
+        if (CaptionCommandOf(button->SkinButton.Action) != TCaptionCommand::SystemMenu)
+            return WMNCLButtonDown(hitCode, screen);
+        button->MouseLeave();
+        CloseWindow();
+        return 0;
     }
-    if (MenuButtonAt(FMenuBar, point)) {
-        WMNCLButtonDown(message);
-        return;
-    }
-    message.Result = 0;
+    if (MenuButtonAt(FMenuBar, point)) return WMNCLButtonDown(hitCode, screen);
     if (WindowState != TSkinWindowState::Normal)
         RestoreWindow();
     else if (FStyleFlags & StyleFlag::MaxBox)
         ToggleMaximize();
+    return 0;
 }
 
-void TWinSkinForm::WMNCRButtonDown(TMessage& message) {
-    if (message.WParam == HTCAPTION && !IsMdiChild()) {
-        ShowSystemMenu({GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)});
-        message.Result = 0;
-        return;
-    }
-    CallOldWndProc(message);
+TWinSkinForm::THandled TWinSkinForm::WMNCRButtonDown(WPARAM hitCode, POINT screen) {
+    if (hitCode != HTCAPTION || IsMdiChild()) return std::nullopt;
+    ShowSystemMenu(screen);
+    return 0;
 }
 
 void TWinSkinForm::CloseWindow() {
@@ -306,9 +288,9 @@ void TWinSkinForm::SystemMenuCommand(int tag) {
     }
 }
 
-void TWinSkinForm::WMCommand(TMessage& message) {
+TWinSkinForm::THandled TWinSkinForm::WMCommand(UINT id) {
     // The window's own system menu, opened with TrackPopupMenu, sends its commands as WM_COMMAND.
-    switch (LOWORD(message.WParam)) {
+    switch (id) {
     case SC_SIZE:
     case SC_MOVE:
     case SC_MINIMIZE:
@@ -316,13 +298,9 @@ void TWinSkinForm::WMCommand(TMessage& message) {
     case SC_NEXTWINDOW:
     case SC_PREVWINDOW:
     case SC_CLOSE:
-    case SC_RESTORE:
-        PostMessageW(FHandle, WM_SYSCOMMAND, LOWORD(message.WParam), 0);
-        message.Result = 0;
-        return;
-    default: break;
+    case SC_RESTORE: PostMessageW(FHandle, WM_SYSCOMMAND, id, 0); return 0;
+    default: return std::nullopt;
     }
-    CallOldWndProc(message);
 }
 
 } // namespace veneer

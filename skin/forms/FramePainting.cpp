@@ -13,8 +13,6 @@
 #include "ui/graphics/GdiHandles.h"
 #include "ui/graphics/Canvas.h"
 
-#include <windowsx.h>
-
 #include <optional>
 
 namespace veneer {
@@ -45,48 +43,33 @@ void TWinSkinForm::LoadFrameMetrics() {
     FCaptionButtons.Build(*FSkinData, FIconBitmap);
 }
 
-void TWinSkinForm::WMNCCalcSize(TMessage& message) {
-    // The proposed window rectangle, before the previous procedure turns it into its own client area.
-    auto* params = reinterpret_cast<NCCALCSIZE_PARAMS*>(message.LParam);
-    const RECT proposed = params->rgrc[0];
-    CallOldWndProc(message);
-    if (!message.WParam) {
-        message.Result = 0;
-        return;
-    }
-    if (!IsMdiChildNotNormal() && BorderKind != TBorderKind::None) {
-        const PixelRect client =
-            ClientInside(Metrics(), {proposed.left, proposed.top, proposed.right, proposed.bottom});
-        params->rgrc[0] = ToRECT(client);
-    }
-    params->rgrc[1] = params->rgrc[0];
-    message.Result = WVR_VALIDRECTS;
+LRESULT TWinSkinForm::WMNCCalcSize(bool validRects, const RECT& proposed, NCCALCSIZE_PARAMS& params) {
+    if (!validRects) return 0;
+    if (!IsMdiChildNotNormal() && BorderKind != TBorderKind::None)
+        params.rgrc[0] = ToRECT(ClientInside(Metrics(), ToPixelRect(proposed)));
+    params.rgrc[1] = params.rgrc[0];
+    return WVR_VALIDRECTS;
 }
 
-void TWinSkinForm::WMNCHitTest(TMessage& message) {
-    CallOldWndProc(message);
-    const POINT point = ScreenToFrame(GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam));
-    message.Result = FrameHitTest(static_cast<int>(message.Result), point.y, FTitleHeight);
+LRESULT TWinSkinForm::WMNCHitTest(POINT screen, LRESULT systemAnswer) {
+    const POINT point = ScreenToFrame(screen.x, screen.y);
+    return FrameHitTest(static_cast<int>(systemAnswer), point.y, FTitleHeight);
 }
 
-void TWinSkinForm::WMNCPaint(TMessage& message) {
-    message.Result = 0;
-    if (!FSkinData->NCPaintEnabled) return;
-    if (IsMdiChildNotNormal() || BorderKind == TBorderKind::None) {
-        CallOldWndProc(message);
-        return;
-    }
-    const HRGN update = reinterpret_cast<HRGN>(message.WParam);
+TWinSkinForm::THandled TWinSkinForm::WMNCPaint(HRGN update) {
+    if (!FSkinData->NCPaintEnabled) return 0;
+    if (IsMdiChildNotNormal() || BorderKind == TBorderKind::None) return std::nullopt;
     // wParam 1 stands for the whole window; any other region belongs to the system, so the DC gets a copy.
     if (reinterpret_cast<UINT_PTR>(update) > 1) {
         ScopedRegion clip(CreateRectRgn(0, 0, 0, 0));
         if (clip && CombineRgn(clip.get(), update, nullptr, RGN_COPY) != ERROR) {
             DCFromGetDCEx dc(FHandle, std::move(clip), DCX_WINDOW | DCX_INTERSECTRGN);
             PaintNonClient(dc.get());
-            return;
+            return 0;
         }
     }
     PaintNonClient(nullptr);
+    return 0;
 }
 
 void TWinSkinForm::PaintNonClient(HDC dc) {

@@ -19,6 +19,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -109,12 +110,16 @@ public:
     void SystemMenuCommand(int tag);
     // The skinned system menu's popup, or nullptr while there is none.
     TPopupMenu* SkinnedSystemMenu() const { return FSystemMenuSkin.Popup(); }
-    void WMCommand(TMessage& message);
-    void WMNCMouseMove(TMessage& message);
-    void WMNCLButtonDown(TMessage& message);
-    void WMNCLButtonUp(TMessage& message);
-    void WMNCLButtonDblClk(TMessage& message);
-    void WMNCRButtonDown(TMessage& message);
+    // A message handler's answer: the result when it handled the message, nothing when the previous
+    // window procedure is to have it (only the dispatcher calls that procedure).
+    using THandled = std::optional<LRESULT>;
+    THandled WMCommand(UINT id);
+    THandled WMNCMouseMove(POINT screen);
+    // `hitCode` may be changed for the previous procedure when the press is not handled.
+    THandled WMNCLButtonDown(WPARAM& hitCode, POINT screen);
+    THandled WMNCLButtonUp(POINT screen);
+    THandled WMNCLButtonDblClk(WPARAM& hitCode, POINT screen);
+    THandled WMNCRButtonDown(WPARAM hitCode, POINT screen);
 
     // Control skins (defined with control discovery).
     void SkinComponents(TComponent* form);
@@ -247,11 +252,14 @@ private:
     void FinishAttach();
     void WMSize(TMessage& message);
     void WMGetMinMaxInfo(TMessage& message);
-    void WMNCActivate(TMessage& message);
+    THandled WMNCActivate(bool active);
     void WMSysCommand(TMessage& message);
-    void WMNCCalcSize(TMessage& message);
-    void WMNCHitTest(TMessage& message);
-    void WMNCPaint(TMessage& message);
+    // After the previous procedure: `proposed` is the window rectangle it was given, `params` what it
+    // answered; the answer goes back.
+    LRESULT WMNCCalcSize(bool validRects, const RECT& proposed, NCCALCSIZE_PARAMS& params);
+    // After the previous procedure, whose answer is `systemAnswer`.
+    LRESULT WMNCHitTest(POINT screen, LRESULT systemAnswer);
+    THandled WMNCPaint(HRGN update);
     void CMMenuChanged(TMessage& message);
     void FrameSkinnedMessage(TMessage& message);
     void FrameMessage(TMessage& message);

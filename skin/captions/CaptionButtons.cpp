@@ -32,7 +32,7 @@ void TCaptionButtons::Build(TSkinData& skinData, const TBitmap& windowIcon) {
 }
 
 void TCaptionButtons::Free() {
-    FArea.FHotObject = nullptr;
+    FArea.ClearHotObject();
     FButtons.clear();
 }
 
@@ -145,7 +145,7 @@ TWinSysButton* TCaptionButtons::At(POINT point) {
 }
 
 void TCaptionButtons::ClickHot(POINT screen) {
-    auto* button = dynamic_cast<TWinSysButton*>(FArea.FHotObject);
+    auto* button = dynamic_cast<TWinSysButton*>(FArea.HotObject());
     if (!button) return;
     const int action = button->SkinButton.Action;
     FHost.CaptionButtonClicked(CaptionCommandOf(action), action, screen);

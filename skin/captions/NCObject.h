@@ -21,7 +21,12 @@ public:
     virtual ~TNonClientArea() = default;
     virtual void PaintSysButton(TWinSysButton& button, int state) = 0;
 
-    // Only one object is hot or pressed at a time; nullptr when none.
+    // Only one object is hot or pressed at a time; nullptr when none. The objects set it themselves.
+    TNCObject* HotObject() const { return FHotObject; }
+    void ClearHotObject() { FHotObject = nullptr; }
+
+private:
+    friend class TNCObject;
     TNCObject* FHotObject = nullptr;
 };
 

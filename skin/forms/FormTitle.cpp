@@ -122,7 +122,7 @@ TWinSkinForm::THandled TWinSkinForm::WMNCMouseMove(POINT screen) {
         object->MouseMove();
         return 0;
     }
-    if (FHotObject) FHotObject->MouseLeave();
+    if (HotObject()) HotObject()->MouseLeave();
     return std::nullopt;
 }
 
@@ -153,7 +153,7 @@ TWinSkinForm::THandled TWinSkinForm::WMNCLButtonUp(POINT screen) {
         return std::nullopt;
     }
     // Only a release on the button that was pressed (and is still hot) clicks it.
-    if (FHotObject != button) return 0;
+    if (HotObject() != button) return 0;
     button->MouseUp();
     FCaptionButtons.ClickHot(screen);
     return 0;
@@ -216,7 +216,7 @@ void TWinSkinForm::ToggleMaximize() {
     DisableMinMaxAnimation();
     WindowState = TSkinWindowState::Maximized;
     PostMessageW(FHandle, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
-    FHotObject = nullptr;
+    ClearHotObject();
 }
 
 void TWinSkinForm::RestoreWindow() {
@@ -275,7 +275,7 @@ void TWinSkinForm::ShowSystemMenu(POINT screen) {
     opening.Window = FHandle;
     if (FSystemMenuSkin.Open(opening)) return;
     // A second click within the double-click time: a double click on the icon button closes.
-    if (FHotObject) CloseWindow();
+    if (HotObject()) CloseWindow();
 }
 
 void TWinSkinForm::SystemMenuCommand(int tag) {

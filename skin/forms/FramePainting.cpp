@@ -99,7 +99,7 @@ void TWinSkinForm::PaintNonClient(HDC dc) {
     } catch (...) {
         // A paint that fails leaves the frame as it was; the next one tries again.
     }
-    FHotObject = nullptr;
+    ClearHotObject();
 }
 
 void TWinSkinForm::ComposeFrame(int width, int height) {

@@ -29,7 +29,7 @@ bool HasMainMenuSkin(const TSkinData* skinData) {
 
 } // namespace
 
-TWinSkinForm::TWinSkinForm(TComponent* owner) : TComponent(owner) {
+TWinSkinForm::TWinSkinForm(TComponent* owner, HWND window) : TComponent(owner), FHandle(window) {
     LoadCaptionFont();
 }
 

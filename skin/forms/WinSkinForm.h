@@ -39,8 +39,9 @@ class TWindowSubclass;
 class TWinSkinForm : public TComponent, public TMenuBarHost, private TCaptionButtonsHost {
     VENEER_CLASS(TWinSkinForm, TComponent)
 public:
-    // Owned by the form it skins, or by nobody for windows without a form (the manager frees those).
-    explicit TWinSkinForm(TComponent* owner);
+    // Skins `window`. Owned by the form it skins, or by nobody for windows without a form (the manager
+    // frees those).
+    TWinSkinForm(TComponent* owner, HWND window);
     ~TWinSkinForm() override;
 
     // Attaching and detaching.
@@ -90,6 +91,10 @@ public:
     bool HostActive() const override { return FActive != 0; }
     TWinSkinMenu* HostMenuBar() const override { return FMenuBar; }
     RECT HostMenuBarBand() const override;
+    HMENU HostTrackedMenu() const override { return FTrackedMenu; }
+    POINT HostScreenToFrame(POINT screen) const override { return ScreenToFrame(screen.x, screen.y); }
+    void HostOpenMenuButton(TMenuBtn* button) override { OpenMenuButton(button); }
+    void HostEndMenuTracking() override { EndMenuTracking(); }
     void PaintMdiButtonsOnMenuBar(HDC dc) override;
     void LoadFormIcon();
     void DrawFormIcon(HDC dc, int x, int y);
@@ -167,6 +172,15 @@ public:
     // An MDI child that is maximized or minimized: its frame is the system's.
     bool IsMdiChildNotNormal() const { return IsMdiChild() && WindowState != TSkinWindowState::Normal; }
     bool Attached() const { return FObjectInstance != nullptr; }
+
+    // What the manager reads of a skin.
+    HWND Handle() const { return FHandle; }
+    TSkinData* SkinData() const { return FSkinData; }
+    bool Dead() const { return State == TFormSkinState::Dead; }
+    // Whether MDI children are maximized changed (the manager tells every MDI child skin): a maximized
+    // one shows the system caption that the frame merges into its menu bar; a restored one takes its
+    // skinned frame back unless it is minimized.
+    void MdiChildrenMaximizedChanged(bool maximized);
 
     // Liveness. While a message of this skin is being handled (a menu loop may run inside, dispatching
     // the manager's timer) the skin is busy and is never freed: the manager asks it to go instead, which

@@ -313,11 +313,11 @@ void TWinSkinForm::HoverTimer() {
     if (FMenuTracking) return;
     POINT cursor{};
     GetCursorPos(&cursor);
-    if (FHotObject) {
+    if (HotObject()) {
         const POINT inFrame = ScreenToFrame(cursor.x, cursor.y);
         TNCObject* under = HitTestButtons(inFrame);
         if (!under) under = MenuButtonAt(FMenuBar, inFrame);
-        if (under != FHotObject && FHotObject) FHotObject->MouseLeave();
+        if (under != HotObject()) HotObject()->MouseLeave();
     }
     if (!FForm && FHotControl && CursorOutsideHotControl(cursor)) SendMouseLeaveToHotControl();
 }

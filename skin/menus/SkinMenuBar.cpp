@@ -71,7 +71,7 @@ TWinSkinMenu::~TWinSkinMenu() {
 }
 
 void TWinSkinMenu::FreeButtons() {
-    FButtons.clear(); // a hot button leaves the form's FHotObject as it goes
+    FButtons.clear(); // a hot button leaves the form's hot object as it goes
 }
 
 void TWinSkinMenu::AddButtonFromItem(TMenuItem& item, int index, bool keepItem) {

@@ -157,7 +157,7 @@ TEST_F(CaptionButtonWindowTest, FramesFollowTheMouseAndOnlyAReleaseOnThePressedB
 
     // Pressed, moved off onto the bare title, released there: no action.
     Mouse(WM_NCMOUSEMOVE, BareTitle(skin));
-    EXPECT_EQ(skin.FHotObject, nullptr);
+    EXPECT_EQ(skin.HotObject(), nullptr);
     EXPECT_EQ(shown(*hotPixel), FramePixel(record.Image, 4, 1, *hotPixel)) << "normal again";
     Mouse(WM_NCLBUTTONUP, BareTitle(skin));
     EXPECT_FALSE(TakePosted(window, WM_CLOSE));
@@ -171,7 +171,7 @@ TEST_F(CaptionButtonWindowTest, FramesFollowTheMouseAndOnlyAReleaseOnThePressedB
     SendMessageW(window, WM_NCACTIVATE, FALSE, 0);
     EXPECT_EQ(shown(*inactivePixel), FramePixel(record.Image, 4, 4, *inactivePixel)) << "inactive";
     Mouse(WM_NCMOUSEMOVE, Centre(close->BoundsRect));
-    EXPECT_EQ(skin.FHotObject, nullptr);
+    EXPECT_EQ(skin.HotObject(), nullptr);
 }
 
 TEST_F(CaptionButtonWindowTest, ButtonsPostTheirCommandsAndFollowTheWindowState) {

@@ -193,68 +193,29 @@ public:
     // to its records, border strips, composed pictures) is dropped and made again from the new one.
     void SkinModelChanged();
 
-    // Fields (other parts of the engine read and write them).
-    TWndMethod FOldFormWndProc;
+    // Fields that tests and the benchmark still read; the rest is private.
     WNDPROC FOldWndProc = nullptr;
-    WNDPROC FObjectInstance = nullptr; // our window procedure while attached
-    TWindowSubclass* FSubclass = nullptr;
-    WNDPROC FOldMdiClientProc = nullptr;
-    WNDPROC FMdiClientInstance = nullptr;
     std::unique_ptr<TFont> FCaptionFont;
-    TTimer* FHoverTimer = nullptr; // owned as a component
     int DisableTag = 0;
-    String FCaptionPrefix = "  ";
     String FCaption;
-    String FWindowText;
-    String FClassName;
-    bool FSavedMenuUpdate = false;
-    bool FFrameSkinned = false;
-    RECT FClientRect{};
     int FSpaceWidth = 0;
-    HWND FOwnerWindow = nullptr;
-    HICON FIcon = nullptr;
-    int FIconSize = 0;
     int FBorderLeft = 0;
     int FTitleHeight = 0;
     int FBorderRight = 0;
-    int FBorderBottom = 0;
-    RECT FWindowRect{};
-    RECT FSystemFrame{};
     int FMenuBarHeight = 0;
     bool FMenuTracking = false;
-    bool FRightToLeft = false;
-    std::unique_ptr<TMenuItemPainter> FMenuPainter; // measures and paints the items of the window's menus
-    TSkinSystemMenu FSystemMenuSkin;
-    HWND FMdiClient = nullptr;
-    HWND FNewMdiChild = nullptr;
     HMENU FMenuHandle = nullptr;
-    HMENU FSystemMenu = nullptr;
     HMENU FTrackedMenu = nullptr;
-    TColor FSavedColor = 0;
-    LONG_PTR FStyle = 0;
-    bool FHasRegion = false;
-    HRGN FRegion = nullptr; // for reference only: the system owns it
-    TCustomForm* FForm = nullptr;
     HWND FHandle = nullptr;
     TCanvas FCanvas;
     TCanvas FControlCanvas;
     TSkinData* FSkinData = nullptr;
     TWinSkinMenu* FMenuBar = nullptr; // owned; freed by FreeMenuBar
-    TBitmap FIconBitmap;
     std::vector<TSkinControl*> FControlSkins;
     int FWindowWidth = 0;
-    int FWindowHeight = 0;
-    int FRegionWidth = 0;
-    int FRegionHeight = 0;
-    unsigned char FActive = 1;
-    TFormKind FormKind = TFormKind::Normal;
-    TBorderKind BorderKind = TBorderKind::Single;
-    unsigned FStyleFlags = 0;
     TSkinWindowState WindowState = TSkinWindowState::Normal;
     TFormSkinState State = TFormSkinState::New;
     TSkinControl* FHotControl = nullptr;
-
-    // The composed frame pictures kept between paints.
     TFramePicture FFramePicture;
 
 private:
@@ -320,6 +281,44 @@ private:
     bool FReleaseRequested = false;
     // The window was resized to take the skin's frame around its client area; detaching takes that back.
     bool FSizedToSkinFrame = false;
+
+    TWndMethod FOldFormWndProc;
+    WNDPROC FObjectInstance = nullptr; // our window procedure while attached
+    TWindowSubclass* FSubclass = nullptr;
+    WNDPROC FOldMdiClientProc = nullptr;
+    WNDPROC FMdiClientInstance = nullptr;
+    TTimer* FHoverTimer = nullptr; // owned as a component
+    String FCaptionPrefix = "  ";
+    String FWindowText;
+    String FClassName;
+    bool FSavedMenuUpdate = false;
+    bool FFrameSkinned = false;
+    RECT FClientRect{};
+    HWND FOwnerWindow = nullptr;
+    HICON FIcon = nullptr;
+    int FIconSize = 0;
+    int FBorderBottom = 0;
+    RECT FWindowRect{};
+    RECT FSystemFrame{};
+    bool FRightToLeft = false;
+    std::unique_ptr<TMenuItemPainter> FMenuPainter; // measures and paints the items of the window's menus
+    TSkinSystemMenu FSystemMenuSkin;
+    HWND FMdiClient = nullptr;
+    HWND FNewMdiChild = nullptr;
+    HMENU FSystemMenu = nullptr;
+    TColor FSavedColor = 0;
+    LONG_PTR FStyle = 0;
+    bool FHasRegion = false;
+    HRGN FRegion = nullptr; // for reference only: the system owns it
+    TCustomForm* FForm = nullptr;
+    TBitmap FIconBitmap;
+    int FWindowHeight = 0;
+    int FRegionWidth = 0;
+    int FRegionHeight = 0;
+    unsigned char FActive = 1;
+    TFormKind FormKind = TFormKind::Normal;
+    TBorderKind BorderKind = TBorderKind::Single;
+    unsigned FStyleFlags = 0;
 };
 
 } // namespace veneer

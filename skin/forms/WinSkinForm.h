@@ -225,8 +225,10 @@ private:
     HWND ActiveMdiChild() const;
     void HoverTimer();
     void FinishAttach();
-    void WMSize(TMessage& message);
-    void WMGetMinMaxInfo(TMessage& message);
+    // After the previous procedure: `kind` is WM_SIZE's SIZE_* value.
+    void WMSize(UINT kind);
+    // After the previous procedure, which filled `info` first.
+    void WMGetMinMaxInfo(MINMAXINFO& info);
     THandled WMNCActivate(bool active);
     void WMSysCommand(TMessage& message);
     // After the previous procedure: `proposed` is the window rectangle it was given, `params` what it

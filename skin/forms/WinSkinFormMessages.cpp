@@ -84,10 +84,16 @@ void TWinSkinForm::FrameSkinnedMessage(TMessage& message) {
         return;
     }
     switch (message.Msg) {
-    case WM_SIZE: WMSize(message); return;
+    case WM_SIZE:
+        CallOldWndProc(message);
+        WMSize(static_cast<UINT>(message.WParam));
+        return;
     case WM_ACTIVATE:
     case WM_NCACTIVATE: FActive = static_cast<unsigned char>(message.WParam & 0xFF); break;
-    case WM_GETMINMAXINFO: WMGetMinMaxInfo(message); return;
+    case WM_GETMINMAXINFO:
+        CallOldWndProc(message);
+        WMGetMinMaxInfo(*LParamAs<MINMAXINFO>(message));
+        return;
     case WM_WINDOWPOSCHANGED:
         RefreshWindowState();
         CallOldWndProc(message);
@@ -213,10 +219,9 @@ void TWinSkinForm::FinishAttach() {
     if (FHoverTimer) FHoverTimer->SetEnabled(true);
 }
 
-void TWinSkinForm::WMSize(TMessage& message) {
-    CallOldWndProc(message);
+void TWinSkinForm::WMSize(UINT kind) {
     const TSkinWindowState before = WindowState;
-    switch (message.WParam) {
+    switch (kind) {
     case SIZE_RESTORED: WindowState = TSkinWindowState::Normal; break;
     case SIZE_MINIMIZED: WindowState = TSkinWindowState::Minimized; break;
     case SIZE_MAXIMIZED: WindowState = TSkinWindowState::Maximized; break;
@@ -230,8 +235,7 @@ void TWinSkinForm::WMSize(TMessage& message) {
     if (State == TFormSkinState::Ready || State == TFormSkinState::Reskinning) UpdateWindowRegion();
 }
 
-void TWinSkinForm::WMGetMinMaxInfo(TMessage& message) {
-    CallOldWndProc(message);
+void TWinSkinForm::WMGetMinMaxInfo(MINMAXINFO& info) {
     RefreshWindowState();
     if (WindowState == TSkinWindowState::Minimized) {
         SetSystemCaption(true);
@@ -247,10 +251,8 @@ void TWinSkinForm::WMGetMinMaxInfo(TMessage& message) {
         // changes come back this way.
         SetSystemCaption(false);
     }
-    if (BorderKind == TBorderKind::Sizeable) {
-        auto* info = reinterpret_cast<MINMAXINFO*>(message.LParam);
-        info->ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXIMIZED), GetSystemMetrics(SM_CYMAXIMIZED)};
-    }
+    if (BorderKind == TBorderKind::Sizeable)
+        info.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXIMIZED), GetSystemMetrics(SM_CYMAXIMIZED)};
 }
 
 TWinSkinForm::THandled TWinSkinForm::WMNCActivate(bool active) {

@@ -6,21 +6,16 @@
 #include "skin/captions/SkinSystemMenu.h"
 #include "skin/data/SkinData.h"
 #include "skin/forms/WinSkinForm.h"
-#include "skin/imaging/FrameBlit.h"
-#include "skin/imaging/StretchedFrame.h"
 #include "skin/manager/WindowClass.h"
 #include "skin/manager/SkinManager.h"
 #include "skin/manager/SkinMessages.h"
-#include "skin/menus/MenuItemPainter.h"
 #include "skin/menus/SkinMenuBar.h"
 #include "ui/core/Text.h"
 #include "ui/core/Timer.h"
 #include "ui/graphics/GdiHandles.h"
 #include "ui/menus/Menus.h"
 
-#include <algorithm>
 #include <string>
-#include <utility>
 
 namespace veneer {
 

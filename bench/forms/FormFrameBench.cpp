@@ -106,7 +106,8 @@ int Run() {
         const RECT titleRect{formSkin->FBorderLeft, 0, 754 - formSkin->FBorderRight, formSkin->FTitleHeight};
         Measure("  of which the title background",
                 [&] { formSkin->PaintFramePart(TFrameBorder::Top, titleRect, picture.Dc()); });
-        const TitlePlan plan = formSkin->PlanTitle(754, formSkin->CaptionButtonSlots());
+        TCaptionButtons& buttons = formSkin->CaptionButtons();
+        const TitlePlan plan = buttons.Plan(754, buttons.Slots());
         Measure("  of which the caption text and its background",
                 [&] { formSkin->PaintCaptionText(canvas, titleRect, plan.CaptionText); });
         TDataSkinTitle* element = skin.Title();

@@ -2,6 +2,8 @@
 // and the one thing they share with their form skin: which of them is hot or pressed.
 #pragma once
 
+#include "skin/forms/ElementFrames.h"
+
 #include <windows.h>
 
 namespace veneer {
@@ -10,11 +12,8 @@ class TDataSkinSysButton;
 class TNCObject;
 class TWinSysButton;
 
-// Looks of a non-client object; they are also the frame numbers of a caption-button strip.
-inline constexpr int NCStateNormal = 1;
-inline constexpr int NCStatePressed = 2;
-inline constexpr int NCStateHot = 3;
-inline constexpr int NCFrameInactive = 4;
+// The looks of a non-client object (NCStateNormal, NCStatePressed, NCStateHot) are in ElementFrames.h,
+// with the frames they show.
 
 // What a non-client object needs of the form skin it lives on.
 class TNonClientArea {
@@ -22,7 +21,12 @@ public:
     virtual ~TNonClientArea() = default;
     virtual void PaintSysButton(TWinSysButton& button, int state) = 0;
 
-    // Only one object is hot or pressed at a time; nullptr when none.
+    // Only one object is hot or pressed at a time; nullptr when none. The objects set it themselves.
+    TNCObject* HotObject() const { return FHotObject; }
+    void ClearHotObject() { FHotObject = nullptr; }
+
+private:
+    friend class TNCObject;
     TNCObject* FHotObject = nullptr;
 };
 

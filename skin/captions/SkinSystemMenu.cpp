@@ -1,6 +1,10 @@
 #include "skin/captions/SkinSystemMenu.h"
 
+#include "skin/data/SkinData.h"
+#include "skin/menus/MenuItemPainter.h"
 #include "ui/menus/ShortCuts.h"
+
+#include <utility>
 
 namespace veneer {
 
@@ -45,6 +49,44 @@ void EnableSystemMenuItems(TPopupMenu& menu, TSystemMenuWindowState state) {
         default: break;
         }
     }
+}
+
+TSkinSystemMenu::TSkinSystemMenu() : FDoubleClickTime(GetDoubleClickTime()) {}
+
+TSkinSystemMenu::~TSkinSystemMenu() {
+    Free();
+}
+
+void TSkinSystemMenu::Build(TSkinData* skinData, HWND window, bool maxBox, bool minBox,
+                            std::function<void(int)> onCommand) {
+    Free();
+    FOnCommand = std::move(onCommand);
+    FPainter = std::make_unique<TMenuItemPainter>(skinData, window);
+    TSystemMenuHandlers handlers;
+    handlers.OnClick = TNotifyEvent([this](TObject* sender) {
+        if (FOnCommand) FOnCommand(static_cast<TMenuItem*>(sender)->Tag());
+    });
+    handlers.OnDrawItem = TMenuDrawItemEvent(FPainter.get(), &TMenuItemPainter::PaintMenuItem);
+    handlers.OnMeasureItem = TMenuMeasureItemEvent(FPainter.get(), &TMenuItemPainter::MeasurePopupMenuItem);
+    FPopup.reset(BuildSystemMenu(nullptr, skinData->MenuGlyphs().Handle(), maxBox, minBox, handlers));
+}
+
+void TSkinSystemMenu::Free() {
+    FPopup.reset();
+    FPainter.reset();
+}
+
+bool TSkinSystemMenu::Open(const TOpening& opening) {
+    if (FPopup) EnableSystemMenuItems(*FPopup, opening.State);
+    const DWORD now = GetTickCount();
+    if (now - FLastOpenTick <= FDoubleClickTime) return false;
+    FLastOpenTick = now;
+    if (FPopup && opening.Skinned)
+        FPopup->Popup(opening.Screen.x, opening.Screen.y);
+    else if (opening.WindowMenu)
+        TrackPopupMenu(opening.WindowMenu, TPM_RIGHTBUTTON, opening.Screen.x, opening.Screen.y, 0,
+                       opening.Window, nullptr);
+    return true;
 }
 
 } // namespace veneer

@@ -6,28 +6,22 @@
 
 namespace veneer {
 
-namespace {
-
-void BindHandlers(TWinSkinForm& skin) {
+void TWinSkinForm::BindControlHandlers() {
     // Tool-bar faces are painted only while the form skin is ready (not while it resizes or reskins).
-    skin.FControlHandlers.Bind(skin.FSkinData, skin.FHandle,
-                               [&skin] { return skin.State == TFormSkinState::Ready; });
+    FControlHandlers.Bind(FSkinData, FHandle, [this] { return State == TFormSkinState::Ready; });
 }
 
-TControlDiscovery DiscoveryOf(TWinSkinForm& skin) {
-    BindHandlers(skin);
-    return TControlDiscovery(&skin, skin.FForm, skin.FSkinData, skin.FControlSkins, skin.FControlHandlers,
-                             &skin.FControlCanvas);
+TControlDiscovery TWinSkinForm::ControlDiscovery() {
+    BindControlHandlers();
+    return TControlDiscovery(this, FForm, FSkinData, FControlSkins, FControlHandlers, &FControlCanvas);
 }
-
-} // namespace
 
 void TWinSkinForm::SkinComponents(TComponent* form) {
-    DiscoveryOf(*this).SkinComponents(form);
+    ControlDiscovery().SkinComponents(form);
 }
 
 void TWinSkinForm::SkinChildWindows() {
-    DiscoveryOf(*this).SkinChildWindows(FHandle);
+    ControlDiscovery().SkinChildWindows(FHandle);
 }
 
 void TWinSkinForm::FreeControlSkins() {
@@ -41,7 +35,7 @@ void TWinSkinForm::ControlSkinChanged(TSkinControl* control) {
 }
 
 void TWinSkinForm::SetPopupMenusOwnerDraw(TComponent* form, bool ownerDraw) {
-    BindHandlers(*this);
+    BindControlHandlers();
     FControlHandlers.SetPopupMenusOwnerDraw(form, ownerDraw);
 }
 

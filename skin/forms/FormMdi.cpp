@@ -28,4 +28,20 @@ void TWinSkinForm::HookMdiClient() {}
 
 void TWinSkinForm::UnhookMdiClient() {}
 
+void TWinSkinForm::MdiChildrenMaximizedChanged(bool maximized) {
+    if (FormKind != TFormKind::MdiChild || ReleaseRequested()) return;
+    if (maximized) {
+        if (FHasRegion) DropWindowRegion();
+        // The system caption comes back so that the frame merges the child's caption into its menu bar.
+        SetSystemCaption(true);
+    } else if (WindowState != TSkinWindowState::Minimized) {
+        WindowState = TSkinWindowState::Normal;
+        UpdateWindowRegion();
+        SetSystemCaption(false);
+        if (!FHasRegion) FrameChanged();
+    } else {
+        SetSystemCaption(true);
+    }
+}
+
 } // namespace veneer

@@ -110,7 +110,7 @@ void TWinSkinForm::FreeMenuBar(bool restoreWindowMenu) {
     TWinSkinMenu* bar = std::exchange(FMenuBar, nullptr);
     if (restoreWindowMenu && bar->FWindowMenu && IsWindow(FHandle)) SetMenu(FHandle, bar->FWindowMenu);
     delete bar;
-    FHotObject = nullptr;
+    ClearHotObject();
 }
 
 void TWinSkinForm::PaintMenuBar(HDC dc, const RECT& rect) {
@@ -121,7 +121,7 @@ void TWinSkinForm::RebuildMenuBar(HMENU menu) {
     if (!FMenuBar) return;
     if (menu) FMenuBar->FWindowMenu = menu;
     FMenuBar->BuildFromMenu();
-    FHotObject = nullptr;
+    ClearHotObject();
     PaintNonClient(nullptr);
 }
 
@@ -186,7 +186,7 @@ void TWinSkinForm::TrackMenuButton(TMenuBtn& button) {
     FMenuTracking = false;
     FTrackedMenu = nullptr;
     // The item that was pressed shows normal again once its drop-down is gone.
-    if (auto* pressed = dynamic_cast<TMenuBtn*>(FHotObject)) pressed->MouseLeave();
+    if (auto* pressed = dynamic_cast<TMenuBtn*>(HotObject())) pressed->MouseLeave();
 }
 
 bool TWinSkinForm::MenuBarConsumesKeyMenu(TMessage& message) {

@@ -15,8 +15,8 @@ FrameLayout LayOutFrame(const FrameMetrics& m, int width, int height) {
 }
 
 PixelRect ClientInside(const FrameMetrics& m, const PixelRect& window) {
-    return {window.Left + m.BorderLeft, window.Top + m.TitleHeight + m.MenuBarHeight, window.Right - m.BorderRight,
-            window.Bottom - m.BorderBottom};
+    return {window.Left + m.BorderLeft, window.Top + m.TitleHeight + m.MenuBarHeight,
+            window.Right - m.BorderRight, window.Bottom - m.BorderBottom};
 }
 
 int FrameHitTest(int systemAnswer, int frameY, int titleHeight) {
@@ -51,7 +51,8 @@ PixelRect PlaceCaption(const PixelRect& title, int textWidth, int textHeight, co
     return r;
 }
 
-int MessageBoxWidthForCaption(int characters, int spaceWidth, const FrameMetrics& m, const CaptionPlacement& p) {
+int MessageBoxWidthForCaption(int characters, int spaceWidth, const FrameMetrics& m,
+                              const CaptionPlacement& p) {
     return (characters + 7) * spaceWidth + m.BorderLeft + m.BorderRight + p.TextShift + p.TextRightClip +
            p.TextBackLeft + p.TextBackRight;
 }

@@ -2,6 +2,7 @@
 // it, and the painting of borders, title bar and caption, composed off screen and kept between paints.
 #include "skin/data/DrawTextWide.h"
 #include "skin/data/SkinData.h"
+#include "skin/forms/ElementFrames.h"
 #include "skin/forms/WinSkinForm.h"
 #include "skin/imaging/FrameBlit.h"
 #include "skin/imaging/NineSlice.h"
@@ -11,8 +12,6 @@
 #include "skin/manager/WindowClass.h"
 #include "ui/graphics/GdiHandles.h"
 #include "ui/graphics/Canvas.h"
-
-#include <windowsx.h>
 
 #include <optional>
 
@@ -41,51 +40,36 @@ void TWinSkinForm::LoadFrameMetrics() {
     }
     FFramePicture.Invalidate();
     FFramePicture.ForgetStrips();
-    BuildCaptionButtons();
+    FCaptionButtons.Build(*FSkinData, FIconBitmap);
 }
 
-void TWinSkinForm::WMNCCalcSize(TMessage& message) {
-    // The proposed window rectangle, before the previous procedure turns it into its own client area.
-    auto* params = reinterpret_cast<NCCALCSIZE_PARAMS*>(message.LParam);
-    const RECT proposed = params->rgrc[0];
-    CallOldWndProc(message);
-    if (!message.WParam) {
-        message.Result = 0;
-        return;
-    }
-    if (!IsMdiChildNotNormal() && BorderKind != TBorderKind::None) {
-        const PixelRect client =
-            ClientInside(Metrics(), {proposed.left, proposed.top, proposed.right, proposed.bottom});
-        params->rgrc[0] = ToRECT(client);
-    }
-    params->rgrc[1] = params->rgrc[0];
-    message.Result = WVR_VALIDRECTS;
+LRESULT TWinSkinForm::WMNCCalcSize(bool validRects, const RECT& proposed, NCCALCSIZE_PARAMS& params) {
+    if (!validRects) return 0;
+    if (!IsMdiChildNotNormal() && BorderKind != TBorderKind::None)
+        params.rgrc[0] = ToRECT(ClientInside(Metrics(), ToPixelRect(proposed)));
+    params.rgrc[1] = params.rgrc[0];
+    return WVR_VALIDRECTS;
 }
 
-void TWinSkinForm::WMNCHitTest(TMessage& message) {
-    CallOldWndProc(message);
-    const POINT point = ScreenToFrame(GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam));
-    message.Result = FrameHitTest(static_cast<int>(message.Result), point.y, FTitleHeight);
+LRESULT TWinSkinForm::WMNCHitTest(POINT screen, LRESULT systemAnswer) {
+    const POINT point = ScreenToFrame(screen.x, screen.y);
+    return FrameHitTest(static_cast<int>(systemAnswer), point.y, FTitleHeight);
 }
 
-void TWinSkinForm::WMNCPaint(TMessage& message) {
-    message.Result = 0;
-    if (!FSkinData->NCPaintEnabled) return;
-    if (IsMdiChildNotNormal() || BorderKind == TBorderKind::None) {
-        CallOldWndProc(message);
-        return;
-    }
-    const HRGN update = reinterpret_cast<HRGN>(message.WParam);
+TWinSkinForm::THandled TWinSkinForm::WMNCPaint(HRGN update) {
+    if (!FSkinData->NCPaintEnabled) return 0;
+    if (IsMdiChildNotNormal() || BorderKind == TBorderKind::None) return std::nullopt;
     // wParam 1 stands for the whole window; any other region belongs to the system, so the DC gets a copy.
     if (reinterpret_cast<UINT_PTR>(update) > 1) {
         ScopedRegion clip(CreateRectRgn(0, 0, 0, 0));
         if (clip && CombineRgn(clip.get(), update, nullptr, RGN_COPY) != ERROR) {
             DCFromGetDCEx dc(FHandle, std::move(clip), DCX_WINDOW | DCX_INTERSECTRGN);
             PaintNonClient(dc.get());
-            return;
+            return 0;
         }
     }
     PaintNonClient(nullptr);
+    return 0;
 }
 
 void TWinSkinForm::PaintNonClient(HDC dc) {
@@ -115,7 +99,7 @@ void TWinSkinForm::PaintNonClient(HDC dc) {
     } catch (...) {
         // A paint that fails leaves the frame as it was; the next one tries again.
     }
-    FHotObject = nullptr;
+    ClearHotObject();
 }
 
 void TWinSkinForm::ComposeFrame(int width, int height) {
@@ -147,14 +131,14 @@ void TWinSkinForm::ComposeFrame(int width, int height) {
            FFramePicture[TFramePicture::Right].Dc(), 0, 0, SRCCOPY);
     const RECT titleRect{FBorderLeft, 0, width - FBorderRight, FTitleHeight};
     PaintFramePart(TFrameBorder::Top, titleRect, title.Dc());
-    const std::vector<CaptionButtonSlot> slots = CaptionButtonSlots();
-    const TitlePlan plan = PlanTitle(width, slots);
-    PlaceCaptionButtons(plan);
+    const std::vector<CaptionButtonSlot> slots = FCaptionButtons.Slots();
+    const TitlePlan plan = FCaptionButtons.Plan(width, slots);
+    FCaptionButtons.Place(plan);
     {
         ScopedCanvasDC onTitle(FCanvas, title.Dc());
         PaintCaptionText(FCanvas, titleRect, plan.CaptionText);
-        PaintCaptionButtons(FCanvas);
     }
+    FCaptionButtons.PaintOnTitle(title.Dc(), FActive != 0);
     FFramePicture.TitlePainted(FCaption, look);
 }
 
@@ -174,7 +158,7 @@ void TWinSkinForm::PaintFramePart(TFrameBorder border, const RECT& rect, HDC dc)
     NineSliceStyle style;
     style.Margins = element->Margins();
     style.FrameCount = element->FrameCount > 0 ? element->FrameCount : 1;
-    style.FrameIndex = (FActive != 0 || style.FrameCount == 1) ? 1 : 2;
+    style.FrameIndex = WindowElementFrame(FActive != 0, style.FrameCount);
     // For the borders this field holds the skin's Stretch value: 1 stretches the centre, others tile it.
     style.Tile = element->Tile != 1;
     style.Vertical = border == TFrameBorder::Top || border == TFrameBorder::Bottom;
@@ -227,8 +211,8 @@ void TWinSkinForm::PaintCaptionText(TCanvas& canvas, const RECT& title, const Pi
         TFramePart& bar = FFramePicture[TFramePicture::CaptionBar];
         bar.Reserve(barWidth, barHeight);
         DrawThreeSliceBar(bar.Dc(), {0, 0, barWidth, barHeight}, element->Image,
-                          {element->TextBackLeft, 0, element->TextBackRight, 0}, active ? 1 : 2, 2, false,
-                          true);
+                          {element->TextBackLeft, 0, element->TextBackRight, 0},
+                          WindowElementFrame(active, 2), 2, false, true);
         DrawTransparentBitmap(dc, {text.left, title.top, text.right, title.bottom},
                               {bar.Dc(), barWidth, barHeight}, SkinKeyColor,
                               TransparentBlitMethod::InvertMaskInvert);

@@ -29,8 +29,7 @@ bool HasMainMenuSkin(const TSkinData* skinData) {
 
 } // namespace
 
-TWinSkinForm::TWinSkinForm(TComponent* owner) : TComponent(owner) {
-    FDoubleClickTime = GetDoubleClickTime();
+TWinSkinForm::TWinSkinForm(TComponent* owner, HWND window) : TComponent(owner), FHandle(window) {
     LoadCaptionFont();
 }
 
@@ -45,7 +44,7 @@ TWinSkinForm::~TWinSkinForm() {
     RemoveFormWindowProc();
     RemoveWindowProcedure();
     FreeControlSkins();
-    FreeCaptionButtons();
+    FCaptionButtons.Free();
     FreeMenuBar(false);
     ReleaseMdiClient();
     if (SkinManager) SkinManager->RemoveFormSkin(FHandle);
@@ -74,10 +73,10 @@ void TWinSkinForm::CancelRelease() {
 }
 
 void TWinSkinForm::SkinModelChanged() {
-    FreeCaptionButtons();
+    FCaptionButtons.Free();
     FFramePicture.ForgetStrips();
     FFramePicture.Invalidate();
-    if (FFrameSkinned) BuildCaptionButtons();
+    if (FFrameSkinned) FCaptionButtons.Build(*FSkinData, FIconBitmap);
 }
 
 void TWinSkinForm::LoadCaptionFont() {
@@ -141,6 +140,7 @@ void TWinSkinForm::AttachWindow(TSkinData* skinData) {
     if (FStyle & WS_MINIMIZEBOX) FStyleFlags |= StyleFlag::MinBox;
     if (FStyle & WS_MAXIMIZEBOX) FStyleFlags |= StyleFlag::MaxBox;
     BuildSystemMenu();
+    FMenuPainter = std::make_unique<TMenuItemPainter>(FSkinData, FHandle);
     RefreshWindowState();
 
     DetectMdiFrame();

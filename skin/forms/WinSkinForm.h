@@ -3,8 +3,9 @@
 // system caption, sizes and paints the frame from the skin, and gives everything back on detach.
 #pragma once
 
-#include "skin/captions/CaptionButtonLayout.h"
+#include "skin/captions/CaptionButtons.h"
 #include "skin/captions/NCObject.h"
+#include "skin/captions/SkinSystemMenu.h"
 #include "skin/forms/ControlHandlers.h"
 #include "skin/forms/ControlSkinList.h"
 #include "skin/forms/FormSkinTypes.h"
@@ -20,6 +21,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -35,12 +37,14 @@ class TMenuItem;
 class TMenuItemPainter;
 class TPopupMenu;
 class TWindowSubclass;
+class TControlDiscovery;
 
-class TWinSkinForm : public TComponent, public TMenuBarHost {
+class TWinSkinForm : public TComponent, public TMenuBarHost, private TCaptionButtonsHost {
     VENEER_CLASS(TWinSkinForm, TComponent)
 public:
-    // Owned by the form it skins, or by nobody for windows without a form (the manager frees those).
-    explicit TWinSkinForm(TComponent* owner);
+    // Skins `window`. Owned by the form it skins, or by nobody for windows without a form (the manager
+    // frees those).
+    TWinSkinForm(TComponent* owner, HWND window);
     ~TWinSkinForm() override;
 
     // Attaching and detaching.
@@ -79,20 +83,9 @@ public:
     void DropWindowRegion();
     void ResizeToSkinFrame(bool useCurrentClient);
 
-    // Caption buttons and the system menu (defined with the caption buttons).
-    void FreeCaptionButtons();
-    void BuildCaptionButtons();
-    // Whether button `index` shows for the window as it is now (also stored in the button).
-    bool UpdateButtonVisible(int index);
-    // The buttons as the title layout sees them, for the window as it is now (visibility updated).
-    std::vector<CaptionButtonSlot> CaptionButtonSlots();
-    // Where the caption text and `slots` lie on the title of a window `width` wide.
-    TitlePlan PlanTitle(int width, std::span<const CaptionButtonSlot> slots) const;
-    // Gives every button its rectangle from `plan`.
-    void PlaceCaptionButtons(const TitlePlan& plan);
-    // Lays the buttons out for the window's current size.
-    void LayoutCaptionButtons();
-    void PaintCaptionButtons(TCanvas& canvas);
+    // Caption buttons and the system menu (defined with the form's title).
+    TCaptionButtons& CaptionButtons() { return FCaptionButtons; }
+    const TCaptionButtons& CaptionButtons() const { return FCaptionButtons; }
     void PaintSysButton(TWinSysButton& button, int state) override;
 
     // What the menu bar asks of its host.
@@ -101,14 +94,16 @@ public:
     bool HostActive() const override { return FActive != 0; }
     TWinSkinMenu* HostMenuBar() const override { return FMenuBar; }
     RECT HostMenuBarBand() const override;
+    HMENU HostTrackedMenu() const override { return FTrackedMenu; }
+    POINT HostScreenToFrame(POINT screen) const override { return ScreenToFrame(screen.x, screen.y); }
+    void HostOpenMenuButton(TMenuBtn* button) override { OpenMenuButton(button); }
+    void HostEndMenuTracking() override { EndMenuTracking(); }
     void PaintMdiButtonsOnMenuBar(HDC dc) override;
     void LoadFormIcon();
     void DrawFormIcon(HDC dc, int x, int y);
     // The first visible, reacting button at `point` (window coordinates), laid out for the window as it
     // is now, or nullptr.
     TWinSysButton* HitTestButtons(POINT point);
-    // What a click on the hot button does; x, y: the screen point of the click.
-    void DoButtonAction(int x, int y);
     void ToggleMaximize();
     void ToggleMinimize();
     void RestoreWindow();
@@ -119,13 +114,20 @@ public:
     // The skinned system menu (or the window's own) at `screen`; a second call within the double-click
     // time closes the window instead.
     void ShowSystemMenu(POINT screen);
-    void SystemMenuClick(TMenuItem* item);
-    void WMCommand(TMessage& message);
-    void WMNCMouseMove(TMessage& message);
-    void WMNCLButtonDown(TMessage& message);
-    void WMNCLButtonUp(TMessage& message);
-    void WMNCLButtonDblClk(TMessage& message);
-    void WMNCRButtonDown(TMessage& message);
+    // What an item of the skinned system menu does, by its tag.
+    void SystemMenuCommand(int tag);
+    // The skinned system menu's popup, or nullptr while there is none.
+    TPopupMenu* SkinnedSystemMenu() const { return FSystemMenuSkin.Popup(); }
+    // A message handler's answer: the result when it handled the message, nothing when the previous
+    // window procedure is to have it (only the dispatcher calls that procedure).
+    using THandled = std::optional<LRESULT>;
+    THandled WMCommand(UINT id);
+    THandled WMNCMouseMove(POINT screen);
+    // `hitCode` may be changed for the previous procedure when the press is not handled.
+    THandled WMNCLButtonDown(WPARAM& hitCode, POINT screen);
+    THandled WMNCLButtonUp(POINT screen);
+    THandled WMNCLButtonDblClk(WPARAM& hitCode, POINT screen);
+    THandled WMNCRButtonDown(WPARAM hitCode, POINT screen);
 
     // Control skins (defined with control discovery).
     void SkinComponents(TComponent* form);
@@ -174,6 +176,15 @@ public:
     bool IsMdiChildNotNormal() const { return IsMdiChild() && WindowState != TSkinWindowState::Normal; }
     bool Attached() const { return FObjectInstance != nullptr; }
 
+    // What the manager reads of a skin.
+    HWND Handle() const { return FHandle; }
+    TSkinData* SkinData() const { return FSkinData; }
+    bool Dead() const { return State == TFormSkinState::Dead; }
+    // Whether MDI children are maximized changed (the manager tells every MDI child skin): a maximized
+    // one shows the system caption that the frame merges into its menu bar; a restored one takes its
+    // skinned frame back unless it is minimized.
+    void MdiChildrenMaximizedChanged(bool maximized);
+
     // Liveness. While a message of this skin is being handled (a menu loop may run inside, dispatching
     // the manager's timer) the skin is busy and is never freed: the manager asks it to go instead, which
     // ends its menu loop, and frees it from its timer once the handling has returned.
@@ -185,88 +196,53 @@ public:
     // to its records, border strips, composed pictures) is dropped and made again from the new one.
     void SkinModelChanged();
 
-    // Fields (other parts of the engine read and write them).
-    TWndMethod FOldFormWndProc;
+    // Fields that tests and the benchmark still read; the rest is private.
     WNDPROC FOldWndProc = nullptr;
-    WNDPROC FObjectInstance = nullptr; // our window procedure while attached
-    TWindowSubclass* FSubclass = nullptr;
-    WNDPROC FOldMdiClientProc = nullptr;
-    WNDPROC FMdiClientInstance = nullptr;
     std::unique_ptr<TFont> FCaptionFont;
-    TTimer* FHoverTimer = nullptr; // owned as a component
     int DisableTag = 0;
-    String FCaptionPrefix = "  ";
     String FCaption;
-    String FWindowText;
-    String FClassName;
-    bool FSavedMenuUpdate = false;
-    bool FFrameSkinned = false;
-    RECT FClientRect{};
-    DWORD FLastSysMenuTick = 0;
-    DWORD FDoubleClickTime = 0;
     int FSpaceWidth = 0;
-    HWND FOwnerWindow = nullptr;
-    HICON FIcon = nullptr;
-    int FIconSize = 0;
     int FBorderLeft = 0;
     int FTitleHeight = 0;
     int FBorderRight = 0;
-    int FBorderBottom = 0;
-    RECT FWindowRect{};
-    RECT FSystemFrame{};
     int FMenuBarHeight = 0;
-    int FButtonCount = 0;
     bool FMenuTracking = false;
-    bool FRightToLeft = false;
-    TPopupMenu* FSysMenu = nullptr;                 // owned as a component
-    std::unique_ptr<TMenuItemPainter> FMenuPainter; // measures and paints the items of the system menu
-    HWND FMdiClient = nullptr;
-    HWND FNewMdiChild = nullptr;
     HMENU FMenuHandle = nullptr;
-    HMENU FSystemMenu = nullptr;
     HMENU FTrackedMenu = nullptr;
-    TColor FSavedColor = 0;
-    LONG_PTR FStyle = 0;
-    bool FHasRegion = false;
-    HRGN FRegion = nullptr; // for reference only: the system owns it
-    TCustomForm* FForm = nullptr;
     HWND FHandle = nullptr;
     TCanvas FCanvas;
     TCanvas FControlCanvas;
     TSkinData* FSkinData = nullptr;
-    TWinSkinMenu* FMenuBar = nullptr;                     // owned; freed by FreeMenuBar
-    std::vector<std::unique_ptr<TWinSysButton>> FButtons; // freed by FreeCaptionButtons
-    TBitmap FIconBitmap;
-    TControlSkinList FControlSkins; // the control skins and the hot button
+    TWinSkinMenu* FMenuBar = nullptr; // owned; freed by FreeMenuBar
+    TControlSkinList FControlSkins;   // the control skins and the hot button
     int FWindowWidth = 0;
-    int FWindowHeight = 0;
-    int FRegionWidth = 0;
-    int FRegionHeight = 0;
-    unsigned char FActive = 1;
-    TFormKind FormKind = TFormKind::Normal;
-    TBorderKind BorderKind = TBorderKind::Single;
-    unsigned FStyleFlags = 0;
     TSkinWindowState WindowState = TSkinWindowState::Normal;
     TFormSkinState State = TFormSkinState::New;
     TControlHandlers FControlHandlers; // menu and tool-bar handlers of the control mapping
-
-    // The composed frame pictures kept between paints.
     TFramePicture FFramePicture;
 
 private:
+    // Control discovery over this form skin's list, handlers and canvas.
+    TControlDiscovery ControlDiscovery();
+    void BindControlHandlers();
     void LoadCaptionFont();
     // Stops the hover timer and asks the window to close.
     void CloseWindow();
     HWND ActiveMdiChild() const;
     void HoverTimer();
     void FinishAttach();
-    void WMSize(TMessage& message);
-    void WMGetMinMaxInfo(TMessage& message);
-    void WMNCActivate(TMessage& message);
+    // After the previous procedure: `kind` is WM_SIZE's SIZE_* value.
+    void WMSize(UINT kind);
+    // After the previous procedure, which filled `info` first.
+    void WMGetMinMaxInfo(MINMAXINFO& info);
+    THandled WMNCActivate(bool active);
     void WMSysCommand(TMessage& message);
-    void WMNCCalcSize(TMessage& message);
-    void WMNCHitTest(TMessage& message);
-    void WMNCPaint(TMessage& message);
+    // After the previous procedure: `proposed` is the window rectangle it was given, `params` what it
+    // answered; the answer goes back.
+    LRESULT WMNCCalcSize(bool validRects, const RECT& proposed, NCCALCSIZE_PARAMS& params);
+    // After the previous procedure, whose answer is `systemAnswer`.
+    LRESULT WMNCHitTest(POINT screen, LRESULT systemAnswer);
+    THandled WMNCPaint(HRGN update);
     void CMMenuChanged(TMessage& message);
     void FrameSkinnedMessage(TMessage& message);
     void FrameMessage(TMessage& message);
@@ -281,7 +257,19 @@ private:
     // WindowProc and control skins. False when the window procedure was never installed.
     bool UnhookWindow();
     CaptionPlacement TitlePlacement() const;
-    int CurrentWindowWidth() const;
+
+    // What the caption buttons see of the window, and what their clicks do.
+    HWND CaptionWindow() const override { return FHandle; }
+    TCaptionWindowFacts CaptionWindowFacts(bool askMdi) const override;
+    FrameMetrics CaptionFrameMetrics() const override { return Metrics(); }
+    CaptionPlacement CaptionTextPlacement() const override { return TitlePlacement(); }
+    HFONT CaptionFont() const override;
+    std::wstring MeasuredCaption() const override;
+    bool CaptionRightToLeft() const override { return FRightToLeft; }
+    void DrawWindowIcon(HDC dc, int x, int y) override { DrawFormIcon(dc, x, y); }
+    void CaptionButtonClicked(TCaptionCommand command, int action, POINT screen) override;
+
+    TCaptionButtons FCaptionButtons{*this, *this};
     void ComposeFrame(int width, int height);
 
     // Counts this skin's handlers on the stack for the length of one message.
@@ -301,6 +289,44 @@ private:
     bool FReleaseRequested = false;
     // The window was resized to take the skin's frame around its client area; detaching takes that back.
     bool FSizedToSkinFrame = false;
+
+    TWndMethod FOldFormWndProc;
+    WNDPROC FObjectInstance = nullptr; // our window procedure while attached
+    TWindowSubclass* FSubclass = nullptr;
+    WNDPROC FOldMdiClientProc = nullptr;
+    WNDPROC FMdiClientInstance = nullptr;
+    TTimer* FHoverTimer = nullptr; // owned as a component
+    String FCaptionPrefix = "  ";
+    String FWindowText;
+    String FClassName;
+    bool FSavedMenuUpdate = false;
+    bool FFrameSkinned = false;
+    RECT FClientRect{};
+    HWND FOwnerWindow = nullptr;
+    HICON FIcon = nullptr;
+    int FIconSize = 0;
+    int FBorderBottom = 0;
+    RECT FWindowRect{};
+    RECT FSystemFrame{};
+    bool FRightToLeft = false;
+    std::unique_ptr<TMenuItemPainter> FMenuPainter; // measures and paints the items of the window's menus
+    TSkinSystemMenu FSystemMenuSkin;
+    HWND FMdiClient = nullptr;
+    HWND FNewMdiChild = nullptr;
+    HMENU FSystemMenu = nullptr;
+    TColor FSavedColor = 0;
+    LONG_PTR FStyle = 0;
+    bool FHasRegion = false;
+    HRGN FRegion = nullptr; // for reference only: the system owns it
+    TCustomForm* FForm = nullptr;
+    TBitmap FIconBitmap;
+    int FWindowHeight = 0;
+    int FRegionWidth = 0;
+    int FRegionHeight = 0;
+    unsigned char FActive = 1;
+    TFormKind FormKind = TFormKind::Normal;
+    TBorderKind BorderKind = TBorderKind::Single;
+    unsigned FStyleFlags = 0;
 };
 
 } // namespace veneer

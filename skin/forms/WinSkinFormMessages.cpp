@@ -8,12 +8,11 @@
 #include "skin/menus/MenuFilterHook.h"
 #include "skin/menus/SkinMenuBar.h"
 #include "ui/controls/Form.h"
+#include "ui/controls/MessageCracking.h"
 #include "ui/controls/Messages.h"
 #include "ui/controls/ScopedWindowStyle.h"
 #include "ui/core/AutoReset.h"
 #include "ui/core/Timer.h"
-
-#include <windowsx.h>
 
 namespace veneer {
 
@@ -85,15 +84,27 @@ void TWinSkinForm::FrameSkinnedMessage(TMessage& message) {
         return;
     }
     switch (message.Msg) {
-    case WM_SIZE: WMSize(message); return;
+    case WM_SIZE:
+        CallOldWndProc(message);
+        WMSize(static_cast<UINT>(message.WParam));
+        return;
     case WM_ACTIVATE:
     case WM_NCACTIVATE: FActive = static_cast<unsigned char>(message.WParam & 0xFF); break;
-    case WM_GETMINMAXINFO: WMGetMinMaxInfo(message); return;
+    case WM_GETMINMAXINFO:
+        CallOldWndProc(message);
+        WMGetMinMaxInfo(*LParamAs<MINMAXINFO>(message));
+        return;
     case WM_WINDOWPOSCHANGED:
         RefreshWindowState();
         CallOldWndProc(message);
         return;
-    case WM_COMMAND: WMCommand(message); return;
+    case WM_COMMAND:
+        if (const THandled handled = WMCommand(LOWORD(message.WParam))) {
+            message.Result = *handled;
+            return;
+        }
+        CallOldWndProc(message);
+        return;
     case WM_SYSCOMMAND: WMSysCommand(message); return;
     case WM_SKINFINISH: FinishAttach(); return;
     case CM_MENUCHANGED: CMMenuChanged(message); return;
@@ -115,31 +126,47 @@ void TWinSkinForm::FrameSkinnedMessage(TMessage& message) {
     FrameMessage(message);
 }
 
-// Stage 3: the non-client messages, while the skinned frame is on show.
+// Stage 3: the non-client messages, while the skinned frame is on show. Each handler gets the message's
+// typed arguments; what it does not handle goes to the previous procedure, here.
 void TWinSkinForm::FrameMessage(TMessage& message) {
     if (State == TFormSkinState::New || WindowState == TSkinWindowState::Minimized || IsMdiChildNotNormal()) {
         CallOldWndProc(message);
         return;
     }
+    THandled handled;
     switch (message.Msg) {
-    case WM_NCCALCSIZE: WMNCCalcSize(message); return;
-    case WM_NCHITTEST: WMNCHitTest(message); return;
-    case WM_NCPAINT: WMNCPaint(message); return;
-    case WM_NCACTIVATE: WMNCActivate(message); return;
-    case WM_NCMOUSEMOVE: WMNCMouseMove(message); return;
-    case WM_NCLBUTTONDOWN: WMNCLButtonDown(message); return;
-    case WM_NCLBUTTONUP: WMNCLButtonUp(message); return;
-    case WM_NCLBUTTONDBLCLK: WMNCLButtonDblClk(message); return;
-    case WM_NCRBUTTONDOWN: WMNCRButtonDown(message); return;
-    case WM_DRAWITEM:
-        if (!WMDrawItem(message)) CallOldWndProc(message);
+    case WM_NCCALCSIZE: {
+        auto& params = *LParamAs<NCCALCSIZE_PARAMS>(message);
+        // The proposed window rectangle, before the previous procedure turns it into its own client area.
+        const RECT proposed = params.rgrc[0];
+        CallOldWndProc(message);
+        message.Result = WMNCCalcSize(message.WParam != 0, proposed, params);
         return;
-    case WM_MEASUREITEM:
-        if (!WMMeasureItem(message)) CallOldWndProc(message);
-        return;
-    case WM_SKINNCPAINT: PaintNonClient(nullptr); return;
-    default: CallOldWndProc(message); return;
     }
+    case WM_NCHITTEST:
+        CallOldWndProc(message);
+        message.Result = WMNCHitTest(PointOf(message), message.Result);
+        return;
+    case WM_NCPAINT: handled = WMNCPaint(reinterpret_cast<HRGN>(message.WParam)); break;
+    case WM_NCACTIVATE: handled = WMNCActivate((message.WParam & 0xFF) != 0); break;
+    case WM_NCMOUSEMOVE: handled = WMNCMouseMove(PointOf(message)); break;
+    case WM_NCLBUTTONDOWN: handled = WMNCLButtonDown(message.WParam, PointOf(message)); break;
+    case WM_NCLBUTTONUP: handled = WMNCLButtonUp(PointOf(message)); break;
+    case WM_NCLBUTTONDBLCLK: handled = WMNCLButtonDblClk(message.WParam, PointOf(message)); break;
+    case WM_NCRBUTTONDOWN: handled = WMNCRButtonDown(message.WParam, PointOf(message)); break;
+    case WM_DRAWITEM:
+        if (WMDrawItem(message)) return;
+        break;
+    case WM_MEASUREITEM:
+        if (WMMeasureItem(message)) return;
+        break;
+    case WM_SKINNCPAINT: PaintNonClient(nullptr); return;
+    default: break;
+    }
+    if (handled)
+        message.Result = *handled;
+    else
+        CallOldWndProc(message);
 }
 
 void TWinSkinForm::FormWindowProc(TMessage& message) {
@@ -192,10 +219,9 @@ void TWinSkinForm::FinishAttach() {
     if (FHoverTimer) FHoverTimer->SetEnabled(true);
 }
 
-void TWinSkinForm::WMSize(TMessage& message) {
-    CallOldWndProc(message);
+void TWinSkinForm::WMSize(UINT kind) {
     const TSkinWindowState before = WindowState;
-    switch (message.WParam) {
+    switch (kind) {
     case SIZE_RESTORED: WindowState = TSkinWindowState::Normal; break;
     case SIZE_MINIMIZED: WindowState = TSkinWindowState::Minimized; break;
     case SIZE_MAXIMIZED: WindowState = TSkinWindowState::Maximized; break;
@@ -209,8 +235,7 @@ void TWinSkinForm::WMSize(TMessage& message) {
     if (State == TFormSkinState::Ready || State == TFormSkinState::Reskinning) UpdateWindowRegion();
 }
 
-void TWinSkinForm::WMGetMinMaxInfo(TMessage& message) {
-    CallOldWndProc(message);
+void TWinSkinForm::WMGetMinMaxInfo(MINMAXINFO& info) {
     RefreshWindowState();
     if (WindowState == TSkinWindowState::Minimized) {
         SetSystemCaption(true);
@@ -226,19 +251,17 @@ void TWinSkinForm::WMGetMinMaxInfo(TMessage& message) {
         // changes come back this way.
         SetSystemCaption(false);
     }
-    if (BorderKind == TBorderKind::Sizeable) {
-        auto* info = reinterpret_cast<MINMAXINFO*>(message.LParam);
-        info->ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXIMIZED), GetSystemMetrics(SM_CYMAXIMIZED)};
-    }
+    if (BorderKind == TBorderKind::Sizeable)
+        info.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXIMIZED), GetSystemMetrics(SM_CYMAXIMIZED)};
 }
 
-void TWinSkinForm::WMNCActivate(TMessage& message) {
-    FActive = static_cast<unsigned char>(message.WParam & 0xFF);
+TWinSkinForm::THandled TWinSkinForm::WMNCActivate(bool active) {
+    FActive = active ? 1 : 0;
     if (FHoverTimer) FHoverTimer->SetEnabled(FActive != 0);
     if (FActive == 0 && FControlSkins.HotControl()) SendMouseLeaveToHotControl();
     if (!IsMdiChildNotNormal()) PaintNonClient(nullptr);
     // Answered here, so the system never paints its own caption for the new state.
-    message.Result = 1;
+    return TRUE;
 }
 
 void TWinSkinForm::WMSysCommand(TMessage& message) {
@@ -292,11 +315,11 @@ void TWinSkinForm::HoverTimer() {
     if (FMenuTracking) return;
     POINT cursor{};
     GetCursorPos(&cursor);
-    if (FHotObject) {
+    if (HotObject()) {
         const POINT inFrame = ScreenToFrame(cursor.x, cursor.y);
         TNCObject* under = HitTestButtons(inFrame);
         if (!under) under = MenuButtonAt(FMenuBar, inFrame);
-        if (under != FHotObject && FHotObject) FHotObject->MouseLeave();
+        if (under != HotObject()) HotObject()->MouseLeave();
     }
     if (!FForm) FControlSkins.TrackHotControl(cursor);
 }

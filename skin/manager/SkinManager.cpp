@@ -158,7 +158,7 @@ void TSkinManage::DeactivateForms(TSkinData& requester) {
     for (std::size_t i = FForms.size(); i-- > 0;) {
         if (i >= FForms.size()) continue;
         TWinSkinForm* skin = FForms[i];
-        if (onlyThisForm && skin->FSkinData != &requester) continue;
+        if (onlyThisForm && skin->SkinData() != &requester) continue;
         DetachAndFree(skin);
         if (onlyThisForm) break;
     }
@@ -168,7 +168,7 @@ void TSkinManage::ReskinForms(TSkinData& requester) {
     PurgeDeadFormSkins();
     if (requester.SkinFormtype() == sfOnlyThisForm) {
         for (TWinSkinForm* skin : FForms) {
-            if (skin->FSkinData != &requester || skin->ReleaseRequested()) continue;
+            if (skin->SkinData() != &requester || skin->ReleaseRequested()) continue;
             // The buttons stay until LoadFrameMetrics makes them again: a skin that failed to load
             // leaves the model, and the buttons, as they were.
             skin->LoadFrameMetrics();
@@ -180,7 +180,7 @@ void TSkinManage::ReskinForms(TSkinData& requester) {
     // Every frame is measured before any is applied: applying resizes windows, which repaints them.
     std::vector<TWinSkinForm*> reskinned;
     for (TWinSkinForm* skin : FForms) {
-        if (skin->FSkinData != &requester || skin->ReleaseRequested()) continue;
+        if (skin->SkinData() != &requester || skin->ReleaseRequested()) continue;
         skin->LoadFrameMetrics();
         reskinned.push_back(skin);
     }
@@ -209,8 +209,7 @@ bool TSkinManage::SkinWindow(HWND window) {
     TSkinData* skinData = ChooseSkinData(window);
     if (!skinData || skinData->SkinEmpty()) return false;
 
-    auto skin = std::make_unique<TWinSkinForm>(form);
-    skin->FHandle = window;
+    auto skin = std::make_unique<TWinSkinForm>(form, window);
     // Listed before attaching: an activation that reaches the hook during the attach finds the window
     // taken instead of skinning it a second time.
     FForms.push_back(skin.get());
@@ -283,7 +282,7 @@ bool TSkinManage::IsPlainChildWindow(HWND window) {
 
 TWinSkinForm* TSkinManage::FindFormSkin(HWND window) const {
     for (TWinSkinForm* skin : FForms)
-        if (skin->FHandle == window) return skin;
+        if (skin->Handle() == window) return skin;
     return nullptr;
 }
 
@@ -298,13 +297,13 @@ TCustomForm* TSkinManage::FindScreenForm(HWND window) {
 
 void TSkinManage::RemoveFormSkin(HWND window) {
     const auto found = std::find_if(FForms.begin(), FForms.end(),
-                                    [&](TWinSkinForm* skin) { return skin->FHandle == window; });
+                                    [&](TWinSkinForm* skin) { return skin->Handle() == window; });
     if (found != FForms.end()) FForms.erase(found);
 }
 
 void TSkinManage::SkinModelChanged(const TSkinData& data) {
     for (TWinSkinForm* skin : FForms)
-        if (skin->FSkinData == &data) skin->SkinModelChanged();
+        if (skin->SkinData() == &data) skin->SkinModelChanged();
 }
 
 void TSkinManage::PurgeDeadFormSkins() {
@@ -312,7 +311,7 @@ void TSkinManage::PurgeDeadFormSkins() {
         if (i >= FForms.size()) continue;
         TWinSkinForm* skin = FForms[i];
         if (skin->Busy()) continue; // freed once its own handling has returned
-        if (skin->State == TFormSkinState::Dead) {
+        if (skin->Dead()) {
             FForms.erase(FForms.begin() + static_cast<std::ptrdiff_t>(i));
             delete skin; // a form that owns it is told and forgets it
         } else if (skin->ReleaseRequested()) {
@@ -326,7 +325,7 @@ void TSkinManage::DetachAndFree(TWinSkinForm* skin) {
         skin->RequestRelease();
         return;
     }
-    const HWND window = skin->FHandle;
+    const HWND window = skin->Handle();
     skin->Detach();
     if (IsWindow(window)) {
         InvalidateRect(window, nullptr, TRUE);
@@ -344,27 +343,13 @@ void TSkinManage::ScheduleRelease() {
 void TSkinManage::SetMdiChildMaximized(bool value) {
     if (value == FMdiChildMaximized) return;
     FMdiChildMaximized = value;
-    for (TWinSkinForm* skin : FForms) {
-        if (skin->FormKind != TFormKind::MdiChild || skin->ReleaseRequested()) continue;
-        if (value) {
-            if (skin->FHasRegion) skin->DropWindowRegion();
-            // The system caption comes back so that the frame merges the child's caption into its menu bar.
-            skin->SetSystemCaption(true);
-        } else if (skin->WindowState != TSkinWindowState::Minimized) {
-            skin->WindowState = TSkinWindowState::Normal;
-            skin->UpdateWindowRegion();
-            skin->SetSystemCaption(false);
-            if (!skin->FHasRegion) skin->FrameChanged();
-        } else {
-            skin->SetSystemCaption(true);
-        }
-    }
+    for (TWinSkinForm* skin : FForms)
+        skin->MdiChildrenMaximizedChanged(value);
 }
 
 int TSkinManage::CountMdiChildSkins() const {
-    return static_cast<int>(std::count_if(FForms.begin(), FForms.end(), [](TWinSkinForm* skin) {
-        return skin->FormKind == TFormKind::MdiChild;
-    }));
+    return static_cast<int>(
+        std::count_if(FForms.begin(), FForms.end(), [](TWinSkinForm* skin) { return skin->IsMdiChild(); }));
 }
 
 } // namespace veneer

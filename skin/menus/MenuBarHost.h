@@ -10,6 +10,7 @@
 namespace veneer {
 
 class TCustomForm;
+class TMenuBtn;
 class TWinSkinMenu;
 
 class TMenuBarHost : public TNonClientArea {
@@ -25,7 +26,12 @@ public:
     // Paints the buttons of a maximized MDI child onto the band picture `dc`, whose origin is the band's
     // top-left corner.
     virtual void PaintMdiButtonsOnMenuBar(HDC dc) = 0;
-    void ClearHotObject() { FHotObject = nullptr; }
+    // What the menu filter hook asks while a drop-down of the bar is open.
+    virtual HMENU HostTrackedMenu() const = 0; // the drop-down being tracked, or nullptr
+    virtual POINT HostScreenToFrame(POINT screen) const = 0;
+    // Opens another bar item (the open drop-down closes first).
+    virtual void HostOpenMenuButton(TMenuBtn* button) = 0;
+    virtual void HostEndMenuTracking() = 0;
 };
 
 } // namespace veneer

@@ -1,6 +1,6 @@
 #include "skin/menus/MenuFilterHook.h"
 
-#include "skin/forms/WinSkinForm.h"
+#include "skin/menus/MenuBarHost.h"
 #include "skin/menus/SkinMenuBar.h"
 #include "ui/menus/Menus.h"
 
@@ -12,7 +12,8 @@ namespace {
 
 TMenu* TrackedBarMenu() {
     const MenuTrackingState& state = MenuTracking();
-    return state.TrackForm && state.TrackForm->FMenuBar ? state.TrackForm->FMenuBar->FMenu : nullptr;
+    return state.TrackForm && state.TrackForm->HostMenuBar() ? state.TrackForm->HostMenuBar()->FMenu
+                                                             : nullptr;
 }
 
 // The menu below `root` (or root itself) that holds `subMenu` as one of its items' sub-menus, or nullptr.
@@ -40,7 +41,7 @@ void SelectionUpOneLevel(HMENU tracked) {
 // The bar item that a key moves to, or nullptr when the key stays inside the drop-down.
 TMenuBtn* KeyTarget(WPARAM key) {
     const MenuTrackingState& state = MenuTracking();
-    const HMENU tracked = state.TrackForm ? state.TrackForm->FTrackedMenu : nullptr;
+    const HMENU tracked = state.TrackForm ? state.TrackForm->HostTrackedMenu() : nullptr;
     switch (key) {
     case VK_LEFT:
         // Left closes a deeper sub-menu first; only from the drop-down itself does it leave for the bar.
@@ -79,13 +80,13 @@ LRESULT CALLBACK MenuFilterHook(int code, WPARAM wParam, LPARAM lParam) {
         if (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE) {
             state.Switching = false;
             if (msg->wParam == VK_ESCAPE && state.TrackForm && state.SelectedParent &&
-                state.SelectedParent != state.TrackForm->FTrackedMenu)
-                SelectionUpOneLevel(state.TrackForm->FTrackedMenu);
+                state.SelectedParent != state.TrackForm->HostTrackedMenu())
+                SelectionUpOneLevel(state.TrackForm->HostTrackedMenu());
         } else
             target = KeyTarget(msg->wParam);
         break;
     case WM_SYSKEYDOWN:
-        if (msg->wParam == VK_MENU && state.TrackForm) state.TrackForm->EndMenuTracking();
+        if (msg->wParam == VK_MENU && state.TrackForm) state.TrackForm->HostEndMenuTracking();
         return next;
     case WM_MENUSELECT: MenuSelectChanged(msg->wParam, msg->lParam); return next;
     case WM_MOUSEMOVE:
@@ -93,15 +94,15 @@ LRESULT CALLBACK MenuFilterHook(int code, WPARAM wParam, LPARAM lParam) {
         // cursor rests.
         if ((msg->pt.x != state.LastPoint.x || msg->pt.y != state.LastPoint.y) && state.TrackForm) {
             state.LastPoint = msg->pt;
-            const POINT inFrame = state.TrackForm->ScreenToFrame(msg->pt.x, msg->pt.y);
-            target = MenuButtonAt(state.TrackForm->FMenuBar, inFrame);
+            target =
+                MenuButtonAt(state.TrackForm->HostMenuBar(), state.TrackForm->HostScreenToFrame(msg->pt));
         }
         break;
     default: break;
     }
     if (target && target->FIndex != state.TrackIndex && state.TrackForm) {
         state.Switching = true;
-        state.TrackForm->OpenMenuButton(target);
+        state.TrackForm->HostOpenMenuButton(target);
     }
     return next;
 }
@@ -134,7 +135,7 @@ void RemoveMenuHook() {
 
 TMenuBtn* NeighbourMenuButton(bool forward) {
     const MenuTrackingState& state = MenuTracking();
-    const TWinSkinMenu* bar = state.TrackForm ? state.TrackForm->FMenuBar : nullptr;
+    const TWinSkinMenu* bar = state.TrackForm ? state.TrackForm->HostMenuBar() : nullptr;
     if (!bar || bar->Count() == 0) return nullptr;
     const int count = bar->Count();
     const int index = ((state.TrackIndex + (forward ? 1 : -1)) % count + count) % count;
@@ -148,7 +149,7 @@ void MenuSelectChanged(WPARAM wParam, LPARAM lParam) {
     const auto menu = reinterpret_cast<HMENU>(lParam);
     if (flags == 0xFFFF && !menu) {
         // The menu closed: tracking ends unless the close belongs to a switch to another item.
-        if (!state.Switching && state.TrackForm) state.TrackForm->EndMenuTracking();
+        if (!state.Switching && state.TrackForm) state.TrackForm->HostEndMenuTracking();
         return;
     }
     state.Switching = false;

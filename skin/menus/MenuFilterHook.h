@@ -7,9 +7,9 @@
 
 namespace veneer {
 
+class TMenuBarHost;
 class TMenuBtn;
 class TMenuItem;
-class TWinSkinForm;
 
 // What the tracking of one drop-down knows; reset when its hook goes.
 struct MenuTrackingState {
@@ -21,7 +21,7 @@ struct MenuTrackingState {
     bool SelectedHasSubMenu = false;   // the item last reported opens a sub-menu (also for Win32 items)
     HMENU SelectedParent = nullptr;    // the menu holding the item last reported
     int TrackIndex = -1;               // the bar index of the open item, -1 when none
-    TWinSkinForm* TrackForm = nullptr; // the form skin that tracks
+    TMenuBarHost* TrackForm = nullptr; // the form skin that tracks
 };
 
 // The state of the drop-down being tracked on this thread.

@@ -2,6 +2,7 @@
 
 #include "skin/data/DrawTextWide.h"
 #include "skin/data/SkinData.h"
+#include "skin/forms/ElementFrames.h"
 #include "skin/imaging/FrameBlit.h"
 #include "skin/imaging/NineSlice.h"
 #include "skin/imaging/OffscreenPicture.h"
@@ -70,7 +71,7 @@ TWinSkinMenu::~TWinSkinMenu() {
 }
 
 void TWinSkinMenu::FreeButtons() {
-    FButtons.clear(); // a hot button leaves the form's FHotObject as it goes
+    FButtons.clear(); // a hot button leaves the form's hot object as it goes
 }
 
 void TWinSkinMenu::AddButtonFromItem(TMenuItem& item, int index, bool keepItem) {
@@ -163,7 +164,7 @@ void TWinSkinMenu::PaintBackground(HDC dc, int width, int height) {
         FillRect(dc, &band, brush.get());
         return;
     }
-    const int frame = FHost.HostActive() ? 1 : 2;
+    const int frame = WindowElementFrame(FHost.HostActive(), 2);
     const PixelRect margins{element->LeftWidth, 0, element->RightWidth, 0};
     if (element->Tile == 1) {
         NineSliceStyle style;

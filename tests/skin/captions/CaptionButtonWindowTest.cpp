@@ -103,7 +103,7 @@ protected:
     }
 
     static TWinSysButton* Button(TWinSkinForm& skin, int action) {
-        for (auto& button : skin.FButtons)
+        for (auto& button : skin.CaptionButtons().Buttons())
             if (button->SkinButton.Action == action && button->Visible) return button.get();
         return nullptr;
     }
@@ -157,7 +157,7 @@ TEST_F(CaptionButtonWindowTest, FramesFollowTheMouseAndOnlyAReleaseOnThePressedB
 
     // Pressed, moved off onto the bare title, released there: no action.
     Mouse(WM_NCMOUSEMOVE, BareTitle(skin));
-    EXPECT_EQ(skin.FHotObject, nullptr);
+    EXPECT_EQ(skin.HotObject(), nullptr);
     EXPECT_EQ(shown(*hotPixel), FramePixel(record.Image, 4, 1, *hotPixel)) << "normal again";
     Mouse(WM_NCLBUTTONUP, BareTitle(skin));
     EXPECT_FALSE(TakePosted(window, WM_CLOSE));
@@ -171,7 +171,7 @@ TEST_F(CaptionButtonWindowTest, FramesFollowTheMouseAndOnlyAReleaseOnThePressedB
     SendMessageW(window, WM_NCACTIVATE, FALSE, 0);
     EXPECT_EQ(shown(*inactivePixel), FramePixel(record.Image, 4, 4, *inactivePixel)) << "inactive";
     Mouse(WM_NCMOUSEMOVE, Centre(close->BoundsRect));
-    EXPECT_EQ(skin.FHotObject, nullptr);
+    EXPECT_EQ(skin.HotObject(), nullptr);
 }
 
 TEST_F(CaptionButtonWindowTest, ButtonsPostTheirCommandsAndFollowTheWindowState) {
@@ -186,7 +186,7 @@ TEST_F(CaptionButtonWindowTest, ButtonsPostTheirCommandsAndFollowTheWindowState)
     ASSERT_TRUE(command);
     EXPECT_EQ(command->wParam, static_cast<WPARAM>(SC_MAXIMIZE));
     EXPECT_EQ(skin.WindowState, TSkinWindowState::Maximized);
-    skin.LayoutCaptionButtons();
+    skin.CaptionButtons().LayOut();
     TWinSysButton* restore = Button(skin, 1);
     ASSERT_NE(restore, nullptr) << "the restore button shows while maximized";
     EXPECT_NE(restore->SkinButton.Name, maximizeName);
@@ -196,7 +196,7 @@ TEST_F(CaptionButtonWindowTest, ButtonsPostTheirCommandsAndFollowTheWindowState)
     ASSERT_TRUE(command);
     EXPECT_EQ(command->wParam, static_cast<WPARAM>(SC_RESTORE));
     EXPECT_EQ(skin.WindowState, TSkinWindowState::Normal);
-    skin.LayoutCaptionButtons();
+    skin.CaptionButtons().LayOut();
     ASSERT_NE(Button(skin, 1), nullptr);
     EXPECT_EQ(Button(skin, 1)->SkinButton.Name, maximizeName);
 
@@ -234,9 +234,10 @@ TEST_F(CaptionButtonWindowTest, ButtonsAreHitWhereTheWindowIsNotWhereItWasPainte
     ASSERT_TRUE(PumpUntil([&] { return skin->State == TFormSkinState::Ready; }));
     ASSERT_FALSE(IsWindowVisible(window));
 
-    const auto found = std::find_if(skin->FButtons.begin(), skin->FButtons.end(),
+    const auto& buttons = skin->CaptionButtons().Buttons();
+    const auto found = std::find_if(buttons.begin(), buttons.end(),
                                     [](const auto& button) { return button->SkinButton.Action == 0; });
-    ASSERT_NE(found, skin->FButtons.end());
+    ASSERT_NE(found, buttons.end());
     const TDataSkinSysButton& record = (*found)->SkinButton;
     ASSERT_EQ(record.Align, 1) << "our skin hangs the close button from the right edge";
     const auto closeCentre = [&] {
@@ -295,9 +296,9 @@ void CALLBACK InspectAndCloseMenu(HWND, UINT, UINT_PTR id, DWORD) {
 
 TEST_F(CaptionButtonWindowTest, TheRightButtonOnTheTitleOpensTheSkinnedSystemMenuAtOnce) {
     TWinSkinForm& skin = SkinnedForm();
-    ASSERT_NE(skin.FSysMenu, nullptr);
+    ASSERT_NE(skin.SkinnedSystemMenu(), nullptr);
     MenuCheck check;
-    check.menu = skin.FSysMenu;
+    check.menu = skin.SkinnedSystemMenu();
     gMenuCheck = &check;
     SetTimer(nullptr, 0, 300, &InspectAndCloseMenu);
     // The press alone opens it; this returns once the timer has closed the menu.
@@ -361,7 +362,7 @@ TEST_F(CaptionButtonWindowTest, SwitchingOffUnderTheOpenSystemMenuWaitsForItToCl
         switchedOff = true;
         keptWhileOpen =
             std::find(FManager->FForms.begin(), FManager->FForms.end(), &skin) != FManager->FForms.end() &&
-            skin.FSysMenu != nullptr;
+            skin.SkinnedSystemMenu() != nullptr;
     };
     EndedBySafety = false;
     const UINT_PTR safety = SetTimer(nullptr, 0, 1500, &EndAnyMenuNoting);
@@ -378,8 +379,8 @@ TEST_F(CaptionButtonWindowTest, SwitchingOffUnderTheOpenSystemMenuWaitsForItToCl
 
 // Whether every caption button of `skin` draws from a record of `data`'s current model.
 bool ButtonsDrawFromTheModel(const TWinSkinForm& skin, const TSkinData& data) {
-    if (skin.FButtons.empty()) return false;
-    for (const auto& button : skin.FButtons) {
+    if (skin.CaptionButtons().Buttons().empty()) return false;
+    for (const auto& button : skin.CaptionButtons().Buttons()) {
         const bool current =
             std::any_of(data.CaptionButtons.begin(), data.CaptionButtons.end(),
                         [&](const auto& record) { return record.get() == &button->SkinButton; });

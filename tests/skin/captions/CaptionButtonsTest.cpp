@@ -116,7 +116,7 @@ TEST(NonClientObjects, OneObjectIsHotAtATime) {
     close.Visible = max.Visible = true;
 
     close.MouseMove();
-    EXPECT_EQ(area.FHotObject, &close);
+    EXPECT_EQ(area.HotObject(), &close);
     EXPECT_EQ(close.State, NCStateHot);
     close.MouseMove();
     EXPECT_EQ(area.painted.size(), 1u) << "moving over the hot object again paints nothing";
@@ -124,12 +124,12 @@ TEST(NonClientObjects, OneObjectIsHotAtATime) {
     close.MouseDown();
     EXPECT_EQ(close.State, NCStatePressed);
     max.MouseMove(); // dragged onto the other button: it takes the hot state from the pressed one
-    EXPECT_EQ(area.FHotObject, &max);
+    EXPECT_EQ(area.HotObject(), &max);
     EXPECT_EQ(close.State, NCStateNormal);
     EXPECT_EQ(max.State, NCStateHot);
 
     max.MouseLeave();
-    EXPECT_EQ(area.FHotObject, nullptr);
+    EXPECT_EQ(area.HotObject(), nullptr);
     ASSERT_FALSE(area.painted.empty());
     EXPECT_EQ(area.painted.back().button, &max);
     EXPECT_EQ(area.painted.back().state, NCStateNormal);
@@ -142,16 +142,16 @@ TEST(NonClientObjects, AHiddenObjectIgnoresTheMouseButStillTakesOthersOff) {
     shown.Visible = true;
     shown.MouseMove();
     hidden.MouseDown();
-    EXPECT_EQ(area.FHotObject, nullptr);
+    EXPECT_EQ(area.HotObject(), nullptr);
     EXPECT_EQ(shown.State, NCStateNormal);
     EXPECT_EQ(hidden.State, NCStateNormal);
     {
         TWinSysButton temporary(area, aRecord);
         temporary.Visible = true;
         temporary.MouseMove();
-        EXPECT_EQ(area.FHotObject, &temporary);
+        EXPECT_EQ(area.HotObject(), &temporary);
     }
-    EXPECT_EQ(area.FHotObject, nullptr) << "a freed object is not left hot";
+    EXPECT_EQ(area.HotObject(), nullptr) << "a freed object is not left hot";
 }
 
 std::vector<std::string> Captions(TPopupMenu& menu) {

@@ -314,7 +314,7 @@ TEST_F(MenuBarTest, HotAndPressedFramesFollowTheMouse) {
 
     SendMessageW(window, WM_NCMOUSEMOVE, HTMENU, ScreenPoint(window, CentreOf(file.BoundsRect)));
     EXPECT_EQ(file.State, NCStateHot);
-    EXPECT_EQ(skin.FHotObject, &file);
+    EXPECT_EQ(skin.HotObject(), &file);
     EXPECT_EQ(WindowPixel(window, corner.x, corner.y), HilightFrame);
     EXPECT_EQ(WindowPixel(window, file.BoundsRect.right - 1, file.BoundsRect.bottom - 1), HilightFrame);
 
@@ -326,7 +326,7 @@ TEST_F(MenuBarTest, HotAndPressedFramesFollowTheMouse) {
 
     SendMessageW(window, WM_NCMOUSEMOVE, HTCAPTION, ScreenPoint(window, {100, TestTitleHeight / 2}));
     EXPECT_EQ(edit.State, NCStateNormal);
-    EXPECT_EQ(skin.FHotObject, nullptr);
+    EXPECT_EQ(skin.HotObject(), nullptr);
 
     // A pressed item shows the same frame while its command runs (Help has no drop-down).
     TMenuBtn& help = Button(skin, 2);
@@ -508,7 +508,7 @@ TEST_F(MenuBarTest, SwitchingOffUnderAnOpenDropDownEndsItAndFreesTheSkinOnlyAfte
         ++FChanges;
         switchedOff = true;
         // The hook's form is the one whose window procedure is below on the stack: it must still exist.
-        const TWinSkinForm* tracked = MenuTracking().TrackForm;
+        const TMenuBarHost* tracked = MenuTracking().TrackForm;
         trackedFormListed = tracked == &skin && std::find(FManager->FForms.begin(), FManager->FForms.end(),
                                                           tracked) != FManager->FForms.end();
     };

@@ -1,0 +1,154 @@
+#include "skin/captions/CaptionButtons.h"
+
+#include "skin/data/SkinData.h"
+#include "skin/imaging/FrameBlit.h"
+#include "skin/imaging/StretchedFrame.h"
+#include "ui/graphics/GdiHandles.h"
+
+#include <algorithm>
+
+namespace veneer {
+
+namespace {
+
+int FrameCountOf(const TDataSkinSysButton& record) {
+    return std::max(1, record.FrameCount);
+}
+
+} // namespace
+
+void TCaptionButtons::Build(TSkinData& skinData, const TBitmap& windowIcon) {
+    Free();
+    FSkinData = &skinData;
+    for (auto& record : skinData.CaptionButtons) {
+        if (ShowsWindowIcon(record->Action)) {
+            // The records belong to the skin data: the first window that gets here gives them its icon.
+            if (record->Image.Empty()) record->Image.Assign(windowIcon);
+            if (skinData.FallbackIcon.Empty()) skinData.FallbackIcon.Assign(windowIcon);
+            record->FrameCount = 1;
+        }
+        FButtons.push_back(std::make_unique<TWinSysButton>(FArea, *record));
+    }
+}
+
+void TCaptionButtons::Free() {
+    FArea.ClearHotObject();
+    FButtons.clear();
+}
+
+bool TCaptionButtons::UpdateVisible(TWinSysButton& button) {
+    button.Visible = IsCaptionButtonVisible(
+        button.SkinButton, FHost.CaptionWindowFacts(button.SkinButton.Visibility == MenuBarAlign));
+    return button.Visible;
+}
+
+std::vector<CaptionButtonSlot> TCaptionButtons::Slots() {
+    std::vector<CaptionButtonSlot> slots;
+    slots.reserve(FButtons.size());
+    for (const auto& button : FButtons) {
+        const TDataSkinSysButton& record = button->SkinButton;
+        CaptionButtonSlot slot;
+        slot.Align = record.Align;
+        slot.XCoord = record.XCoord;
+        slot.YCoord = record.YCoord;
+        slot.Width = record.Image.Width() / FrameCountOf(record);
+        slot.Height = record.Image.Height();
+        slot.Shown = UpdateVisible(*button) && !record.Image.Empty();
+        slot.Reacts = record.Action >= 0;
+        slots.push_back(slot);
+    }
+    return slots;
+}
+
+TitlePlan TCaptionButtons::Plan(int width, std::span<const CaptionButtonSlot> slots) const {
+    TitleLayoutInput input;
+    input.WindowWidth = width;
+    input.Metrics = FHost.CaptionFrameMetrics();
+    if (FSkinData)
+        if (const TDataSkinObject* menuBar = FSkinData->MenuBar()) input.MenuBarMargin = menuBar->LeftWidth;
+    input.Caption = FHost.CaptionTextPlacement();
+    const std::wstring measured = FHost.MeasuredCaption();
+    MemoryDC dc(CreateCompatibleDC(nullptr));
+    if (dc) {
+        ScopedSelectObject font(dc.get(), FHost.CaptionFont());
+        RECT extent = ToRECT(LayOutFrame(input.Metrics, width, input.Metrics.TitleHeight).TitleBar);
+        UINT flags = DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT | DT_NOCLIP;
+        if (FHost.CaptionRightToLeft()) flags |= DT_RIGHT;
+        DrawTextW(dc.get(), measured.c_str(), static_cast<int>(measured.size()), &extent, flags);
+        input.TextWidth = extent.right - extent.left;
+        input.TextHeight = extent.bottom - extent.top;
+    }
+    return LayOutTitle(input, slots);
+}
+
+void TCaptionButtons::Place(const TitlePlan& plan) {
+    for (std::size_t i = 0; i < FButtons.size() && i < plan.Buttons.size(); ++i)
+        FButtons[i]->BoundsRect = ToRECT(plan.Buttons[i]);
+}
+
+int TCaptionButtons::CurrentWindowWidth() const {
+    RECT window{};
+    GetWindowRect(FHost.CaptionWindow(), &window);
+    return window.right - window.left;
+}
+
+void TCaptionButtons::LayOut() {
+    const std::vector<CaptionButtonSlot> slots = Slots();
+    Place(Plan(CurrentWindowWidth(), slots));
+}
+
+void TCaptionButtons::PaintOnTitle(HDC dc, bool active) {
+    for (const auto& button : FButtons) {
+        TDataSkinSysButton& record = button->SkinButton;
+        if (!button->Visible || record.Image.Empty() || record.Visibility == MenuBarAlign) continue;
+        if (ShowsWindowIcon(record.Action)) {
+            FHost.DrawWindowIcon(dc, button->BoundsRect.left, button->BoundsRect.top);
+            continue;
+        }
+        const int frame =
+            CaptionButtonFrame(active ? NCStateNormal : NCFrameInactive, false, FrameCountOf(record));
+        DrawStretchedFrame(dc, button->BoundsRect, record.Image, frame, FrameCountOf(record), true);
+    }
+}
+
+void TCaptionButtons::PaintButton(TWinSysButton& button, int state) {
+    TDataSkinSysButton& record = button.SkinButton;
+    if (record.Image.Empty()) return;
+    WindowDC dc(FHost.CaptionWindow());
+    if (ShowsWindowIcon(record.Action)) {
+        FHost.DrawWindowIcon(dc.get(), button.BoundsRect.left, button.BoundsRect.top);
+        return;
+    }
+    const int frame = CaptionButtonFrame(state, record.Visibility == MenuBarAlign, FrameCountOf(record));
+    DrawStretchedFrame(dc.get(), button.BoundsRect, record.Image, frame, FrameCountOf(record), true);
+}
+
+void TCaptionButtons::PaintOnMenuBar(HDC dc, int originX, int originY) {
+    for (const auto& button : FButtons) {
+        TDataSkinSysButton& record = button->SkinButton;
+        if (record.Visibility != MenuBarAlign || record.Image.Empty()) continue;
+        RECT target = button->BoundsRect;
+        OffsetRect(&target, -originX, -originY);
+        DrawStretchedFrame(dc, target, record.Image,
+                           CaptionButtonFrame(NCStateNormal, true, FrameCountOf(record)),
+                           FrameCountOf(record), true);
+    }
+}
+
+TWinSysButton* TCaptionButtons::At(POINT point) {
+    // Laid out for the window as it is now: a resize need not have been painted yet.
+    const std::vector<CaptionButtonSlot> slots = Slots();
+    const TitlePlan plan = Plan(CurrentWindowWidth(), slots);
+    Place(plan);
+    const int index = CaptionButtonAt(plan, slots, point.x, point.y);
+    return index < 0 ? nullptr : FButtons[static_cast<std::size_t>(index)].get();
+}
+
+void TCaptionButtons::ClickHot(POINT screen) {
+    auto* button = dynamic_cast<TWinSysButton*>(FArea.HotObject());
+    if (!button) return;
+    const int action = button->SkinButton.Action;
+    FHost.CaptionButtonClicked(CaptionCommandOf(action), action, screen);
+}
+
+} // namespace veneer

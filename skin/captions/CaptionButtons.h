@@ -1,0 +1,86 @@
+// The caption buttons of one skinned window: made from the skin's records, shown by the window's state,
+// laid out with the caption text (CaptionButtonLayout), painted, hit by the mouse and clicked. The window
+// is reached only through TCaptionButtonsHost.
+#pragma once
+
+#include "skin/captions/CaptionButtonLayout.h"
+#include "skin/captions/CaptionButtonRules.h"
+#include "skin/captions/NCObject.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace veneer {
+
+class TBitmap;
+class TSkinData;
+
+// What the caption buttons need of the window they sit on.
+class TCaptionButtonsHost {
+public:
+    virtual ~TCaptionButtonsHost() = default;
+    virtual HWND CaptionWindow() const = 0;
+    // The window's state for the visibility rules; `askMdi`: also whether an MDI child is maximized under a
+    // menu bar (that asks the MDI client, so only the MDI buttons ask it).
+    virtual TCaptionWindowFacts CaptionWindowFacts(bool askMdi) const = 0;
+    virtual FrameMetrics CaptionFrameMetrics() const = 0;
+    virtual CaptionPlacement CaptionTextPlacement() const = 0;
+    // The caption as the title paints it and the font it is painted in, for measuring.
+    virtual HFONT CaptionFont() const = 0;
+    virtual std::wstring MeasuredCaption() const = 0;
+    virtual bool CaptionRightToLeft() const = 0;
+    virtual void DrawWindowIcon(HDC dc, int x, int y) = 0;
+    // A click on a button whose record has `action`, at `screen`.
+    virtual void CaptionButtonClicked(TCaptionCommand command, int action, POINT screen) = 0;
+};
+
+class TCaptionButtons {
+public:
+    // `area` shares the hot object with the window's other non-client objects.
+    TCaptionButtons(TNonClientArea& area, TCaptionButtonsHost& host) : FArea(area), FHost(host) {}
+    TCaptionButtons(const TCaptionButtons&) = delete;
+    TCaptionButtons& operator=(const TCaptionButtons&) = delete;
+
+    // One button per record of `skinData`; the icon buttons take `windowIcon` when their record has none.
+    void Build(TSkinData& skinData, const TBitmap& windowIcon);
+    void Free();
+    const std::vector<std::unique_ptr<TWinSysButton>>& Buttons() const { return FButtons; }
+
+    // The buttons as the title layout sees them, for the window as it is now (visibility updated).
+    std::vector<CaptionButtonSlot> Slots();
+    // Where the caption text and `slots` lie on the title of a window `width` wide.
+    TitlePlan Plan(int width, std::span<const CaptionButtonSlot> slots) const;
+    // Gives every button its rectangle from `plan`.
+    void Place(const TitlePlan& plan);
+    // Lays the buttons out for the window's current size.
+    void LayOut();
+
+    // The title buttons onto the title picture `dc` (the menu-bar ones are the menu bar's).
+    void PaintOnTitle(HDC dc, bool active);
+    // One button in `state` straight onto the window, as the mouse changes it.
+    void PaintButton(TWinSysButton& button, int state);
+    // The buttons that sit on the menu bar onto the bar picture `dc`, whose origin is (originX, originY)
+    // in window coordinates.
+    void PaintOnMenuBar(HDC dc, int originX, int originY);
+
+    // The first visible, reacting button at `point` (window coordinates), laid out for the window as it is
+    // now, or nullptr.
+    TWinSysButton* At(POINT point);
+    // What a click on the hot button does; `screen`: where the click was.
+    void ClickHot(POINT screen);
+
+private:
+    bool UpdateVisible(TWinSysButton& button);
+    int CurrentWindowWidth() const;
+
+    TNonClientArea& FArea;
+    TCaptionButtonsHost& FHost;
+    TSkinData* FSkinData = nullptr;
+    std::vector<std::unique_ptr<TWinSysButton>> FButtons;
+};
+
+} // namespace veneer

@@ -6,6 +6,7 @@
 #include "skin/manager/SkinMessages.h"
 #include "ui/controls/Application.h"
 #include "ui/controls/Form.h"
+#include "ui/menus/Menus.h"
 
 #include "tests/harness/MessageSequence.h"
 #include "tests/skin/forms/FormTestSkin.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace veneer {
@@ -118,8 +120,8 @@ const ExpectedMessage kDetach[] = {
 // with them the caption reads of the activation's frame paint.
 std::unique_ptr<MessageRecorder> RecordSkinSwitch(HWND window) {
     auto recorder = std::make_unique<MessageRecorder>(window);
-    recorder->Ignore({WM_ACTIVATE, WM_ACTIVATEAPP, WM_NCACTIVATE, WM_SETFOCUS, WM_KILLFOCUS, WM_IME_SETCONTEXT,
-                      WM_IME_NOTIFY, WM_QUERYNEWPALETTE, WM_GETTEXT});
+    recorder->Ignore({WM_ACTIVATE, WM_ACTIVATEAPP, WM_NCACTIVATE, WM_SETFOCUS, WM_KILLFOCUS,
+                      WM_IME_SETCONTEXT, WM_IME_NOTIFY, WM_QUERYNEWPALETTE, WM_GETTEXT});
     return recorder;
 }
 
@@ -137,6 +139,34 @@ TEST_F(FormMessageSequenceTest, DetachGivesTheFormItsSystemFrameBack) {
     Switch(false);
     ASSERT_EQ(FManager->FindFormSkin(FForm->Handle()), nullptr);
     EXPECT_EQ(CompareMessages(FRecorder->Messages(), kDetach), "");
+}
+
+// A menu change reaches a form's skin both through the window and through the form's WindowProc (the
+// library's window procedure passes it on there). The bar is built once either way: each build takes the
+// window's menu away again, which shows beneath the skin as one frame change.
+TEST_F(FormMessageSequenceTest, AMenuChangeRebuildsTheBarOnceWhicheverWayItArrives) {
+    auto* menu = new TMainMenu(FForm.get());
+    auto* file = new TMenuItem(FForm.get());
+    file->SetCaption("&File");
+    menu->Items()->Add(file);
+    FForm->SetMenu(menu);
+    Pump(30);
+    FRecorder = RecordSkinSwitch(FForm->Handle());
+    Switch(true);
+    ASSERT_NE(FManager->FindFormSkin(FForm->Handle()), nullptr);
+    auto frameChanges = [&] {
+        const auto& messages = FRecorder->Messages();
+        return std::count_if(messages.begin(), messages.end(),
+                             [](const RecordedMessage& m) { return m.Message == WM_WINDOWPOSCHANGED; });
+    };
+    FRecorder->Clear();
+    FForm->Perform(CM_MENUCHANGED, 0, 0);
+    const auto throughForm = frameChanges();
+    FRecorder->Clear();
+    SendMessageW(FForm->Handle(), CM_MENUCHANGED, 0, 0);
+    const auto throughWindow = frameChanges();
+    EXPECT_GE(throughForm, 1) << "a build takes the window's menu away";
+    EXPECT_EQ(throughWindow, throughForm) << DescribeMessages(FRecorder->Messages());
 }
 
 } // namespace

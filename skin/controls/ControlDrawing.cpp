@@ -55,6 +55,16 @@ HFONT PlainFont(TFont& font, ScopedFont& holder) {
     return holder ? holder.get() : handle;
 }
 
+// How an element's frame is cut and stretched.
+NineSliceStyle ElementStyle(const TDataSkinObject& element, int frameIndex, int frameCount) {
+    NineSliceStyle style;
+    style.Margins = element.Margins();
+    style.FrameIndex = frameIndex;
+    style.FrameCount = frameCount;
+    style.Tile = element.Tile == 1;
+    return style;
+}
+
 } // namespace
 
 COLORREF SkinColorRef(TColor color) {
@@ -72,11 +82,7 @@ void FillFace(HDC dc, const RECT& rect, TColor faceColor, HBRUSH faceBrush) {
 
 void DrawElement(HDC dc, const RECT& rect, TDataSkinObject& element, int frameIndex, int frameCount) {
     if (Inverted(rect) || element.Image.Empty()) return;
-    NineSliceStyle style;
-    style.Margins = element.Margins();
-    style.FrameIndex = frameIndex;
-    style.FrameCount = frameCount;
-    style.Tile = element.Tile == 1;
+    const NineSliceStyle style = ElementStyle(element, frameIndex, frameCount);
     if (element.Trans == 1) {
         DrawNineSlice(dc, rect, element.Image, style, true);
         return;
@@ -94,11 +100,7 @@ void DrawGlyphFrame(HDC dc, const RECT& rect, TBitmap& strip, int frameIndex, in
 void DrawElementOnFace(const ScratchPicture& picture, const RECT& rect, TDataSkinObject& element,
                        int frameIndex, int frameCount, TColor faceColor) {
     if (Inverted(rect) || element.Image.Empty()) return;
-    NineSliceStyle style;
-    style.Margins = element.Margins();
-    style.FrameIndex = frameIndex;
-    style.FrameCount = frameCount;
-    style.Tile = element.Tile == 1;
+    const NineSliceStyle style = ElementStyle(element, frameIndex, frameCount);
     PaintNineSlice(picture.Dc(), POINT{rect.left, rect.top}, rect.right - rect.left, rect.bottom - rect.top,
                    element.Image, style);
     if (element.Trans == 1) ReplaceKeyColour(picture, rect, SkinColorRef(faceColor));

@@ -189,21 +189,16 @@ void TWinSkinForm::TrackMenuButton(TMenuBtn& button) {
     if (auto* pressed = dynamic_cast<TMenuBtn*>(HotObject())) pressed->MouseLeave();
 }
 
-bool TWinSkinForm::MenuBarConsumesKeyMenu(TMessage& message) {
+bool TWinSkinForm::MenuBarConsumesKeyMenu(UINT command, unsigned key) {
     if (!FMenuBar || FMenuTracking) return false;
-    if ((message.WParam & 0xFFF0) != SC_KEYMENU) return false;
-    const auto key = static_cast<unsigned>(message.LParam & 0xFFFF);
+    if (command != SC_KEYMENU) return false;
     if (key == VK_SPACE || key == '-' || GetCapture()) return false;
-    if (key == 0) {
-        // Plain Alt or F10: the system's keyboard mode of a menu bar that is not there never starts.
-        message.Result = 1;
-        return true;
-    }
+    // Plain Alt or F10: the system's keyboard mode of a menu bar that is not there never starts.
+    if (key == 0) return true;
     TMenuBtn* button = FindMenuButtonByAccel(key);
     if (!button) return false;
     // The form's CM_DIALOGCHAR comes only from this message, which stops here: the item opens now.
     OpenMenuButton(button);
-    message.Result = 1;
     return true;
 }
 

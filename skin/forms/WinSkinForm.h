@@ -145,7 +145,8 @@ public:
     void RebuildMenuBar(HMENU menu);
     // The form's menu changed (CM_MENUCHANGED): the bar is built again when the skin data asks for it.
     void MenuBarMenuChanged();
-    bool MenuBarConsumesKeyMenu(TMessage& message);
+    // Whether the bar takes a WM_SYSCOMMAND of `command` with `key` (SC_KEYMENU); its answer is then 1.
+    bool MenuBarConsumesKeyMenu(UINT command, unsigned key);
     void CMDialogChar(TMessage& message);
     // A press on a bar item: its command is posted, and its drop-down (if any) is tracked until it closes.
     void TrackMenuButton(TMenuBtn& button);
@@ -236,7 +237,10 @@ private:
     // After the previous procedure, which filled `info` first.
     void WMGetMinMaxInfo(MINMAXINFO& info);
     THandled WMNCActivate(bool active);
-    void WMSysCommand(TMessage& message);
+    // The window state a size command leads to; the command itself goes to the previous procedure.
+    THandled WMSysCommand(UINT command, unsigned key);
+    // The system-menu and box bits of the window's own style.
+    LONG_PTR WindowBoxes() const;
     // After the previous procedure: `proposed` is the window rectangle it was given, `params` what it
     // answered; the answer goes back.
     LRESULT WMNCCalcSize(bool validRects, const RECT& proposed, NCCALCSIZE_PARAMS& params);
@@ -246,9 +250,9 @@ private:
     void CMMenuChanged(TMessage& message);
     void FrameSkinnedMessage(TMessage& message);
     void FrameMessage(TMessage& message);
-    // Runs the default handling of a message that would make the system paint its own caption while the
-    // style still asks for one (WM_SETTEXT, WM_SETICON under Wine) with the caption bits off.
-    void CallWithoutSystemCaption(TMessage& message);
+    // The previous procedure with `add` set and `remove` cleared in the window's style for the length of
+    // the call (WM_STYLECHANGED leaves FStyle alone meanwhile); a plain call when that changes nothing.
+    void CallOldWndProcWithStyle(TMessage& message, LONG_PTR add, LONG_PTR remove);
     // Puts the previous window procedure back (or leaves a forwarder when another subclass sits on top)
     // and the form's WindowProc.
     void RemoveWindowProcedure();

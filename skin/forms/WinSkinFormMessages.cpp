@@ -18,6 +18,10 @@ namespace veneer {
 
 namespace {
 
+bool IsSizeCommand(UINT command) {
+    return command == SC_MINIMIZE || command == SC_MAXIMIZE || command == SC_RESTORE;
+}
+
 // Undocumented messages with which the system draws a caption and frame of its own (Windows sends them
 // from DefWindowProc on themed systems); a skinned frame swallows them.
 constexpr UINT WM_NCUAHDRAWCAPTION = 0x00AE;
@@ -105,13 +109,27 @@ void TWinSkinForm::FrameSkinnedMessage(TMessage& message) {
         }
         CallOldWndProc(message);
         return;
-    case WM_SYSCOMMAND: WMSysCommand(message); return;
+    case WM_SYSCOMMAND: {
+        const auto command = static_cast<UINT>(message.WParam & 0xFFF0);
+        if (const THandled handled = WMSysCommand(command, static_cast<unsigned>(message.LParam & 0xFFFF))) {
+            message.Result = *handled;
+            return;
+        }
+        // Wine's DefWindowProc ignores SC_MINIMIZE and SC_MAXIMIZE unless the style has the system menu
+        // and the box: the bits the window had come back for the length of the call.
+        CallOldWndProcWithStyle(message, IsSizeCommand(command) ? WindowBoxes() : 0, 0);
+        return;
+    }
     case WM_SKINFINISH: FinishAttach(); return;
     case CM_MENUCHANGED: CMMenuChanged(message); return;
     case WM_MENUSELECT: MenuSelectChanged(message.WParam, message.LParam); break; // sent, not queued
     case WM_SETTEXT:
     case WM_SETICON:
-        CallWithoutSystemCaption(message);
+        // Wine (like Windows) paints its own caption straight away on WM_SETTEXT and WM_SETICON when the
+        // style has the whole of WS_CAPTION, which owned windows keep. Without WS_DLGFRAME for the length
+        // of the default handling there is no caption to paint.
+        CallOldWndProcWithStyle(
+            message, 0, (GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_CAPTION) == WS_CAPTION ? WS_DLGFRAME : 0);
         if (message.Msg == WM_SETICON) {
             LoadFormIcon();
             FFramePicture.InvalidateTitle();
@@ -189,17 +207,15 @@ void TWinSkinForm::FormWindowProc(TMessage& message) {
     }
 }
 
-void TWinSkinForm::CallWithoutSystemCaption(TMessage& message) {
-    // Wine (like Windows) paints its own caption straight away on WM_SETTEXT and WM_SETICON when the
-    // style has the whole of WS_CAPTION, which owned windows keep. Without WS_DLGFRAME for the length of
-    // the default handling there is no caption to paint.
+void TWinSkinForm::CallOldWndProcWithStyle(TMessage& message, LONG_PTR add, LONG_PTR remove) {
     const LONG_PTR style = GetWindowLongPtrW(FHandle, GWL_STYLE);
-    if ((style & WS_CAPTION) != WS_CAPTION) {
+    if (((style | add) & ~remove) == style) {
         CallOldWndProc(message);
         return;
     }
     AutoReset keepingStyle(FKeepingStyle, true);
-    ScopedWindowStyle withoutCaption(FHandle, 0, WS_DLGFRAME);
+    // The handling may change the style itself (a restored MDI child): only our bits go back.
+    ScopedWindowStyle changed(FHandle, add, remove);
     CallOldWndProc(message);
 }
 
@@ -264,10 +280,16 @@ TWinSkinForm::THandled TWinSkinForm::WMNCActivate(bool active) {
     return TRUE;
 }
 
-void TWinSkinForm::WMSysCommand(TMessage& message) {
-    if (MenuBarConsumesKeyMenu(message)) return;
-    const UINT command = static_cast<UINT>(message.WParam & 0xFFF0);
-    bool sizeCommand = true;
+LONG_PTR TWinSkinForm::WindowBoxes() const {
+    LONG_PTR boxes = 0;
+    if (FStyleFlags & StyleFlag::SysMenu) boxes |= WS_SYSMENU;
+    if (FStyleFlags & StyleFlag::MinBox) boxes |= WS_MINIMIZEBOX;
+    if (FStyleFlags & StyleFlag::MaxBox) boxes |= WS_MAXIMIZEBOX;
+    return boxes;
+}
+
+TWinSkinForm::THandled TWinSkinForm::WMSysCommand(UINT command, unsigned key) {
+    if (MenuBarConsumesKeyMenu(command, key)) return 1;
     switch (command) {
     case SC_MINIMIZE:
         WindowState = TSkinWindowState::Minimized;
@@ -278,28 +300,10 @@ void TWinSkinForm::WMSysCommand(TMessage& message) {
         WindowState = TSkinWindowState::Normal;
         if (IsMdiChild()) SetSystemCaption(false);
         break;
-    default: sizeCommand = false; break;
-    }
-    if (!sizeCommand) {
-        CallOldWndProc(message);
-        return;
+    default: return std::nullopt;
     }
     FFramePicture.InvalidateTitle();
-    // Wine's DefWindowProc ignores SC_MINIMIZE and SC_MAXIMIZE unless the style has the system menu and
-    // the box: the bits the window had come back for the length of the call.
-    LONG_PTR boxes = 0;
-    if (FStyleFlags & StyleFlag::SysMenu) boxes |= WS_SYSMENU;
-    if (FStyleFlags & StyleFlag::MinBox) boxes |= WS_MINIMIZEBOX;
-    if (FStyleFlags & StyleFlag::MaxBox) boxes |= WS_MAXIMIZEBOX;
-    const LONG_PTR style = GetWindowLongPtrW(FHandle, GWL_STYLE);
-    if ((style & boxes) == boxes) {
-        CallOldWndProc(message);
-        return;
-    }
-    AutoReset keepingStyle(FKeepingStyle, true);
-    // The handling may change the style itself (a restored MDI child): only our bits go back.
-    ScopedWindowStyle withBoxes(FHandle, boxes, 0);
-    CallOldWndProc(message);
+    return std::nullopt;
 }
 
 void TWinSkinForm::CMMenuChanged(TMessage& message) {

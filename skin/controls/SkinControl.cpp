@@ -25,8 +25,8 @@ TSkinControl::TSkinControl(TComponent* owner) : TComponent(owner) {}
 TSkinControl::~TSkinControl() {
     UnhookWindowProc();
     if (FSubclass) {
-        FSubclass
-            ->Remove(); // puts the saved procedure back, or keeps forwarding if another subclass sits on top
+        // Puts the saved procedure back, or keeps forwarding if another subclass sits on top.
+        FSubclass->Remove();
         FSubclass = nullptr;
     }
     if (FForm) FForm->RemoveControlSkin(this);

@@ -54,11 +54,11 @@ void TWinSkinForm::SkinWndProc(TMessage& message) {
         CallOldWndProc(message);
         return;
     case WM_NCDESTROY: {
-        State = TFormSkinState::Destroying;
+        FState = TFormSkinState::Destroying;
         const WNDPROC previous = FOldWndProc;
         DetachOnDestroy();
         message.Result = CallWindowProcW(previous, FHandle, message.Msg, message.WParam, message.LParam);
-        State = TFormSkinState::Dead; // the manager frees this object later
+        FState = TFormSkinState::Dead; // the manager frees this object later
         return;
     }
     case WM_CTLCOLORBTN:
@@ -147,7 +147,8 @@ void TWinSkinForm::FrameSkinnedMessage(TMessage& message) {
 // Stage 3: the non-client messages, while the skinned frame is on show. Each handler gets the message's
 // typed arguments; what it does not handle goes to the previous procedure, here.
 void TWinSkinForm::FrameMessage(TMessage& message) {
-    if (State == TFormSkinState::New || WindowState == TSkinWindowState::Minimized || IsMdiChildNotNormal()) {
+    if (FState == TFormSkinState::New || FWindowState == TSkinWindowState::Minimized ||
+        IsMdiChildNotNormal()) {
         CallOldWndProc(message);
         return;
     }
@@ -220,46 +221,46 @@ void TWinSkinForm::CallOldWndProcWithStyle(TMessage& message, LONG_PTR add, LONG
 }
 
 void TWinSkinForm::FinishAttach() {
-    if (State == TFormSkinState::New) {
+    if (FState == TFormSkinState::New) {
         if (IsMdiChild() && SkinManager && SkinManager->FMdiChildMaximized) {
             SetSystemCaption(true);
             FrameChanged();
-        } else if (WindowState != TSkinWindowState::Minimized && BorderKind != TBorderKind::None) {
-            State = TFormSkinState::Resizing;
+        } else if (FWindowState != TSkinWindowState::Minimized && BorderKind != TBorderKind::None) {
+            FState = TFormSkinState::Resizing;
             ResizeToSkinFrame(false);
-            State = TFormSkinState::Ready;
+            FState = TFormSkinState::Ready;
             UpdateWindowRegion();
         }
     }
-    State = TFormSkinState::Ready;
+    FState = TFormSkinState::Ready;
     if (FHoverTimer) FHoverTimer->SetEnabled(true);
 }
 
 void TWinSkinForm::WMSize(UINT kind) {
-    const TSkinWindowState before = WindowState;
+    const TSkinWindowState before = FWindowState;
     switch (kind) {
-    case SIZE_RESTORED: WindowState = TSkinWindowState::Normal; break;
-    case SIZE_MINIMIZED: WindowState = TSkinWindowState::Minimized; break;
-    case SIZE_MAXIMIZED: WindowState = TSkinWindowState::Maximized; break;
+    case SIZE_RESTORED: FWindowState = TSkinWindowState::Normal; break;
+    case SIZE_MINIMIZED: FWindowState = TSkinWindowState::Minimized; break;
+    case SIZE_MAXIMIZED: FWindowState = TSkinWindowState::Maximized; break;
     default: break;
     }
-    if (WindowState != before) FFramePicture.InvalidateTitle();
-    if (WindowState == TSkinWindowState::Minimized) return;
+    if (FWindowState != before) FFramePicture.InvalidateTitle();
+    if (FWindowState == TSkinWindowState::Minimized) return;
     if (IsMdiChild() &&
-        ((SkinManager && SkinManager->FMdiChildMaximized) || WindowState != TSkinWindowState::Normal))
+        ((SkinManager && SkinManager->FMdiChildMaximized) || FWindowState != TSkinWindowState::Normal))
         return;
-    if (State == TFormSkinState::Ready || State == TFormSkinState::Reskinning) UpdateWindowRegion();
+    if (FState == TFormSkinState::Ready || FState == TFormSkinState::Reskinning) UpdateWindowRegion();
 }
 
 void TWinSkinForm::WMGetMinMaxInfo(MINMAXINFO& info) {
     RefreshWindowState();
-    if (WindowState == TSkinWindowState::Minimized) {
+    if (FWindowState == TSkinWindowState::Minimized) {
         SetSystemCaption(true);
     } else if (IsMdiChild()) {
-        if (WindowState == TSkinWindowState::Normal) {
+        if (FWindowState == TSkinWindowState::Normal) {
             if (SkinManager && SkinManager->FMdiChildMaximized) SkinManager->SetMdiChildMaximized(false);
             SetSystemCaption(false);
-        } else if (WindowState == TSkinWindowState::Maximized) {
+        } else if (FWindowState == TSkinWindowState::Maximized) {
             SetSystemCaption(true);
         }
     } else {
@@ -292,12 +293,12 @@ TWinSkinForm::THandled TWinSkinForm::WMSysCommand(UINT command, unsigned key) {
     if (MenuBarConsumesKeyMenu(command, key)) return 1;
     switch (command) {
     case SC_MINIMIZE:
-        WindowState = TSkinWindowState::Minimized;
+        FWindowState = TSkinWindowState::Minimized;
         if (IsMdiChild()) SetSystemCaption(true);
         break;
-    case SC_MAXIMIZE: WindowState = TSkinWindowState::Maximized; break;
+    case SC_MAXIMIZE: FWindowState = TSkinWindowState::Maximized; break;
     case SC_RESTORE:
-        WindowState = TSkinWindowState::Normal;
+        FWindowState = TSkinWindowState::Normal;
         if (IsMdiChild()) SetSystemCaption(false);
         break;
     default: return std::nullopt;
@@ -331,7 +332,7 @@ void TWinSkinForm::HoverTimer() {
 POINT TWinSkinForm::ScreenToFrame(int screenX, int screenY) const {
     POINT point{static_cast<short>(screenX), static_cast<short>(screenY)};
     ScreenToClient(FHandle, &point);
-    if (WindowState != TSkinWindowState::Minimized) {
+    if (FWindowState != TSkinWindowState::Minimized) {
         point.x += FBorderLeft;
         point.y += FTitleHeight + FMenuBarHeight;
     }

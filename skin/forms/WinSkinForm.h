@@ -154,7 +154,8 @@ public:
     void MenuBarMenuChanged();
     // Whether the bar takes a WM_SYSCOMMAND of `command` with `key` (SC_KEYMENU); its answer is then 1.
     bool MenuBarConsumesKeyMenu(UINT command, unsigned key);
-    void CMDialogChar(TMessage& message);
+    // Alt+`key` opens the bar item it is the accelerator of; an MDI child asks its frame's form.
+    THandled CMDialogChar(unsigned key, LPARAM keyData);
     // A press on a bar item: its command is posted, and its drop-down (if any) is tracked until it closes.
     void TrackMenuButton(TMenuBtn& button);
     // Opens another bar item by posting a click on it (a drop-down still open closes first).
@@ -180,7 +181,6 @@ public:
     // The window procedure of the skinned window and the form's WindowProc.
     void SkinWndProc(TMessage& message);
     void FormWindowProc(TMessage& message);
-    void CallOldWndProc(TMessage& message);
 
     void RefreshWindowState();
     bool IsMdiChild() const { return FormKind == TFormKind::MdiChild; }
@@ -236,7 +236,19 @@ private:
     // After the previous procedure, whose answer is `systemAnswer`.
     LRESULT WMNCHitTest(POINT screen, LRESULT systemAnswer);
     THandled WMNCPaint(HRGN update);
-    void CMMenuChanged(TMessage& message);
+    // After the previous procedure.
+    void CMMenuChanged();
+    // After the previous procedure, whose answer is `systemAnswer`: a window without a form gets the
+    // skin's face colour.
+    LRESULT WMEraseBkgnd(HDC dc, LRESULT systemAnswer);
+    LRESULT WMCtlColor(HDC dc, bool staticControl, LRESULT systemAnswer);
+    // Before the previous procedure.
+    void WMStyleChanged(int which, const STYLESTRUCT& style);
+    // Before the previous procedure: the window is going, the skin lets go of it.
+    void WMNCDestroy();
+    // The skin data asks for the skin again (the form's WindowProc).
+    THandled WMSkinRefresh();
+    void CallOldWndProc(TMessage& message);
     void FrameSkinnedMessage(TMessage& message);
     void FrameMessage(TMessage& message);
     // The previous procedure with `add` set and `remove` cleared in the window's style for the length of

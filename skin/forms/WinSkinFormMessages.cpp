@@ -39,38 +39,24 @@ void TWinSkinForm::SkinWndProc(TMessage& message) {
     switch (message.Msg) {
     case WM_ERASEBKGND:
         CallOldWndProc(message);
-        if (!FForm) {
-            RECT client{};
-            GetClientRect(FHandle, &client);
-            FillRect(reinterpret_cast<HDC>(message.WParam), &client, FSkinData->FaceBrush.get());
-            message.Result = 1;
-        }
+        message.Result = WMEraseBkgnd(reinterpret_cast<HDC>(message.WParam), message.Result);
         return;
     case WM_STYLECHANGED:
-        if (static_cast<int>(message.WParam) == GWL_STYLE && !FKeepingStyle) {
-            FStyle = reinterpret_cast<const STYLESTRUCT*>(message.LParam)->styleNew;
-            FFramePicture.InvalidateTitle(); // the caption's right edge depends on WS_POPUP
-        }
+        WMStyleChanged(static_cast<int>(message.WParam), *LParamAs<const STYLESTRUCT>(message));
         CallOldWndProc(message);
         return;
     case WM_NCDESTROY: {
-        FState = TFormSkinState::Destroying;
-        const WNDPROC previous = FOldWndProc;
-        DetachOnDestroy();
+        const WNDPROC previous = FOldWndProc; // detaching lets go of it
+        WMNCDestroy();
         message.Result = CallWindowProcW(previous, FHandle, message.Msg, message.WParam, message.LParam);
         FState = TFormSkinState::Dead; // the manager frees this object later
         return;
     }
     case WM_CTLCOLORBTN:
-        CallOldWndProc(message);
-        if (!FForm) SetBkMode(reinterpret_cast<HDC>(message.WParam), TRANSPARENT);
-        return;
     case WM_CTLCOLORSTATIC:
         CallOldWndProc(message);
-        if (!FForm) {
-            SetBkMode(reinterpret_cast<HDC>(message.WParam), TRANSPARENT);
-            message.Result = reinterpret_cast<LRESULT>(FSkinData->FaceBrush.get());
-        }
+        message.Result = WMCtlColor(reinterpret_cast<HDC>(message.WParam), message.Msg == WM_CTLCOLORSTATIC,
+                                    message.Result);
         return;
     case WM_SKINQUERY: message.Result = 1; return;
     default: break;
@@ -121,7 +107,16 @@ void TWinSkinForm::FrameSkinnedMessage(TMessage& message) {
         return;
     }
     case WM_SKINFINISH: FinishAttach(); return;
-    case CM_MENUCHANGED: CMMenuChanged(message); return;
+    case CM_MENUCHANGED: {
+        {
+            // The previous procedure sets the window's menu again, which asks for frame paints of a
+            // menu bar that is about to change: the bar paints once, when it is rebuilt.
+            const AutoReset noFramePainting(FSkinData->NCPaintEnabled, false);
+            CallOldWndProc(message);
+        }
+        CMMenuChanged();
+        return;
+    }
     case WM_MENUSELECT: MenuSelectChanged(message.WParam, message.LParam); break; // sent, not queued
     case WM_SETTEXT:
     case WM_SETICON:
@@ -188,24 +183,62 @@ void TWinSkinForm::FrameMessage(TMessage& message) {
         CallOldWndProc(message);
 }
 
+// The form's WindowProc: the same shape as the window procedure's stages, with the form's previous
+// WindowProc as the previous procedure.
 void TWinSkinForm::FormWindowProc(TMessage& message) {
     const TBusyScope busy(*this);
+    THandled handled;
     switch (message.Msg) {
     case WM_SETTEXT:
         FOldFormWndProc(message);
         FrameChanged(); // the frame is measured and painted again with the new caption
         return;
-    case WM_SKINREFRESH:
-        LoadFrameMetrics(); // the skin data may hold another skin than the one measured
-        ApplySkin();
-        return;
-    case CM_DIALOGCHAR: CMDialogChar(message); return;
+    case WM_SKINREFRESH: handled = WMSkinRefresh(); break;
+    case CM_DIALOGCHAR:
+        handled = CMDialogChar(static_cast<unsigned>(message.WParam), static_cast<LPARAM>(message.LParam));
+        break;
     case CM_MENUCHANGED: // the component library tells its form here, not through the window
         FOldFormWndProc(message);
         MenuBarMenuChanged();
         return;
-    default: FOldFormWndProc(message); return;
+    default: break;
     }
+    if (handled)
+        message.Result = *handled;
+    else
+        FOldFormWndProc(message);
+}
+
+TWinSkinForm::THandled TWinSkinForm::WMSkinRefresh() {
+    LoadFrameMetrics(); // the skin data may hold another skin than the one measured
+    ApplySkin();
+    return 0;
+}
+
+LRESULT TWinSkinForm::WMEraseBkgnd(HDC dc, LRESULT systemAnswer) {
+    if (FForm) return systemAnswer; // a form paints its own background
+    RECT client{};
+    GetClientRect(FHandle, &client);
+    FillRect(dc, &client, FSkinData->FaceBrush.get());
+    return 1;
+}
+
+void TWinSkinForm::WMStyleChanged(int which, const STYLESTRUCT& style) {
+    if (which != GWL_STYLE || FKeepingStyle) return;
+    FStyle = style.styleNew;
+    FFramePicture.InvalidateTitle(); // the caption's right edge depends on WS_POPUP
+}
+
+void TWinSkinForm::WMNCDestroy() {
+    FState = TFormSkinState::Destroying;
+    DetachOnDestroy();
+}
+
+LRESULT TWinSkinForm::WMCtlColor(HDC dc, bool staticControl, LRESULT systemAnswer) {
+    if (FForm) return systemAnswer;
+    // The dialog's labels and buttons show the skin's face colour through their background.
+    SetBkMode(dc, TRANSPARENT);
+    return staticControl ? reinterpret_cast<LRESULT>(FSkinData->FaceBrush.get()) : systemAnswer;
 }
 
 void TWinSkinForm::CallOldWndProcWithStyle(TMessage& message, LONG_PTR add, LONG_PTR remove) {
@@ -307,11 +340,7 @@ TWinSkinForm::THandled TWinSkinForm::WMSysCommand(UINT command, unsigned key) {
     return std::nullopt;
 }
 
-void TWinSkinForm::CMMenuChanged(TMessage& message) {
-    {
-        AutoReset noFramePainting(FSkinData->NCPaintEnabled, false);
-        CallOldWndProc(message);
-    }
+void TWinSkinForm::CMMenuChanged() {
     // A form's WindowProc sees the message too (the library's procedure passes it there): handled once.
     if (!FOldFormWndProc) MenuBarMenuChanged();
 }

@@ -246,6 +246,34 @@ TEST_F(FormSkinTest, AnUnownedWindowLosesItsCaptionAndGetsItBack) {
     EXPECT_EQ(ClientSizeOf(window).cy, client.cy);
 }
 
+TEST_F(FormSkinTest, AWindowWithoutAFormShowsTheSkinsFaceBehindItsControls) {
+    // A form paints its own background in its colour; a raw dialog's background and labels take the
+    // skin's face from the form skin, and its buttons draw transparent on it.
+    const HWND raw = RawWindow(L"VeneerFormsFace", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    ASSERT_NE(SkinNow(raw), nullptr);
+    TForm& form = ShowForm();
+    ASSERT_NE(SkinNow(form.Handle()), nullptr);
+    const COLORREF face = ColorToRGB(FData.ButtonFaceColor);
+    const auto faceBrush = reinterpret_cast<LRESULT>(FData.FaceBrush.get());
+
+    ScratchSurface surface(8, 8);
+    const HDC dc = surface.Dc();
+    EXPECT_EQ(SendMessageW(raw, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0), 1);
+    EXPECT_EQ(GetPixel(dc, 4, 4), face);
+    SetBkMode(dc, OPAQUE);
+    EXPECT_EQ(SendMessageW(raw, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), 0), faceBrush);
+    EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
+    SetBkMode(dc, OPAQUE);
+    EXPECT_EQ(SendMessageW(raw, WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc), 0),
+              DefWindowProcW(raw, WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc), 0))
+        << "a button keeps the system's brush";
+    EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
+
+    SetBkMode(dc, OPAQUE);
+    EXPECT_NE(SendMessageW(form.Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), 0), faceBrush);
+    EXPECT_EQ(GetBkMode(dc), OPAQUE) << "a form's labels are left to the form";
+}
+
 TEST_F(FormSkinTest, WindowsThatAreNeverSkinned) {
     // Shown while switched off, then asked directly: the answer cannot depend on whether an activation
     // reached the hook.

@@ -244,6 +244,9 @@ private:
     LRESULT WMCtlColor(HDC dc, bool staticControl, LRESULT systemAnswer);
     // Before the previous procedure.
     void WMStyleChanged(int which, const STYLESTRUCT& style);
+    // After the previous procedure: the title shows the new caption or icon.
+    void WMSetText();
+    void WMSetIcon();
     // Before the previous procedure: the window is going, the skin lets go of it.
     void WMNCDestroy();
     // The skin data asks for the skin again (the form's WindowProc).

@@ -125,12 +125,10 @@ void TWinSkinForm::FrameSkinnedMessage(TMessage& message) {
         // of the default handling there is no caption to paint.
         CallOldWndProcWithStyle(
             message, 0, (GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_CAPTION) == WS_CAPTION ? WS_DLGFRAME : 0);
-        if (message.Msg == WM_SETICON) {
-            LoadFormIcon();
-            FFramePicture.InvalidateTitle();
-        }
-        // A form repaints through FrameChanged (its WindowProc); other windows get their title now.
-        if (!FForm || message.Msg == WM_SETICON) PaintNonClient(nullptr);
+        if (message.Msg == WM_SETICON)
+            WMSetIcon();
+        else
+            WMSetText();
         return;
     case WM_NCUAHDRAWCAPTION:
     case WM_NCUAHDRAWFRAME: message.Result = 0; return;
@@ -227,6 +225,17 @@ void TWinSkinForm::WMStyleChanged(int which, const STYLESTRUCT& style) {
     if (which != GWL_STYLE || FKeepingStyle) return;
     FStyle = style.styleNew;
     FFramePicture.InvalidateTitle(); // the caption's right edge depends on WS_POPUP
+}
+
+void TWinSkinForm::WMSetText() {
+    // A form repaints through FrameChanged (its WindowProc); other windows get their title now.
+    if (!FForm) PaintNonClient(nullptr);
+}
+
+void TWinSkinForm::WMSetIcon() {
+    LoadFormIcon();
+    FFramePicture.InvalidateTitle();
+    PaintNonClient(nullptr);
 }
 
 void TWinSkinForm::WMNCDestroy() {

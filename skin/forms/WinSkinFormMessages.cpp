@@ -109,8 +109,8 @@ void TWinSkinForm::FrameSkinnedMessage(TMessage& message) {
     case WM_SKINFINISH: FinishAttach(); return;
     case CM_MENUCHANGED: {
         {
-            // The previous procedure sets the window's menu again, which asks for frame paints of a
-            // menu bar that is about to change: the bar paints once, when it is rebuilt.
+            // No frame is painted from the old bar while the previous procedure handles the change:
+            // the bar paints once, when it is rebuilt.
             const AutoReset noFramePainting(FSkinData->NCPaintEnabled, false);
             CallOldWndProc(message);
         }

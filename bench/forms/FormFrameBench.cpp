@@ -75,7 +75,7 @@ int Run() {
         return 1;
     }
     TWinSkinForm* formSkin = manager.FindFormSkin(window);
-    while (formSkin->State != TFormSkinState::Ready) {
+    while (formSkin->State() != TFormSkinState::Ready) {
         Pump();
         Sleep(1);
     }
@@ -86,11 +86,11 @@ int Run() {
     const double same =
         Measure("skinned non-client paint, unchanged size", [&] { SendMessageW(window, WM_NCPAINT, 1, 0); });
     const double composed = Measure("skinned non-client paint, composed again (new size)", [&] {
-        formSkin->FFramePicture.Invalidate();
+        formSkin->InvalidateFrame();
         SendMessageW(window, WM_NCPAINT, 1, 0);
     });
     const double fresh = Measure("skinned non-client paint, new pictures (grown size)", [&] {
-        formSkin->FFramePicture.Clear();
+        formSkin->FreeFramePictures();
         SendMessageW(window, WM_NCPAINT, 1, 0);
     });
     const double title = Measure("skinned title-bar paint (caption or buttons changed)", [&] {
@@ -100,10 +100,11 @@ int Run() {
     });
     {
         // The parts of a title paint, into a picture of the title's size.
-        ScratchSurface picture(754, formSkin->FTitleHeight);
+        ScratchSurface picture(754, formSkin->Metrics().TitleHeight);
         TCanvas canvas;
         ScopedCanvasDC onPicture(canvas, picture.Dc());
-        const RECT titleRect{formSkin->FBorderLeft, 0, 754 - formSkin->FBorderRight, formSkin->FTitleHeight};
+        const RECT titleRect{formSkin->Metrics().BorderLeft, 0, 754 - formSkin->Metrics().BorderRight,
+                             formSkin->Metrics().TitleHeight};
         Measure("  of which the title background",
                 [&] { formSkin->PaintFramePart(TFrameBorder::Top, titleRect, picture.Dc()); });
         TCaptionButtons& buttons = formSkin->CaptionButtons();
@@ -112,13 +113,13 @@ int Run() {
                 [&] { formSkin->PaintCaptionText(canvas, titleRect, plan.CaptionText); });
         TDataSkinTitle* element = skin.Title();
         Measure("  (the shared bar drawn transparent with MaskBlt)", [&] {
-            DrawThreeSliceBar(picture.Dc(), {40, 0, 140, formSkin->FTitleHeight}, element->Image,
+            DrawThreeSliceBar(picture.Dc(), {40, 0, 140, formSkin->Metrics().TitleHeight}, element->Image,
                               {element->TextBackLeft, 0, element->TextBackRight, 0}, 1, 2, true, true);
         });
         const HDC dc = picture.Dc();
-        ScopedSelectObject font(dc, formSkin->FCaptionFont->Handle());
+        ScopedSelectObject font(dc, formSkin->CaptionFont());
         Measure("  of which the caption's text", [&] {
-            RECT r{60, 0, 400, formSkin->FTitleHeight};
+            RECT r{60, 0, 400, formSkin->Metrics().TitleHeight};
             DrawTextW(dc, L"  Form1", 7, &r, DT_SINGLELINE | DT_END_ELLIPSIS);
         });
     }

@@ -8,7 +8,7 @@ namespace veneer {
 
 void TWinSkinForm::BindControlHandlers() {
     // Tool-bar faces are painted only while the form skin is ready (not while it resizes or reskins).
-    FControlHandlers.Bind(FSkinData, FHandle, [this] { return State == TFormSkinState::Ready; });
+    FControlHandlers.Bind(FSkinData, FHandle, [this] { return FState == TFormSkinState::Ready; });
 }
 
 TControlDiscovery TWinSkinForm::ControlDiscovery() {

@@ -34,8 +34,8 @@ void TWinSkinForm::MdiChildrenMaximizedChanged(bool maximized) {
         if (FHasRegion) DropWindowRegion();
         // The system caption comes back so that the frame merges the child's caption into its menu bar.
         SetSystemCaption(true);
-    } else if (WindowState != TSkinWindowState::Minimized) {
-        WindowState = TSkinWindowState::Normal;
+    } else if (FWindowState != TSkinWindowState::Minimized) {
+        FWindowState = TSkinWindowState::Normal;
         UpdateWindowRegion();
         SetSystemCaption(false);
         if (!FHasRegion) FrameChanged();

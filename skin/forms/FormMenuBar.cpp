@@ -202,23 +202,22 @@ bool TWinSkinForm::MenuBarConsumesKeyMenu(UINT command, unsigned key) {
     return true;
 }
 
-void TWinSkinForm::CMDialogChar(TMessage& message) {
+TWinSkinForm::THandled TWinSkinForm::CMDialogChar(unsigned key, LPARAM keyData) {
     const bool altOnly =
         GetKeyState(VK_MENU) < 0 && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0;
-    if (TMenuBtn* button = FindMenuButtonByAccel(static_cast<unsigned>(message.WParam)); button && altOnly) {
+    if (TMenuBtn* button = FindMenuButtonByAccel(key); button && altOnly) {
         OpenMenuButton(button);
-        message.Result = 1;
-        return;
+        return 1;
     }
     if (IsMdiChild() && SkinManager) {
         const HWND frame = GetParent(GetParent(FHandle));
         if (TWinSkinForm* frameSkin = frame ? SkinManager->FindFormSkin(frame) : nullptr;
             frameSkin && frameSkin->FForm) {
-            message.Result = frameSkin->FForm->Perform(CM_DIALOGCHAR, message.WParam, message.LParam);
-            if (message.Result != 0) return;
+            // The MDI frame's bar holds the accelerators of the merged menu.
+            if (const LRESULT answer = frameSkin->FForm->Perform(CM_DIALOGCHAR, key, keyData)) return answer;
         }
     }
-    FOldFormWndProc(message);
+    return std::nullopt;
 }
 
 TMenuItemPainter* TWinSkinForm::MenuPainter() {

@@ -74,8 +74,8 @@ void TWinSkinForm::DrawFormIcon(HDC dc, int x, int y) {
 
 TCaptionWindowFacts TWinSkinForm::CaptionWindowFacts(bool askMdi) const {
     TCaptionWindowFacts facts;
-    facts.Maximized = WindowState == TSkinWindowState::Maximized;
-    facts.Minimized = WindowState == TSkinWindowState::Minimized;
+    facts.Maximized = FWindowState == TSkinWindowState::Maximized;
+    facts.Minimized = FWindowState == TSkinWindowState::Minimized;
     facts.Active = FActive != 0;
     facts.SysMenu = (FStyleFlags & StyleFlag::SysMenu) != 0;
     facts.MaxBox = (FStyleFlags & StyleFlag::MaxBox) != 0;
@@ -135,7 +135,7 @@ TWinSkinForm::THandled TWinSkinForm::WMNCLButtonDown(WPARAM& hitCode, POINT scre
         return 0;
     }
     // A maximized window is not dragged by its title.
-    if (WindowState == TSkinWindowState::Maximized && hitCode == HTCAPTION && FActive != 0) hitCode = HTMENU;
+    if (FWindowState == TSkinWindowState::Maximized && hitCode == HTCAPTION && FActive != 0) hitCode = HTMENU;
     return std::nullopt;
 }
 
@@ -166,7 +166,7 @@ TWinSkinForm::THandled TWinSkinForm::WMNCLButtonDblClk(WPARAM& hitCode, POINT sc
         return 0;
     }
     if (MenuButtonAt(FMenuBar, point)) return WMNCLButtonDown(hitCode, screen);
-    if (WindowState != TSkinWindowState::Normal)
+    if (FWindowState != TSkinWindowState::Normal)
         RestoreWindow();
     else if (FStyleFlags & StyleFlag::MaxBox)
         ToggleMaximize();
@@ -203,29 +203,29 @@ void TWinSkinForm::CaptionButtonClicked(TCaptionCommand command, int action, POI
 }
 
 void TWinSkinForm::ToggleMaximize() {
-    if (WindowState == TSkinWindowState::Maximized) {
+    if (FWindowState == TSkinWindowState::Maximized) {
         RestoreWindow();
         return;
     }
     if (IsMdiChild() && SkinManager) SkinManager->SetMdiChildMaximized(true);
     DisableMinMaxAnimation();
-    WindowState = TSkinWindowState::Maximized;
+    FWindowState = TSkinWindowState::Maximized;
     PostMessageW(FHandle, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
     ClearHotObject();
 }
 
 void TWinSkinForm::RestoreWindow() {
-    WindowState = TSkinWindowState::Normal;
+    FWindowState = TSkinWindowState::Normal;
     PostMessageW(FHandle, WM_SYSCOMMAND, SC_RESTORE, 0);
 }
 
 void TWinSkinForm::ToggleMinimize() {
-    if (WindowState == TSkinWindowState::Minimized) {
+    if (FWindowState == TSkinWindowState::Minimized) {
         RestoreWindow();
         return;
     }
     DisableMinMaxAnimation();
-    WindowState = TSkinWindowState::Minimized;
+    FWindowState = TSkinWindowState::Minimized;
     PostMessageW(FHandle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
 }
 
@@ -264,7 +264,7 @@ void TWinSkinForm::FreeSystemMenu() {
 void TWinSkinForm::ShowSystemMenu(POINT screen) {
     TSkinSystemMenu::TOpening opening;
     opening.Screen = screen;
-    opening.State = MenuStateOf(WindowState);
+    opening.State = MenuStateOf(FWindowState);
     opening.Skinned = FSkinData->SkinControls().Contains(xcSystemMenu) && !IsMdiChild();
     opening.WindowMenu = FSystemMenu;
     opening.Window = FHandle;

@@ -73,7 +73,7 @@ TWinSkinForm::THandled TWinSkinForm::WMNCPaint(HRGN update) {
 }
 
 void TWinSkinForm::PaintNonClient(HDC dc) {
-    if (State != TFormSkinState::Ready && State != TFormSkinState::Reskinning) return;
+    if (FState != TFormSkinState::Ready && FState != TFormSkinState::Reskinning) return;
     if (BorderKind == TBorderKind::None || IsMdiChildNotNormal()) return;
     std::optional<WindowDC> ownDc;
     if (!dc) {
@@ -120,7 +120,7 @@ void TWinSkinForm::ComposeFrame(int width, int height) {
         FFramePicture.BordersPainted(width, height, active);
     }
     FCaption = WindowText(FHandle);
-    const int look = static_cast<int>(WindowState);
+    const int look = static_cast<int>(FWindowState);
     if (!FFramePicture.TitleStale(FCaption, look)) return;
     TFramePart& title = FFramePicture[TFramePicture::Title];
     title.Reserve(width, FTitleHeight);

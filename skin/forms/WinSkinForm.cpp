@@ -69,7 +69,7 @@ void TWinSkinForm::RequestRelease() {
 
 void TWinSkinForm::CancelRelease() {
     FReleaseRequested = false;
-    if (FHoverTimer && FActive != 0 && State == TFormSkinState::Ready) FHoverTimer->SetEnabled(true);
+    if (FHoverTimer && FActive != 0 && FState == TFormSkinState::Ready) FHoverTimer->SetEnabled(true);
 }
 
 void TWinSkinForm::SkinModelChanged() {
@@ -163,10 +163,10 @@ void TWinSkinForm::AttachWindow(TSkinData* skinData) {
         FMenuHandle = GetMenu(FHandle);
         if (FMenuHandle && !IsMdiChild()) CreateMenuBar();
         const bool maximizedMdiChild = IsMdiChild() && SkinManager && SkinManager->FMdiChildMaximized;
-        if (!maximizedMdiChild && WindowState != TSkinWindowState::Minimized) SetSystemCaption(false);
+        if (!maximizedMdiChild && FWindowState != TSkinWindowState::Minimized) SetSystemCaption(false);
         LoadFrameMetrics();
     } else {
-        State = TFormSkinState::Ready;
+        FState = TFormSkinState::Ready;
     }
 
     FSubclass = TWindowSubclass::Install(FHandle, TWndMethod::Of<&TWinSkinForm::SkinWndProc>(this));
@@ -192,8 +192,8 @@ void TWinSkinForm::RefreshWindowState() {
     case SW_SHOWMAXIMIZED: state = TSkinWindowState::Maximized; break;
     default: break;
     }
-    if (state != WindowState) FFramePicture.InvalidateTitle(); // the caption buttons depend on it
-    WindowState = state;
+    if (state != FWindowState) FFramePicture.InvalidateTitle(); // the caption buttons depend on it
+    FWindowState = state;
 }
 
 void TWinSkinForm::SetSystemCaption(bool show) {
@@ -236,19 +236,19 @@ void TWinSkinForm::ApplySkin() {
         // Grids take the face colour as their fixed colour; the component library has no grid.
     }
     FControlSkins.SkinChanged();
-    State = TFormSkinState::Reskinning;
+    FState = TFormSkinState::Reskinning;
     FFramePicture.Invalidate();
     FFramePicture.ForgetStrips();
     if (FFrameSkinned) {
         if (FForm) SetPopupMenusOwnerDraw(FForm, true);
         ResizeToSkinFrame(true);
-        State = TFormSkinState::Ready;
+        FState = TFormSkinState::Ready;
         // The region was cut from the old skin's pictures: at an unchanged size (no WM_SIZE while
         // reskinning) it must still be cut again.
         FRegionWidth = FRegionHeight = 0;
         UpdateWindowRegion();
     }
-    State = TFormSkinState::Ready;
+    FState = TFormSkinState::Ready;
 }
 
 void TWinSkinForm::RemoveFormWindowProc() {
@@ -282,7 +282,7 @@ void TWinSkinForm::Detach() {
     if (!UnhookWindow()) return;
     if (FForm) {
         SetPopupMenusOwnerDraw(FForm, false);
-        if (State != TFormSkinState::Destroying) FForm->SetColor(FSavedColor);
+        if (FState != TFormSkinState::Destroying) FForm->SetColor(FSavedColor);
     }
     SetSystemCaption(true);
     FreeMenuBar(true);
@@ -303,7 +303,7 @@ void TWinSkinForm::Detach() {
         width -= FBorderLeft + FBorderRight - FSystemFrame.right;
         height -= FTitleHeight + FMenuBarHeight + FBorderBottom - FSystemFrame.bottom;
     }
-    if (State != TFormSkinState::Destroying && (IsMdiChild() || !(FStyle & WS_CHILD)))
+    if (FState != TFormSkinState::Destroying && (IsMdiChild() || !(FStyle & WS_CHILD)))
         SetWindowPos(FHandle, nullptr, position.x, position.y, width, height,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     SetWindowRgn(FHandle, nullptr, TRUE); // the system frees the region it held
@@ -326,12 +326,12 @@ void TWinSkinForm::DetachControlsOnly() {
     FreeControlSkins();
     if (FForm) {
         SetPopupMenusOwnerDraw(FForm, false);
-        if (State != TFormSkinState::Destroying) FForm->SetColor(FSavedColor);
+        if (FState != TFormSkinState::Destroying) FForm->SetColor(FSavedColor);
     }
     RemoveFormWindowProc();
     RemoveWindowProcedure();
     UnhookMdiClient();
-    if (FForm && State != TFormSkinState::Destroying) {
+    if (FForm && FState != TFormSkinState::Destroying) {
         for (int i = 0; i < FForm->ComponentCount(); ++i)
             if (auto* control = dynamic_cast<TControl*>(FForm->Components(i))) control->Invalidate();
     }

@@ -75,10 +75,16 @@ public:
     // Paints `border` as `rect`'s size with its top-left at `rect`'s on `dc`.
     void PaintFramePart(TFrameBorder border, const RECT& rect, HDC dc);
     void PaintTitleBar(HDC dc);
+    // The font the caption is drawn with (nullptr before the skin is applied).
+    HFONT CaptionFont() const override;
     // The caption text at `placed` (from the title plan) on the title rectangle `title`.
     void PaintCaptionText(TCanvas& canvas, const RECT& title, const PixelRect& placed);
     // The title is composed again on the next paint (caption buttons changed state, icon changed).
     void InvalidateTitle() { FFramePicture.InvalidateTitle(); }
+    // The whole frame is composed again on the next paint, in the pictures it has.
+    void InvalidateFrame() { FFramePicture.Invalidate(); }
+    // The composed pictures are freed: the next paint makes them again at the window's size.
+    void FreeFramePictures() { FFramePicture.Clear(); }
     void UpdateWindowRegion();
     void DropWindowRegion();
     void ResizeToSkinFrame(bool useCurrentClient);
@@ -92,7 +98,7 @@ public:
     HWND HostWindow() const override { return FHandle; }
     TCustomForm* HostForm() const override { return FForm; }
     bool HostActive() const override { return FActive != 0; }
-    TWinSkinMenu* HostMenuBar() const override { return FMenuBar; }
+    TWinSkinMenu* HostMenuBar() const override { return MenuBar(); }
     RECT HostMenuBarBand() const override;
     HMENU HostTrackedMenu() const override { return FTrackedMenu; }
     POINT HostScreenToFrame(POINT screen) const override { return ScreenToFrame(screen.x, screen.y); }
@@ -131,6 +137,7 @@ public:
 
     // Control skins (defined with control discovery).
     void SkinComponents(TComponent* form);
+    const TControlSkinList& ControlSkins() const { return FControlSkins; }
     void SkinChildWindows();
     void FreeControlSkins();
     void ControlSkinChanged(TSkinControl* control);
@@ -147,7 +154,8 @@ public:
     void MenuBarMenuChanged();
     // Whether the bar takes a WM_SYSCOMMAND of `command` with `key` (SC_KEYMENU); its answer is then 1.
     bool MenuBarConsumesKeyMenu(UINT command, unsigned key);
-    void CMDialogChar(TMessage& message);
+    // Alt+`key` opens the bar item it is the accelerator of; an MDI child asks its frame's form.
+    THandled CMDialogChar(unsigned key, LPARAM keyData);
     // A press on a bar item: its command is posted, and its drop-down (if any) is tracked until it closes.
     void TrackMenuButton(TMenuBtn& button);
     // Opens another bar item by posting a click on it (a drop-down still open closes first).
@@ -155,6 +163,10 @@ public:
     // The first visible, enabled bar item whose caption has `key` as its accelerator, or nullptr.
     TMenuBtn* FindMenuButtonByAccel(unsigned key) const;
     void EndMenuTracking() { FMenuTracking = false; }
+    // Whether a bar item's drop-down is being tracked.
+    bool TrackingMenuButton() const { return FMenuTracking; }
+    // The skinned menu bar, or nullptr while the window has none.
+    TWinSkinMenu* MenuBar() const { return FMenuBar; }
     bool WMDrawItem(TMessage& message);    // true when it drew a menu item
     bool WMMeasureItem(TMessage& message); // true when it measured a menu item
     TMenuItemPainter* MenuPainter();
@@ -169,18 +181,20 @@ public:
     // The window procedure of the skinned window and the form's WindowProc.
     void SkinWndProc(TMessage& message);
     void FormWindowProc(TMessage& message);
-    void CallOldWndProc(TMessage& message);
 
     void RefreshWindowState();
     bool IsMdiChild() const { return FormKind == TFormKind::MdiChild; }
     // An MDI child that is maximized or minimized: its frame is the system's.
-    bool IsMdiChildNotNormal() const { return IsMdiChild() && WindowState != TSkinWindowState::Normal; }
+    bool IsMdiChildNotNormal() const { return IsMdiChild() && FWindowState != TSkinWindowState::Normal; }
     bool Attached() const { return FObjectInstance != nullptr; }
 
     // What the manager reads of a skin.
     HWND Handle() const { return FHandle; }
     TSkinData* SkinData() const { return FSkinData; }
-    bool Dead() const { return State == TFormSkinState::Dead; }
+    bool Dead() const { return FState == TFormSkinState::Dead; }
+    // Where attaching has got to, and the size state the frame is drawn for.
+    TFormSkinState State() const { return FState; }
+    TSkinWindowState WindowState() const { return FWindowState; }
     // Whether MDI children are maximized changed (the manager tells every MDI child skin): a maximized
     // one shows the system caption that the frame merges into its menu bar; a restored one takes its
     // skinned frame back unless it is minimized.
@@ -196,31 +210,6 @@ public:
     // The skin data's model was replaced: everything cached from the old one (caption buttons that refer
     // to its records, border strips, composed pictures) is dropped and made again from the new one.
     void SkinModelChanged();
-
-    // Fields that tests and the benchmark still read; the rest is private.
-    WNDPROC FOldWndProc = nullptr;
-    std::unique_ptr<TFont> FCaptionFont;
-    int DisableTag = 0;
-    String FCaption;
-    int FSpaceWidth = 0;
-    int FBorderLeft = 0;
-    int FTitleHeight = 0;
-    int FBorderRight = 0;
-    int FMenuBarHeight = 0;
-    bool FMenuTracking = false;
-    HMENU FMenuHandle = nullptr;
-    HMENU FTrackedMenu = nullptr;
-    HWND FHandle = nullptr;
-    TCanvas FCanvas;
-    TCanvas FControlCanvas;
-    TSkinData* FSkinData = nullptr;
-    TWinSkinMenu* FMenuBar = nullptr; // owned; freed by FreeMenuBar
-    TControlSkinList FControlSkins;   // the control skins and the hot button
-    int FWindowWidth = 0;
-    TSkinWindowState WindowState = TSkinWindowState::Normal;
-    TFormSkinState State = TFormSkinState::New;
-    TControlHandlers FControlHandlers; // menu and tool-bar handlers of the control mapping
-    TFramePicture FFramePicture;
 
 private:
     // Control discovery over this form skin's list, handlers and canvas.
@@ -247,7 +236,22 @@ private:
     // After the previous procedure, whose answer is `systemAnswer`.
     LRESULT WMNCHitTest(POINT screen, LRESULT systemAnswer);
     THandled WMNCPaint(HRGN update);
-    void CMMenuChanged(TMessage& message);
+    // After the previous procedure.
+    void CMMenuChanged();
+    // After the previous procedure, whose answer is `systemAnswer`: a window without a form gets the
+    // skin's face colour.
+    LRESULT WMEraseBkgnd(HDC dc, LRESULT systemAnswer);
+    LRESULT WMCtlColor(HDC dc, bool staticControl, LRESULT systemAnswer);
+    // Before the previous procedure.
+    void WMStyleChanged(int which, const STYLESTRUCT& style);
+    // After the previous procedure: the title shows the new caption or icon.
+    void WMSetText();
+    void WMSetIcon();
+    // Before the previous procedure: the window is going, the skin lets go of it.
+    void WMNCDestroy();
+    // The skin data asks for the skin again (the form's WindowProc).
+    THandled WMSkinRefresh();
+    void CallOldWndProc(TMessage& message);
     void FrameSkinnedMessage(TMessage& message);
     void FrameMessage(TMessage& message);
     // The previous procedure with `add` set and `remove` cleared in the window's style for the length of
@@ -267,7 +271,6 @@ private:
     TCaptionWindowFacts CaptionWindowFacts(bool askMdi) const override;
     FrameMetrics CaptionFrameMetrics() const override { return Metrics(); }
     CaptionPlacement CaptionTextPlacement() const override { return TitlePlacement(); }
-    HFONT CaptionFont() const override;
     std::wstring MeasuredCaption() const override;
     bool CaptionRightToLeft() const override { return FRightToLeft; }
     void DrawWindowIcon(HDC dc, int x, int y) override { DrawFormIcon(dc, x, y); }
@@ -288,6 +291,28 @@ private:
         TWinSkinForm& FSkin;
     };
 
+    WNDPROC FOldWndProc = nullptr;
+    std::unique_ptr<TFont> FCaptionFont;
+    int DisableTag = 0;
+    String FCaption;
+    int FBorderLeft = 0;
+    int FTitleHeight = 0;
+    int FBorderRight = 0;
+    int FMenuBarHeight = 0;
+    bool FMenuTracking = false;
+    HMENU FMenuHandle = nullptr;
+    HMENU FTrackedMenu = nullptr;
+    HWND FHandle = nullptr;
+    TCanvas FCanvas;
+    TCanvas FControlCanvas;
+    TSkinData* FSkinData = nullptr;
+    TWinSkinMenu* FMenuBar = nullptr; // owned; freed by FreeMenuBar
+    TControlSkinList FControlSkins;   // the control skins and the hot button
+    int FWindowWidth = 0;
+    TSkinWindowState FWindowState = TSkinWindowState::Normal;
+    TFormSkinState FState = TFormSkinState::New;
+    TControlHandlers FControlHandlers; // menu and tool-bar handlers of the control mapping
+    TFramePicture FFramePicture;
     bool FKeepingStyle = false; // our own temporary style change: WM_STYLECHANGED leaves FStyle alone
     int FBusyDepth = 0;
     bool FReleaseRequested = false;

@@ -39,38 +39,24 @@ void TWinSkinForm::SkinWndProc(TMessage& message) {
     switch (message.Msg) {
     case WM_ERASEBKGND:
         CallOldWndProc(message);
-        if (!FForm) {
-            RECT client{};
-            GetClientRect(FHandle, &client);
-            FillRect(reinterpret_cast<HDC>(message.WParam), &client, FSkinData->FaceBrush.get());
-            message.Result = 1;
-        }
+        message.Result = WMEraseBkgnd(reinterpret_cast<HDC>(message.WParam), message.Result);
         return;
     case WM_STYLECHANGED:
-        if (static_cast<int>(message.WParam) == GWL_STYLE && !FKeepingStyle) {
-            FStyle = reinterpret_cast<const STYLESTRUCT*>(message.LParam)->styleNew;
-            FFramePicture.InvalidateTitle(); // the caption's right edge depends on WS_POPUP
-        }
+        WMStyleChanged(static_cast<int>(message.WParam), *LParamAs<const STYLESTRUCT>(message));
         CallOldWndProc(message);
         return;
     case WM_NCDESTROY: {
-        State = TFormSkinState::Destroying;
-        const WNDPROC previous = FOldWndProc;
-        DetachOnDestroy();
+        const WNDPROC previous = FOldWndProc; // detaching lets go of it
+        WMNCDestroy();
         message.Result = CallWindowProcW(previous, FHandle, message.Msg, message.WParam, message.LParam);
-        State = TFormSkinState::Dead; // the manager frees this object later
+        FState = TFormSkinState::Dead; // the manager frees this object later
         return;
     }
     case WM_CTLCOLORBTN:
-        CallOldWndProc(message);
-        if (!FForm) SetBkMode(reinterpret_cast<HDC>(message.WParam), TRANSPARENT);
-        return;
     case WM_CTLCOLORSTATIC:
         CallOldWndProc(message);
-        if (!FForm) {
-            SetBkMode(reinterpret_cast<HDC>(message.WParam), TRANSPARENT);
-            message.Result = reinterpret_cast<LRESULT>(FSkinData->FaceBrush.get());
-        }
+        message.Result = WMCtlColor(reinterpret_cast<HDC>(message.WParam), message.Msg == WM_CTLCOLORSTATIC,
+                                    message.Result);
         return;
     case WM_SKINQUERY: message.Result = 1; return;
     default: break;
@@ -121,7 +107,16 @@ void TWinSkinForm::FrameSkinnedMessage(TMessage& message) {
         return;
     }
     case WM_SKINFINISH: FinishAttach(); return;
-    case CM_MENUCHANGED: CMMenuChanged(message); return;
+    case CM_MENUCHANGED: {
+        {
+            // No frame is painted from the old bar while the previous procedure handles the change:
+            // the bar paints once, when it is rebuilt.
+            const AutoReset noFramePainting(FSkinData->NCPaintEnabled, false);
+            CallOldWndProc(message);
+        }
+        CMMenuChanged();
+        return;
+    }
     case WM_MENUSELECT: MenuSelectChanged(message.WParam, message.LParam); break; // sent, not queued
     case WM_SETTEXT:
     case WM_SETICON:
@@ -130,12 +125,10 @@ void TWinSkinForm::FrameSkinnedMessage(TMessage& message) {
         // of the default handling there is no caption to paint.
         CallOldWndProcWithStyle(
             message, 0, (GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_CAPTION) == WS_CAPTION ? WS_DLGFRAME : 0);
-        if (message.Msg == WM_SETICON) {
-            LoadFormIcon();
-            FFramePicture.InvalidateTitle();
-        }
-        // A form repaints through FrameChanged (its WindowProc); other windows get their title now.
-        if (!FForm || message.Msg == WM_SETICON) PaintNonClient(nullptr);
+        if (message.Msg == WM_SETICON)
+            WMSetIcon();
+        else
+            WMSetText();
         return;
     case WM_NCUAHDRAWCAPTION:
     case WM_NCUAHDRAWFRAME: message.Result = 0; return;
@@ -147,7 +140,8 @@ void TWinSkinForm::FrameSkinnedMessage(TMessage& message) {
 // Stage 3: the non-client messages, while the skinned frame is on show. Each handler gets the message's
 // typed arguments; what it does not handle goes to the previous procedure, here.
 void TWinSkinForm::FrameMessage(TMessage& message) {
-    if (State == TFormSkinState::New || WindowState == TSkinWindowState::Minimized || IsMdiChildNotNormal()) {
+    if (FState == TFormSkinState::New || FWindowState == TSkinWindowState::Minimized ||
+        IsMdiChildNotNormal()) {
         CallOldWndProc(message);
         return;
     }
@@ -187,24 +181,73 @@ void TWinSkinForm::FrameMessage(TMessage& message) {
         CallOldWndProc(message);
 }
 
+// The form's WindowProc: the same shape as the window procedure's stages, with the form's previous
+// WindowProc as the previous procedure.
 void TWinSkinForm::FormWindowProc(TMessage& message) {
     const TBusyScope busy(*this);
+    THandled handled;
     switch (message.Msg) {
     case WM_SETTEXT:
         FOldFormWndProc(message);
         FrameChanged(); // the frame is measured and painted again with the new caption
         return;
-    case WM_SKINREFRESH:
-        LoadFrameMetrics(); // the skin data may hold another skin than the one measured
-        ApplySkin();
-        return;
-    case CM_DIALOGCHAR: CMDialogChar(message); return;
+    case WM_SKINREFRESH: handled = WMSkinRefresh(); break;
+    case CM_DIALOGCHAR:
+        handled = CMDialogChar(static_cast<unsigned>(message.WParam), static_cast<LPARAM>(message.LParam));
+        break;
     case CM_MENUCHANGED: // the component library tells its form here, not through the window
         FOldFormWndProc(message);
         MenuBarMenuChanged();
         return;
-    default: FOldFormWndProc(message); return;
+    default: break;
     }
+    if (handled)
+        message.Result = *handled;
+    else
+        FOldFormWndProc(message);
+}
+
+TWinSkinForm::THandled TWinSkinForm::WMSkinRefresh() {
+    LoadFrameMetrics(); // the skin data may hold another skin than the one measured
+    ApplySkin();
+    return 0;
+}
+
+LRESULT TWinSkinForm::WMEraseBkgnd(HDC dc, LRESULT systemAnswer) {
+    if (FForm) return systemAnswer; // a form paints its own background
+    RECT client{};
+    GetClientRect(FHandle, &client);
+    FillRect(dc, &client, FSkinData->FaceBrush.get());
+    return 1;
+}
+
+void TWinSkinForm::WMStyleChanged(int which, const STYLESTRUCT& style) {
+    if (which != GWL_STYLE || FKeepingStyle) return;
+    FStyle = style.styleNew;
+    FFramePicture.InvalidateTitle(); // the caption's right edge depends on WS_POPUP
+}
+
+void TWinSkinForm::WMSetText() {
+    // A form repaints through FrameChanged (its WindowProc); other windows get their title now.
+    if (!FForm) PaintNonClient(nullptr);
+}
+
+void TWinSkinForm::WMSetIcon() {
+    LoadFormIcon();
+    FFramePicture.InvalidateTitle();
+    PaintNonClient(nullptr);
+}
+
+void TWinSkinForm::WMNCDestroy() {
+    FState = TFormSkinState::Destroying;
+    DetachOnDestroy();
+}
+
+LRESULT TWinSkinForm::WMCtlColor(HDC dc, bool staticControl, LRESULT systemAnswer) {
+    if (FForm) return systemAnswer;
+    // The dialog's labels and buttons show the skin's face colour through their background.
+    SetBkMode(dc, TRANSPARENT);
+    return staticControl ? reinterpret_cast<LRESULT>(FSkinData->FaceBrush.get()) : systemAnswer;
 }
 
 void TWinSkinForm::CallOldWndProcWithStyle(TMessage& message, LONG_PTR add, LONG_PTR remove) {
@@ -220,46 +263,46 @@ void TWinSkinForm::CallOldWndProcWithStyle(TMessage& message, LONG_PTR add, LONG
 }
 
 void TWinSkinForm::FinishAttach() {
-    if (State == TFormSkinState::New) {
+    if (FState == TFormSkinState::New) {
         if (IsMdiChild() && SkinManager && SkinManager->FMdiChildMaximized) {
             SetSystemCaption(true);
             FrameChanged();
-        } else if (WindowState != TSkinWindowState::Minimized && BorderKind != TBorderKind::None) {
-            State = TFormSkinState::Resizing;
+        } else if (FWindowState != TSkinWindowState::Minimized && BorderKind != TBorderKind::None) {
+            FState = TFormSkinState::Resizing;
             ResizeToSkinFrame(false);
-            State = TFormSkinState::Ready;
+            FState = TFormSkinState::Ready;
             UpdateWindowRegion();
         }
     }
-    State = TFormSkinState::Ready;
+    FState = TFormSkinState::Ready;
     if (FHoverTimer) FHoverTimer->SetEnabled(true);
 }
 
 void TWinSkinForm::WMSize(UINT kind) {
-    const TSkinWindowState before = WindowState;
+    const TSkinWindowState before = FWindowState;
     switch (kind) {
-    case SIZE_RESTORED: WindowState = TSkinWindowState::Normal; break;
-    case SIZE_MINIMIZED: WindowState = TSkinWindowState::Minimized; break;
-    case SIZE_MAXIMIZED: WindowState = TSkinWindowState::Maximized; break;
+    case SIZE_RESTORED: FWindowState = TSkinWindowState::Normal; break;
+    case SIZE_MINIMIZED: FWindowState = TSkinWindowState::Minimized; break;
+    case SIZE_MAXIMIZED: FWindowState = TSkinWindowState::Maximized; break;
     default: break;
     }
-    if (WindowState != before) FFramePicture.InvalidateTitle();
-    if (WindowState == TSkinWindowState::Minimized) return;
+    if (FWindowState != before) FFramePicture.InvalidateTitle();
+    if (FWindowState == TSkinWindowState::Minimized) return;
     if (IsMdiChild() &&
-        ((SkinManager && SkinManager->FMdiChildMaximized) || WindowState != TSkinWindowState::Normal))
+        ((SkinManager && SkinManager->FMdiChildMaximized) || FWindowState != TSkinWindowState::Normal))
         return;
-    if (State == TFormSkinState::Ready || State == TFormSkinState::Reskinning) UpdateWindowRegion();
+    if (FState == TFormSkinState::Ready || FState == TFormSkinState::Reskinning) UpdateWindowRegion();
 }
 
 void TWinSkinForm::WMGetMinMaxInfo(MINMAXINFO& info) {
     RefreshWindowState();
-    if (WindowState == TSkinWindowState::Minimized) {
+    if (FWindowState == TSkinWindowState::Minimized) {
         SetSystemCaption(true);
     } else if (IsMdiChild()) {
-        if (WindowState == TSkinWindowState::Normal) {
+        if (FWindowState == TSkinWindowState::Normal) {
             if (SkinManager && SkinManager->FMdiChildMaximized) SkinManager->SetMdiChildMaximized(false);
             SetSystemCaption(false);
-        } else if (WindowState == TSkinWindowState::Maximized) {
+        } else if (FWindowState == TSkinWindowState::Maximized) {
             SetSystemCaption(true);
         }
     } else {
@@ -292,12 +335,12 @@ TWinSkinForm::THandled TWinSkinForm::WMSysCommand(UINT command, unsigned key) {
     if (MenuBarConsumesKeyMenu(command, key)) return 1;
     switch (command) {
     case SC_MINIMIZE:
-        WindowState = TSkinWindowState::Minimized;
+        FWindowState = TSkinWindowState::Minimized;
         if (IsMdiChild()) SetSystemCaption(true);
         break;
-    case SC_MAXIMIZE: WindowState = TSkinWindowState::Maximized; break;
+    case SC_MAXIMIZE: FWindowState = TSkinWindowState::Maximized; break;
     case SC_RESTORE:
-        WindowState = TSkinWindowState::Normal;
+        FWindowState = TSkinWindowState::Normal;
         if (IsMdiChild()) SetSystemCaption(false);
         break;
     default: return std::nullopt;
@@ -306,11 +349,7 @@ TWinSkinForm::THandled TWinSkinForm::WMSysCommand(UINT command, unsigned key) {
     return std::nullopt;
 }
 
-void TWinSkinForm::CMMenuChanged(TMessage& message) {
-    {
-        AutoReset noFramePainting(FSkinData->NCPaintEnabled, false);
-        CallOldWndProc(message);
-    }
+void TWinSkinForm::CMMenuChanged() {
     // A form's WindowProc sees the message too (the library's procedure passes it there): handled once.
     if (!FOldFormWndProc) MenuBarMenuChanged();
 }
@@ -331,7 +370,7 @@ void TWinSkinForm::HoverTimer() {
 POINT TWinSkinForm::ScreenToFrame(int screenX, int screenY) const {
     POINT point{static_cast<short>(screenX), static_cast<short>(screenY)};
     ScreenToClient(FHandle, &point);
-    if (WindowState != TSkinWindowState::Minimized) {
+    if (FWindowState != TSkinWindowState::Minimized) {
         point.x += FBorderLeft;
         point.y += FTitleHeight + FMenuBarHeight;
     }

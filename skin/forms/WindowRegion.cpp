@@ -30,14 +30,14 @@ ScopedRegion RectangleRegion(const PixelRect& r) {
 } // namespace
 
 void TWinSkinForm::UpdateWindowRegion() {
-    if (State == TFormSkinState::Dead || IsMdiChildNotNormal()) return;
+    if (FState == TFormSkinState::Dead || IsMdiChildNotNormal()) return;
     RECT window{};
     GetWindowRect(FHandle, &window);
     const int width = window.right - window.left;
     const int height = window.bottom - window.top;
     if (width * height == 0) return;
     if (width == FRegionWidth && height == FRegionHeight && !IsMdiChild() &&
-        State != TFormSkinState::Reskinning)
+        FState != TFormSkinState::Reskinning)
         return;
     FHasRegion = false; // a region handed to the system is the system's; it frees it when replaced
 
@@ -98,7 +98,7 @@ void TWinSkinForm::DropWindowRegion() {
 }
 
 void TWinSkinForm::ResizeToSkinFrame(bool useCurrentClient) {
-    if (WindowState == TSkinWindowState::Maximized) {
+    if (FWindowState == TSkinWindowState::Maximized) {
         FrameChanged();
         return;
     }
@@ -112,15 +112,16 @@ void TWinSkinForm::ResizeToSkinFrame(bool useCurrentClient) {
 
     if (!useCurrentClient && (FClassName == "TMessageForm" || FClassName == "#32770")) {
         // A message box grows until its whole caption fits; its contents stay centred.
+        int spaceWidth = 0;
         {
             ClientDC screen(nullptr);
             ScopedSelectObject font(screen.get(), FCaptionFont->Handle());
             SIZE space{};
             GetTextExtentPoint32W(screen.get(), L" ", 1, &space);
-            FSpaceWidth = space.cx;
+            spaceWidth = space.cx;
         }
         FWindowText = WindowText(FHandle);
-        const int needed = MessageBoxWidthForCaption(static_cast<int>(Widen(FWindowText).size()), FSpaceWidth,
+        const int needed = MessageBoxWidthForCaption(static_cast<int>(Widen(FWindowText).size()), spaceWidth,
                                                      Metrics(), TitlePlacement());
         if (width < needed) {
             const int shift = (needed - width) / 2;

@@ -93,7 +93,7 @@ protected:
         if (!FManager->FindFormSkin(FForm->Handle())) FManager->SkinWindow(FForm->Handle());
         TWinSkinForm* skin = FManager->FindFormSkin(FForm->Handle());
         EXPECT_NE(skin, nullptr);
-        PumpUntil([&] { return skin->State == TFormSkinState::Ready; });
+        PumpUntil([&] { return skin->State() == TFormSkinState::Ready; });
         // Another test program on the same display may hold the foreground: the active look is asked for
         // directly rather than depending on which window the X server focused.
         SendMessageW(FForm->Handle(), WM_NCACTIVATE, TRUE, 0);
@@ -125,7 +125,11 @@ protected:
         Mouse(WM_NCLBUTTONUP, Centre(button.BoundsRect));
     }
     // A bare stretch of the title, away from every button and the caption text.
-    POINT BareTitle(TWinSkinForm& skin) const { return {skin.FWindowWidth / 2 + 40, skin.FTitleHeight / 2}; }
+    POINT BareTitle(TWinSkinForm& skin) const {
+        RECT window{};
+        GetWindowRect(skin.Handle(), &window);
+        return {(window.right - window.left) / 2 + 40, skin.Metrics().TitleHeight / 2};
+    }
 
     static TApplication* App;
     TSkinData FData{nullptr};
@@ -185,7 +189,7 @@ TEST_F(CaptionButtonWindowTest, ButtonsPostTheirCommandsAndFollowTheWindowState)
     auto command = TakePosted(window, WM_SYSCOMMAND);
     ASSERT_TRUE(command);
     EXPECT_EQ(command->wParam, static_cast<WPARAM>(SC_MAXIMIZE));
-    EXPECT_EQ(skin.WindowState, TSkinWindowState::Maximized);
+    EXPECT_EQ(skin.WindowState(), TSkinWindowState::Maximized);
     skin.CaptionButtons().LayOut();
     TWinSysButton* restore = Button(skin, 1);
     ASSERT_NE(restore, nullptr) << "the restore button shows while maximized";
@@ -195,7 +199,7 @@ TEST_F(CaptionButtonWindowTest, ButtonsPostTheirCommandsAndFollowTheWindowState)
     command = TakePosted(window, WM_SYSCOMMAND);
     ASSERT_TRUE(command);
     EXPECT_EQ(command->wParam, static_cast<WPARAM>(SC_RESTORE));
-    EXPECT_EQ(skin.WindowState, TSkinWindowState::Normal);
+    EXPECT_EQ(skin.WindowState(), TSkinWindowState::Normal);
     skin.CaptionButtons().LayOut();
     ASSERT_NE(Button(skin, 1), nullptr);
     EXPECT_EQ(Button(skin, 1)->SkinButton.Name, maximizeName);
@@ -213,7 +217,7 @@ TEST_F(CaptionButtonWindowTest, ButtonsPostTheirCommandsAndFollowTheWindowState)
     command = TakePosted(window, WM_SYSCOMMAND);
     ASSERT_TRUE(command);
     EXPECT_EQ(command->wParam, static_cast<WPARAM>(SC_MINIMIZE));
-    EXPECT_EQ(skin.WindowState, TSkinWindowState::Minimized);
+    EXPECT_EQ(skin.WindowState(), TSkinWindowState::Minimized);
 }
 
 TEST_F(CaptionButtonWindowTest, ButtonsAreHitWhereTheWindowIsNotWhereItWasPainted) {
@@ -231,7 +235,7 @@ TEST_F(CaptionButtonWindowTest, ButtonsAreHitWhereTheWindowIsNotWhereItWasPainte
     if (!FManager->FindFormSkin(window)) FManager->SkinWindow(window);
     TWinSkinForm* skin = FManager->FindFormSkin(window);
     ASSERT_NE(skin, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return skin->State == TFormSkinState::Ready; }));
+    ASSERT_TRUE(PumpUntil([&] { return skin->State() == TFormSkinState::Ready; }));
     ASSERT_FALSE(IsWindowVisible(window));
 
     const auto& buttons = skin->CaptionButtons().Buttons();
@@ -348,7 +352,8 @@ TEST_F(CaptionButtonWindowTest, ADoubleClickOnTheIconClosesTheWindow) {
     EXPECT_TRUE(PumpUntil([&] { return closes > 0; }, 3000)) << "the double click did not close the window";
     KillTimer(nullptr, safety);
     EXPECT_EQ(closes, 1);
-    EXPECT_NE(skin.WindowState, TSkinWindowState::Maximized) << "the double click was taken for the title's";
+    EXPECT_NE(skin.WindowState(), TSkinWindowState::Maximized)
+        << "the double click was taken for the title's";
     EXPECT_FALSE(TakePosted(FForm->Handle(), WM_SYSCOMMAND));
 }
 
@@ -450,8 +455,8 @@ TEST_F(CaptionButtonWindowTest, AReskinOfOneComponentLeavesTheButtonsOfAnothersF
     if (!FManager->FindFormSkin(other.Handle())) FManager->SkinWindow(other.Handle());
     TWinSkinForm* otherSkin = FManager->FindFormSkin(other.Handle());
     ASSERT_NE(otherSkin, nullptr);
-    ASSERT_EQ(otherSkin->FSkinData, own);
-    ASSERT_TRUE(PumpUntil([&] { return otherSkin->State == TFormSkinState::Ready; }));
+    ASSERT_EQ(otherSkin->SkinData(), own);
+    ASSERT_TRUE(PumpUntil([&] { return otherSkin->State() == TFormSkinState::Ready; }));
     ASSERT_TRUE(ButtonsDrawFromTheModel(*otherSkin, *own));
 
     int changes = 0;

@@ -113,7 +113,7 @@ protected:
         FManager->RunPendingAction();
         PumpUntil([&] {
             for (TWinSkinForm* skin : FManager->FForms)
-                if (skin->State != TFormSkinState::Ready) return false;
+                if (skin->State() != TFormSkinState::Ready) return false;
             return true;
         });
     }
@@ -122,7 +122,7 @@ protected:
 
     String ControlSkinOf(HWND form, HWND control) const {
         TWinSkinForm* skin = SkinOfForm(form);
-        const TSkinControl* controlSkin = skin ? skin->FControlSkins.FindControlSkin(control) : nullptr;
+        const TSkinControl* controlSkin = skin ? skin->ControlSkins().FindControlSkin(control) : nullptr;
         return controlSkin ? controlSkin->ClassName() : String();
     }
 
@@ -193,7 +193,7 @@ TEST_F(DiscoveryLifecycleTest, SwitchingOnAndOffTwoHundredTimesLeavesNothingBehi
     const auto switchOn = [&] {
         SwitchNow(true);
         if (!SkinOfForm(box)) FManager->SkinWindow(box);
-        PumpUntil([&] { return SkinOfForm(box) && SkinOfForm(box)->State == TFormSkinState::Ready; });
+        PumpUntil([&] { return SkinOfForm(box) && SkinOfForm(box)->State() == TFormSkinState::Ready; });
     };
 
     std::map<TWinControl*, LONG_PTR> procedures;
@@ -206,8 +206,8 @@ TEST_F(DiscoveryLifecycleTest, SwitchingOnAndOffTwoHundredTimesLeavesNothingBehi
     for (HWND child = GetTopWindow(box); child; child = GetWindow(child, GW_HWNDNEXT))
         boxProcedures.push_back(GetWindowLongPtrW(child, GWLP_WNDPROC));
     switchOn();
-    ASSERT_GT(SkinOfForm(form.Handle())->FControlSkins.Count(), 5);
-    ASSERT_EQ(SkinOfForm(box)->FControlSkins.Count(), 3);
+    ASSERT_GT(SkinOfForm(form.Handle())->ControlSkins().Count(), 5);
+    ASSERT_EQ(SkinOfForm(box)->ControlSkins().Count(), 3);
     SwitchNow(false);
     ASSERT_EQ(SkinOfForm(box), nullptr);
     ReleaseScratchSurfaces();
@@ -299,7 +299,7 @@ TEST_F(DiscoveryLifecycleTest, ADialogBoxGetsSkinsByWindowClassAndButtonStyle) {
     if (!SkinOfForm(window)) {
         ASSERT_TRUE(FManager->SkinWindow(window));
     }
-    ASSERT_TRUE(PumpUntil([&] { return SkinOfForm(window)->State == TFormSkinState::Ready; }));
+    ASSERT_TRUE(PumpUntil([&] { return SkinOfForm(window)->State() == TFormSkinState::Ready; }));
 
     struct Case {
         WORD Id;
@@ -320,7 +320,7 @@ TEST_F(DiscoveryLifecycleTest, ADialogBoxGetsSkinsByWindowClassAndButtonStyle) {
     EXPECT_EQ(GetWindowLongPtrW(item(GroupId), GWLP_WNDPROC), groupProcedure);
     EXPECT_EQ(GetWindowLongPtrW(item(SimpleId), GWLP_WNDPROC), simpleProcedure);
     // The skins of raw windows belong to the form skin.
-    EXPECT_EQ(SkinOfForm(window)->FControlSkins.FindControlSkin(item(PushId))->Owner(), SkinOfForm(window));
+    EXPECT_EQ(SkinOfForm(window)->ControlSkins().FindControlSkin(item(PushId))->Owner(), SkinOfForm(window));
 }
 
 // What the timer saw of the message box while it was open.
@@ -336,10 +336,10 @@ void CALLBACK InspectMessageBox(HWND, UINT, UINT_PTR, DWORD) {
     ++BoxSeen.Ticks;
     const HWND box = FindWindowW(L"#32770", L"Discovery box");
     TWinSkinForm* skin = box ? BoxSeen.Manager->FindFormSkin(box) : nullptr;
-    if (skin && skin->State == TFormSkinState::Ready) {
+    if (skin && skin->State() == TFormSkinState::Ready) {
         BoxSeen.Found = true;
         const HWND ok = GetDlgItem(box, IDOK);
-        const TSkinControl* okSkin = skin->FControlSkins.FindControlSkin(ok);
+        const TSkinControl* okSkin = skin->ControlSkins().FindControlSkin(ok);
         BoxSeen.OkSkin = okSkin ? okSkin->ClassName() : String();
     }
     if (box && (BoxSeen.Found || BoxSeen.Ticks > 40)) PostMessageW(box, WM_COMMAND, IDOK, 0);

@@ -54,6 +54,15 @@ bool HasRegion(HWND window) {
 }
 
 // A pixel of the window as it is on screen, in window coordinates.
+// The width of a space in `font`, as the caption is measured.
+int SpaceWidth(HFONT font) {
+    ClientDC screen(nullptr);
+    ScopedSelectObject selected(screen.get(), font);
+    SIZE space{};
+    GetTextExtentPoint32W(screen.get(), L" ", 1, &space);
+    return space.cx;
+}
+
 COLORREF WindowPixel(HWND window, int x, int y) {
     WindowDC dc(window);
     return GetPixel(dc.get(), x, y);
@@ -135,7 +144,7 @@ protected:
         // A window shown while skinning is on may have been skinned by the hook already.
         if (!FManager->FindFormSkin(window) && !FManager->SkinWindow(window)) return nullptr;
         TWinSkinForm* skin = FManager->FindFormSkin(window);
-        PumpUntil([&] { return skin->State == TFormSkinState::Ready; });
+        PumpUntil([&] { return skin->State() == TFormSkinState::Ready; });
         return skin;
     }
 
@@ -168,7 +177,7 @@ TEST_F(FormSkinTest, SwitchingOnSkinsTheFormFromTheTimerNotInsideTheSetter) {
     TWinSkinForm* skin = FManager->FindFormSkin(form.Handle());
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(skin->Owner(), &form);
-    EXPECT_TRUE(PumpUntil([&] { return skin->State == TFormSkinState::Ready; }));
+    EXPECT_TRUE(PumpUntil([&] { return skin->State() == TFormSkinState::Ready; }));
 }
 
 TEST_F(FormSkinTest, TwoRequestsWithinTheDelayLeaveTheLast) {
@@ -235,6 +244,34 @@ TEST_F(FormSkinTest, AnUnownedWindowLosesItsCaptionAndGetsItBack) {
     EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE), style);
     EXPECT_EQ(ClientSizeOf(window).cx, client.cx);
     EXPECT_EQ(ClientSizeOf(window).cy, client.cy);
+}
+
+TEST_F(FormSkinTest, AWindowWithoutAFormShowsTheSkinsFaceBehindItsControls) {
+    // A form paints its own background in its colour; a raw dialog's background and labels take the
+    // skin's face from the form skin, and its buttons draw transparent on it.
+    const HWND raw = RawWindow(L"VeneerFormsFace", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+    ASSERT_NE(SkinNow(raw), nullptr);
+    TForm& form = ShowForm();
+    ASSERT_NE(SkinNow(form.Handle()), nullptr);
+    const COLORREF face = ColorToRGB(FData.ButtonFaceColor);
+    const auto faceBrush = reinterpret_cast<LRESULT>(FData.FaceBrush.get());
+
+    ScratchSurface surface(8, 8);
+    const HDC dc = surface.Dc();
+    EXPECT_EQ(SendMessageW(raw, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0), 1);
+    EXPECT_EQ(GetPixel(dc, 4, 4), face);
+    SetBkMode(dc, OPAQUE);
+    EXPECT_EQ(SendMessageW(raw, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), 0), faceBrush);
+    EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
+    SetBkMode(dc, OPAQUE);
+    EXPECT_EQ(SendMessageW(raw, WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc), 0),
+              DefWindowProcW(raw, WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc), 0))
+        << "a button keeps the system's brush";
+    EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
+
+    SetBkMode(dc, OPAQUE);
+    EXPECT_NE(SendMessageW(form.Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), 0), faceBrush);
+    EXPECT_EQ(GetBkMode(dc), OPAQUE) << "a form's labels are left to the form";
 }
 
 TEST_F(FormSkinTest, WindowsThatAreNeverSkinned) {
@@ -306,12 +343,12 @@ TEST_F(FormSkinTest, SizeCommandsWorkWithoutTheBoxesInTheStyle) {
     ASSERT_EQ(stripped & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
     SendMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     EXPECT_TRUE(IsIconic(window));
-    EXPECT_EQ(skin->WindowState, TSkinWindowState::Minimized);
+    EXPECT_EQ(skin->WindowState(), TSkinWindowState::Minimized);
     SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
     EXPECT_FALSE(IsIconic(window));
     SendMessageW(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
     EXPECT_TRUE(IsZoomed(window));
-    EXPECT_EQ(skin->WindowState, TSkinWindowState::Maximized);
+    EXPECT_EQ(skin->WindowState(), TSkinWindowState::Maximized);
     RECT maximized{};
     GetWindowRect(window, &maximized);
     EXPECT_GE(maximized.right - maximized.left, GetSystemMetrics(SM_CXSCREEN))
@@ -474,7 +511,7 @@ TEST_F(FormSkinTest, AWindowDestroyedWhileSkinnedUnhooksItselfAndIsPurgedLater) 
     EXPECT_EQ(NcDestroyCount, 1) << "WM_NCDESTROY reaches the window's own procedure";
     EXPECT_EQ(ObjectInstanceCount(), instances - 1);
     ASSERT_EQ(FManager->FForms.size(), 1u);
-    EXPECT_EQ(skin->State, TFormSkinState::Dead);
+    EXPECT_EQ(skin->State(), TFormSkinState::Dead);
     FManager->PurgeDeadFormSkins();
     EXPECT_TRUE(FManager->FForms.empty());
 }
@@ -517,13 +554,13 @@ TEST_F(FormSkinTest, AMessageBoxIsSkinnedAndWidenedToItsCaption) {
         SetForegroundWindow(window); // the test program is not the foreground application of the session
         skinned = PumpUntil([&] {
             TWinSkinForm* skin = SkinManager->FindFormSkin(window);
-            return skin && skin->State == TFormSkinState::Ready;
+            return skin && skin->State() == TFormSkinState::Ready;
         });
         if (TWinSkinForm* skin = SkinManager->FindFormSkin(window)) {
             width = SizeOf(WindowRectOf(window)).cx;
             // (characters + 7) spaces, the frame, TextShift 10 and TextRightClip 20 of the test skin.
-            needed = (static_cast<int>(caption.size()) + 7) * skin->FSpaceWidth + TestBorderLeft +
-                     TestBorderRight + 10 + 20;
+            needed = (static_cast<int>(caption.size()) + 7) * SpaceWidth(skin->CaptionFont()) +
+                     TestBorderLeft + TestBorderRight + 10 + 20;
             buttonShift =
                 WindowRectOf(box.OkButton()->Handle()).left - WindowRectOf(window).left - buttonBefore;
         }
@@ -609,7 +646,7 @@ TEST_F(FormSkinTest, DetachingGivesTheOuterSizeBackExactly) {
         ASSERT_TRUE(FManager->SkinWindow(window));
         if (row.waitForFinish) {
             TWinSkinForm* skin = FManager->FindFormSkin(window);
-            ASSERT_TRUE(PumpUntil([&] { return skin->State == TFormSkinState::Ready; }));
+            ASSERT_TRUE(PumpUntil([&] { return skin->State() == TFormSkinState::Ready; }));
         }
         if (row.minimizedAtAttach) SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
         ASSERT_FALSE(IsIconic(window));
@@ -651,7 +688,7 @@ TEST_F(FormSkinTest, AWindowIsSkinnedOnceWhenSkinningReentersDuringTheAttach) {
     ReentrantWindow = nullptr;
     ASSERT_TRUE(Reentered) << "the attach asked the window for its icon";
     EXPECT_EQ(std::count_if(FManager->FForms.begin(), FManager->FForms.end(),
-                            [&](TWinSkinForm* skin) { return skin->FHandle == window; }),
+                            [&](TWinSkinForm* skin) { return skin->Handle() == window; }),
               1);
 }
 

@@ -37,12 +37,12 @@ enum class TMappingStep : std::uint8_t {
 };
 
 struct TMappingAction {
-    TSkinControlTypes Gate; // every member must be in SkinControls for the row to apply
-    bool NeedsTabs = false; // the skin must have a Tabs element for the row to apply
+    TSkinControlTypes Gate{}; // every member must be in SkinControls for the row to apply
+    bool NeedsTabs = false;   // the skin must have a Tabs element for the row to apply
     TControlSkinKind Skin = TControlSkinKind::None;
     TAttachWay Attach = TAttachWay::Control;
     TMappingStep Step = TMappingStep::None;
-    TSkinControlTypes SkinGate;   // the row applies without these, but attaches its skin only with them
+    TSkinControlTypes SkinGate{}; // the row applies without these, but attaches its skin only with them
     bool OwnedByFormSkin = false; // the skin is owned by the form skin rather than by the control
 };
 

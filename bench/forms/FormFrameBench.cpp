@@ -32,10 +32,12 @@ void Pump() {
 double Measure(const char* name, const auto& paint) {
     LARGE_INTEGER frequency, start, stop;
     QueryPerformanceFrequency(&frequency);
-    for (int i = 0; i < 20; ++i) paint();
+    for (int i = 0; i < 20; ++i)
+        paint();
     GdiFlush();
     QueryPerformanceCounter(&start);
-    for (int i = 0; i < kPaints; ++i) paint();
+    for (int i = 0; i < kPaints; ++i)
+        paint();
     GdiFlush();
     QueryPerformanceCounter(&stop);
     const double us = double(stop.QuadPart - start.QuadPart) * 1e6 / double(frequency.QuadPart) / kPaints;
@@ -62,9 +64,10 @@ int Run() {
     Pump();
     const HWND window = form.Handle();
 
-    std::printf("forms_bench (%d-bit): %d paints each, window 754 x 458\n", static_cast<int>(sizeof(void*) * 8),
-                kPaints);
-    const double system = Measure("system non-client paint, unskinned", [&] { SendMessageW(window, WM_NCPAINT, 1, 0); });
+    std::printf("forms_bench (%d-bit): %d paints each, window 754 x 458\n",
+                static_cast<int>(sizeof(void*) * 8), kPaints);
+    const double system =
+        Measure("system non-client paint, unskinned", [&] { SendMessageW(window, WM_NCPAINT, 1, 0); });
 
     manager.FEnabled = true;
     if (!manager.SkinWindow(window)) {
@@ -80,7 +83,8 @@ int Run() {
     SetWindowPos(window, nullptr, 0, 0, 754, 458, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     Pump();
 
-    const double same = Measure("skinned non-client paint, unchanged size", [&] { SendMessageW(window, WM_NCPAINT, 1, 0); });
+    const double same =
+        Measure("skinned non-client paint, unchanged size", [&] { SendMessageW(window, WM_NCPAINT, 1, 0); });
     const double composed = Measure("skinned non-client paint, composed again (new size)", [&] {
         formSkin->FFramePicture.Invalidate();
         SendMessageW(window, WM_NCPAINT, 1, 0);
@@ -100,8 +104,11 @@ int Run() {
         TCanvas canvas;
         ScopedCanvasDC onPicture(canvas, picture.Dc());
         const RECT titleRect{formSkin->FBorderLeft, 0, 754 - formSkin->FBorderRight, formSkin->FTitleHeight};
-        Measure("  of which the title background", [&] { formSkin->PaintFramePart(TFrameBorder::Top, titleRect, picture.Dc()); });
-        Measure("  of which the caption text and its background", [&] { formSkin->PaintCaptionText(canvas, titleRect); });
+        Measure("  of which the title background",
+                [&] { formSkin->PaintFramePart(TFrameBorder::Top, titleRect, picture.Dc()); });
+        const TitlePlan plan = formSkin->PlanTitle(754, formSkin->CaptionButtonSlots());
+        Measure("  of which the caption text and its background",
+                [&] { formSkin->PaintCaptionText(canvas, titleRect, plan.CaptionText); });
         TDataSkinTitle* element = skin.Title();
         Measure("  (the shared bar drawn transparent with MaskBlt)", [&] {
             DrawThreeSliceBar(picture.Dc(), {40, 0, 140, formSkin->FTitleHeight}, element->Image,
@@ -114,8 +121,9 @@ int Run() {
             DrawTextW(dc, L"  Form1", 7, &r, DT_SINGLELINE | DT_END_ELLIPSIS);
         });
     }
-    std::printf("ratios to the system's paint: unchanged %.2f, new size %.2f, new pictures %.2f, title %.2f\n",
-                same / system, composed / system, fresh / system, title / system);
+    std::printf(
+        "ratios to the system's paint: unchanged %.2f, new size %.2f, new pictures %.2f, title %.2f\n",
+        same / system, composed / system, fresh / system, title / system);
 
     manager.FPendingSkinData = &skin;
     manager.RequestAction(SkinActionDeactivate, SkinActionDelay);

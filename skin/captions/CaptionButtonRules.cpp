@@ -46,32 +46,6 @@ bool IsCaptionButtonVisible(const TDataSkinSysButton& button, const TCaptionWind
     return visible;
 }
 
-bool IsRightEdgeAlign(int align) {
-    return align == 1;
-}
-
-bool CaptionButtonBounds(const TDataSkinSysButton& button, int w, int h, const TCaptionLayoutFrame& frame,
-                         PixelRect& bounds) {
-    int dx = 0;
-    int dy = button.YCoord;
-    switch (button.Align) {
-    case 0: dx = button.XCoord; break;
-    case 1: dx = frame.WindowWidth - button.XCoord; break;
-    case 2:
-    case 8: dx = frame.CaptionText.Left - w - button.XCoord; break;
-    case 3:
-    case 9: dx = frame.CaptionText.Right + button.XCoord; break;
-    case MenuBarAlign:
-        dy = (frame.MenuBarHeight - h) / 2 + frame.TitleHeight;
-        dx = frame.RightToLeft ? button.XCoord + frame.BorderLeft + frame.MenuBarMargin
-                               : frame.WindowWidth - button.XCoord - frame.BorderRight - frame.MenuBarMargin;
-        break;
-    default: return false;
-    }
-    bounds = {dx, dy, dx + w, dy + h};
-    return true;
-}
-
 TCaptionCommand CaptionCommandOf(int action) {
     switch (action) {
     case 0: return TCaptionCommand::Close;

@@ -1,9 +1,9 @@
 // The rules that decide, from a caption-button record and the state of its window, whether the button
-// shows, where it sits and what a click on it does. Pure: no window is touched, so every rule is tested
-// from a table.
+// shows and what a click on it does (where it sits is CaptionButtonLayout's). Pure: no window is touched, so
+// every rule is tested from a table.
 #pragma once
 
-#include "skin/imaging/FrameGeometry.h"
+#include "skin/captions/CaptionButtonLayout.h"
 
 namespace veneer {
 
@@ -23,28 +23,6 @@ struct TCaptionWindowFacts {
 
 // Visibility of the record's rules (both, then the action's own needs).
 bool IsCaptionButtonVisible(const TDataSkinSysButton& button, const TCaptionWindowFacts& window);
-
-// The window-coordinate places a button is aligned against.
-struct TCaptionLayoutFrame {
-    int WindowWidth = 0;
-    PixelRect CaptionText; // where this paint put the caption text
-    int TitleHeight = 0;
-    int MenuBarHeight = 0;
-    int BorderLeft = 0;
-    int BorderRight = 0;
-    int MenuBarMargin = 0; // LeftWidth of the skin's menu bar element, 0 without one
-    bool RightToLeft = false;
-};
-
-// The menu-bar alignment of the MDI child buttons.
-inline constexpr int MenuBarAlign = 100;
-
-// The button's rectangle for a picture of one frame of w × h; false for an alignment that places nothing
-// (the button then keeps its previous bounds).
-bool CaptionButtonBounds(const TDataSkinSysButton& button, int w, int h, const TCaptionLayoutFrame& frame,
-                         PixelRect& bounds);
-// Alignment 1 hangs a button from the right edge; the right-most group's left edge is kept for the caption.
-bool IsRightEdgeAlign(int align);
 
 // What a click does.
 enum class TCaptionCommand {

@@ -5,11 +5,14 @@
 #include "skin/captions/SkinSystemMenu.h"
 #include "skin/data/SkinData.h"
 #include "skin/forms/WinSkinForm.h"
+#include "skin/imaging/FrameBlit.h"
 #include "skin/imaging/StretchedFrame.h"
+#include "skin/manager/WindowClass.h"
 #include "skin/manager/SkinManager.h"
 #include "skin/manager/SkinMessages.h"
 #include "skin/menus/MenuItemPainter.h"
 #include "skin/menus/SkinMenuBar.h"
+#include "ui/core/Text.h"
 #include "ui/core/Timer.h"
 #include "ui/graphics/GdiHandles.h"
 #include "ui/menus/Menus.h"
@@ -17,6 +20,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace veneer {
@@ -111,28 +115,61 @@ bool TWinSkinForm::UpdateButtonVisible(int index) {
     return button.Visible;
 }
 
-void TWinSkinForm::LayoutCaptionButtons() {
-    FRightButtonsLeft = 0;
-    TCaptionLayoutFrame frame;
-    frame.WindowWidth = FWindowWidth;
-    frame.CaptionText = {FCaptionTextRect.left, FCaptionTextRect.top, FCaptionTextRect.right,
-                         FCaptionTextRect.bottom};
-    frame.TitleHeight = FTitleHeight;
-    frame.MenuBarHeight = FMenuBarHeight;
-    frame.BorderLeft = FBorderLeft;
-    frame.BorderRight = FBorderRight;
-    if (const TDataSkinObject* menuBar = FSkinData->MenuBar()) frame.MenuBarMargin = menuBar->LeftWidth;
-    frame.RightToLeft = FRightToLeft;
+std::vector<CaptionButtonSlot> TWinSkinForm::CaptionButtonSlots() {
+    std::vector<CaptionButtonSlot> slots;
+    slots.reserve(FButtons.size());
     for (int i = 0; i < FButtonCount; ++i) {
-        TWinSysButton& button = *FButtons[i];
-        const TDataSkinSysButton& record = button.SkinButton;
-        if (!UpdateButtonVisible(i) || record.Image.Empty()) continue;
-        const int w = record.Image.Width() / std::max(1, record.FrameCount);
-        PixelRect bounds;
-        if (!CaptionButtonBounds(record, w, record.Image.Height(), frame, bounds)) continue;
-        button.BoundsRect = {bounds.Left, bounds.Top, bounds.Right, bounds.Bottom};
-        if (IsRightEdgeAlign(record.Align)) FRightButtonsLeft = std::max(FRightButtonsLeft, bounds.Left);
+        const TDataSkinSysButton& record = FButtons[i]->SkinButton;
+        CaptionButtonSlot slot;
+        slot.Align = record.Align;
+        slot.XCoord = record.XCoord;
+        slot.YCoord = record.YCoord;
+        slot.Width = record.Image.Width() / std::max(1, record.FrameCount);
+        slot.Height = record.Image.Height();
+        slot.Shown = UpdateButtonVisible(i) && !record.Image.Empty();
+        slot.Reacts = record.Action >= 0;
+        slots.push_back(slot);
     }
+    return slots;
+}
+
+TitlePlan TWinSkinForm::PlanTitle(int width, std::span<const CaptionButtonSlot> slots) const {
+    TitleLayoutInput input;
+    input.WindowWidth = width;
+    input.Metrics = Metrics();
+    if (const TDataSkinObject* menuBar = FSkinData->MenuBar()) input.MenuBarMargin = menuBar->LeftWidth;
+    input.Caption = TitlePlacement();
+    // Measured as the title paints it, with a space more than it draws.
+    const std::wstring measured = Widen(FCaptionPrefix + " " + WindowText(FHandle));
+    MemoryDC dc(CreateCompatibleDC(nullptr));
+    if (dc && FCaptionFont) {
+        ScopedSelectObject font(dc.get(), FCaptionFont->Handle());
+        RECT extent = ToRECT(LayOutFrame(input.Metrics, width, input.Metrics.TitleHeight).TitleBar);
+        UINT flags = DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT | DT_NOCLIP;
+        if (FRightToLeft) flags |= DT_RIGHT;
+        DrawTextW(dc.get(), measured.c_str(), static_cast<int>(measured.size()), &extent, flags);
+        input.TextWidth = extent.right - extent.left;
+        input.TextHeight = extent.bottom - extent.top;
+    }
+    return LayOutTitle(input, slots);
+}
+
+int TWinSkinForm::CurrentWindowWidth() const {
+    RECT window{};
+    GetWindowRect(FHandle, &window);
+    return window.right - window.left;
+}
+
+void TWinSkinForm::PlaceCaptionButtons(const TitlePlan& plan) {
+    for (int i = 0; i < FButtonCount; ++i) {
+        const PixelRect& bounds = plan.Buttons[static_cast<size_t>(i)];
+        FButtons[i]->BoundsRect = ToRECT(bounds);
+    }
+}
+
+void TWinSkinForm::LayoutCaptionButtons() {
+    const std::vector<CaptionButtonSlot> slots = CaptionButtonSlots();
+    PlaceCaptionButtons(PlanTitle(CurrentWindowWidth(), slots));
 }
 
 void TWinSkinForm::PaintCaptionButtons(TCanvas& canvas) {
@@ -175,12 +212,13 @@ void TWinSkinForm::PaintMdiButtonsOnMenuBar(HDC dc) {
     if (SkinManager && !SkinManager->FMdiChildMaximized) SkinManager->SetMdiChildMaximized(true);
 }
 
-TWinSysButton* TWinSkinForm::HitTestButtons(POINT point) const {
-    for (const auto& button : FButtons) {
-        if (button->Visible && button->SkinButton.Action >= 0 && PtInRect(&button->BoundsRect, point))
-            return button.get();
-    }
-    return nullptr;
+TWinSysButton* TWinSkinForm::HitTestButtons(POINT point) {
+    // Laid out for the window as it is now: a resize need not have been painted yet.
+    const std::vector<CaptionButtonSlot> slots = CaptionButtonSlots();
+    const TitlePlan plan = PlanTitle(CurrentWindowWidth(), slots);
+    PlaceCaptionButtons(plan);
+    const int index = CaptionButtonAt(plan, slots, point.x, point.y);
+    return index < 0 ? nullptr : FButtons[static_cast<size_t>(index)].get();
 }
 
 void TWinSkinForm::WMNCMouseMove(TMessage& message) {

@@ -3,6 +3,7 @@
 #include "skin/data/DrawTextWide.h"
 #include "skin/data/SkinData.h"
 #include "skin/forms/WinSkinForm.h"
+#include "skin/imaging/FrameBlit.h"
 #include "skin/manager/SkinManager.h"
 #include "skin/menus/MenuFilterHook.h"
 #include "skin/menus/MenuItemPainter.h"
@@ -129,6 +130,12 @@ void TWinSkinForm::MenuBarMenuChanged() {
     if (FMenuBar && FSkinData->MenuUpdate()) RebuildMenuBar(GetMenu(FHandle));
 }
 
+RECT TWinSkinForm::HostMenuBarBand() const {
+    RECT window{};
+    GetWindowRect(FHandle, &window);
+    return ToRECT(LayOutFrame(Metrics(), window.right - window.left, window.bottom - window.top).MenuBar);
+}
+
 TMenuBtn* TWinSkinForm::FindMenuButtonByAccel(unsigned key) const {
     if (!FMenuBar) return nullptr;
     const unsigned wanted = static_cast<unsigned>(std::toupper(static_cast<int>(key & 0xFF)));
@@ -144,6 +151,7 @@ void TWinSkinForm::OpenMenuButton(TMenuBtn* button) {
     // Wine's menu loop dispatches a posted non-client click instead of closing on it: the open drop-down
     // is ended first, so the click arrives once TrackPopupMenu has returned.
     if (FMenuTracking) EndMenu();
+    if (FMenuBar) FMenuBar->LayOutButtons();
     RECT window{};
     GetWindowRect(FHandle, &window);
     const POINT screen{window.left + button->BoundsRect.left + 1, window.top + button->BoundsRect.top + 1};

@@ -3,6 +3,7 @@
 #include "skin/data/DrawTextWide.h"
 #include "skin/data/SkinData.h"
 #include "skin/forms/WinSkinForm.h"
+#include "skin/imaging/FrameBlit.h"
 #include "skin/imaging/NineSlice.h"
 #include "skin/imaging/SkinKeyColor.h"
 #include "skin/imaging/ThreeSliceBar.h"
@@ -21,10 +22,6 @@ namespace {
 
 int FrameSize(int pictureSize, int frameCount) {
     return pictureSize / (frameCount > 0 ? frameCount : 1);
-}
-
-RECT ToRect(const PixelRect& r) {
-    return {r.Left, r.Top, r.Right, r.Bottom};
 }
 
 } // namespace
@@ -59,7 +56,7 @@ void TWinSkinForm::WMNCCalcSize(TMessage& message) {
     if (!IsMdiChildNotNormal() && BorderKind != TBorderKind::None) {
         const PixelRect client =
             ClientInside(Metrics(), {proposed.left, proposed.top, proposed.right, proposed.bottom});
-        params->rgrc[0] = ToRect(client);
+        params->rgrc[0] = ToRECT(client);
     }
     params->rgrc[1] = params->rgrc[0];
     message.Result = WVR_VALIDRECTS;
@@ -114,7 +111,7 @@ void TWinSkinForm::PaintNonClient(HDC dc) {
         BitBlt(dc, layout.BottomBorder.Left, layout.BottomBorder.Top, layout.BottomBorder.Width(),
                FBorderBottom, FFramePicture[TFramePicture::Bottom].Dc(), 0, 0, SRCCOPY);
         PaintTitleBar(dc);
-        if (FMenuBar) PaintMenuBar(dc, ToRect(layout.MenuBar));
+        if (FMenuBar) PaintMenuBar(dc, ToRECT(layout.MenuBar));
     } catch (...) {
         // A paint that fails leaves the frame as it was; the next one tries again.
     }
@@ -150,10 +147,12 @@ void TWinSkinForm::ComposeFrame(int width, int height) {
            FFramePicture[TFramePicture::Right].Dc(), 0, 0, SRCCOPY);
     const RECT titleRect{FBorderLeft, 0, width - FBorderRight, FTitleHeight};
     PaintFramePart(TFrameBorder::Top, titleRect, title.Dc());
+    const std::vector<CaptionButtonSlot> slots = CaptionButtonSlots();
+    const TitlePlan plan = PlanTitle(width, slots);
+    PlaceCaptionButtons(plan);
     {
         ScopedCanvasDC onTitle(FCanvas, title.Dc());
-        PaintCaptionText(FCanvas, titleRect);
-        LayoutCaptionButtons();
+        PaintCaptionText(FCanvas, titleRect, plan.CaptionText);
         PaintCaptionButtons(FCanvas);
     }
     FFramePicture.TitlePainted(FCaption, look);
@@ -201,11 +200,10 @@ CaptionPlacement TWinSkinForm::TitlePlacement() const {
     placement.TextBackRight = title->TextBackRight;
     placement.RightToLeft = FRightToLeft;
     placement.Popup = (FStyle & WS_POPUP) != 0;
-    placement.RightButtonsLeft = FRightButtonsLeft;
     return placement;
 }
 
-void TWinSkinForm::PaintCaptionText(TCanvas& canvas, const RECT& title) {
+void TWinSkinForm::PaintCaptionText(TCanvas& canvas, const RECT& title, const PixelRect& placed) {
     UINT flags = DT_SINGLELINE | DT_END_ELLIPSIS;
     if (FRightToLeft) flags |= DT_RIGHT;
     FCaption = WindowText(FHandle);
@@ -217,16 +215,7 @@ void TWinSkinForm::PaintCaptionText(TCanvas& canvas, const RECT& title) {
         dc, ColorToRGB(active ? FSkinData->TitleTextActiveColor : FSkinData->TitleTextNoActiveColor));
 
     const std::wstring prefixed = Widen(FCaptionPrefix + FCaption);
-    const std::wstring measured = Widen(FCaptionPrefix + " " + FCaption);
-    RECT extent = title;
-    DrawTextW(dc, measured.c_str(), static_cast<int>(measured.size()), &extent,
-              flags | DT_CALCRECT | DT_NOCLIP);
-    const CaptionPlacement placement = TitlePlacement();
-    const PixelRect titleRect{title.left, title.top, title.right, title.bottom};
-    const PixelRect placed =
-        PlaceCaption(titleRect, extent.right - extent.left, extent.bottom - extent.top, placement);
-    RECT text{placed.Left, placed.Top, placed.Right, placed.Bottom};
-    FCaptionTextRect = text;
+    RECT text = ToRECT(placed);
 
     TDataSkinTitle* element = FSkinData->Title();
     const int barWidth = text.right - text.left;
@@ -244,7 +233,7 @@ void TWinSkinForm::PaintCaptionText(TCanvas& canvas, const RECT& title) {
                               {bar.Dc(), barWidth, barHeight}, SkinKeyColor,
                               TransparentBlitMethod::InvertMaskInvert);
     }
-    if (BorderKind == TBorderKind::Dialog && placement.TextAlignment == 0)
+    if (BorderKind == TBorderKind::Dialog && element->TextAlignment == 0)
         text.left -= 16; // dialogs show no icon
     text.left += element->TextBackLeft;
     text.right -= element->TextBackRight;

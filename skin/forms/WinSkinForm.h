@@ -3,6 +3,7 @@
 // system caption, sizes and paints the frame from the skin, and gives everything back on detach.
 #pragma once
 
+#include "skin/captions/CaptionButtonLayout.h"
 #include "skin/captions/NCObject.h"
 #include "skin/forms/FormSkinTypes.h"
 #include "skin/forms/FramePicture.h"
@@ -17,6 +18,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace veneer {
@@ -67,7 +69,8 @@ public:
     // Paints `border` as `rect`'s size with its top-left at `rect`'s on `dc`.
     void PaintFramePart(TFrameBorder border, const RECT& rect, HDC dc);
     void PaintTitleBar(HDC dc);
-    void PaintCaptionText(TCanvas& canvas, const RECT& title);
+    // The caption text at `placed` (from the title plan) on the title rectangle `title`.
+    void PaintCaptionText(TCanvas& canvas, const RECT& title, const PixelRect& placed);
     // The title is composed again on the next paint (caption buttons changed state, icon changed).
     void InvalidateTitle() { FFramePicture.InvalidateTitle(); }
     void UpdateWindowRegion();
@@ -79,6 +82,13 @@ public:
     void BuildCaptionButtons();
     // Whether button `index` shows for the window as it is now (also stored in the button).
     bool UpdateButtonVisible(int index);
+    // The buttons as the title layout sees them, for the window as it is now (visibility updated).
+    std::vector<CaptionButtonSlot> CaptionButtonSlots();
+    // Where the caption text and `slots` lie on the title of a window `width` wide.
+    TitlePlan PlanTitle(int width, std::span<const CaptionButtonSlot> slots) const;
+    // Gives every button its rectangle from `plan`.
+    void PlaceCaptionButtons(const TitlePlan& plan);
+    // Lays the buttons out for the window's current size.
     void LayoutCaptionButtons();
     void PaintCaptionButtons(TCanvas& canvas);
     void PaintSysButton(TWinSysButton& button, int state) override;
@@ -88,11 +98,13 @@ public:
     TCustomForm* HostForm() const override { return FForm; }
     bool HostActive() const override { return FActive != 0; }
     TWinSkinMenu* HostMenuBar() const override { return FMenuBar; }
+    RECT HostMenuBarBand() const override;
     void PaintMdiButtonsOnMenuBar(HDC dc) override;
     void LoadFormIcon();
     void DrawFormIcon(HDC dc, int x, int y);
-    // The first visible, reacting button at `point` (window coordinates), or nullptr.
-    TWinSysButton* HitTestButtons(POINT point) const;
+    // The first visible, reacting button at `point` (window coordinates), laid out for the window as it
+    // is now, or nullptr.
+    TWinSysButton* HitTestButtons(POINT point);
     // What a click on the hot button does; x, y: the screen point of the click.
     void DoButtonAction(int x, int y);
     void ToggleMaximize();
@@ -199,7 +211,6 @@ public:
     int FBorderRight = 0;
     int FBorderBottom = 0;
     RECT FWindowRect{};
-    RECT FCaptionTextRect{};
     RECT FSystemFrame{};
     int FMenuBarHeight = 0;
     int FButtonCount = 0;
@@ -214,7 +225,6 @@ public:
     HMENU FTrackedMenu = nullptr;
     TColor FSavedColor = 0;
     LONG_PTR FStyle = 0;
-    int FRightButtonsLeft = 0;
     bool FHasRegion = false;
     HRGN FRegion = nullptr; // for reference only: the system owns it
     TCustomForm* FForm = nullptr;
@@ -269,6 +279,7 @@ private:
     // WindowProc and control skins. False when the window procedure was never installed.
     bool UnhookWindow();
     CaptionPlacement TitlePlacement() const;
+    int CurrentWindowWidth() const;
     void ComposeFrame(int width, int height);
 
     // Counts this skin's handlers on the stack for the length of one message.

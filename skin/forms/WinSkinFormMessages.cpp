@@ -6,6 +6,7 @@
 #include "skin/manager/SkinManager.h"
 #include "skin/manager/SkinMessages.h"
 #include "skin/menus/MenuFilterHook.h"
+#include "skin/menus/SkinMenuBar.h"
 #include "ui/controls/Form.h"
 #include "ui/controls/Messages.h"
 #include "ui/controls/ScopedWindowStyle.h"
@@ -293,7 +294,9 @@ void TWinSkinForm::HoverTimer() {
     GetCursorPos(&cursor);
     if (FHotObject) {
         const POINT inFrame = ScreenToFrame(cursor.x, cursor.y);
-        if (!PtInRect(&FHotObject->BoundsRect, inFrame)) FHotObject->MouseLeave();
+        TNCObject* under = HitTestButtons(inFrame);
+        if (!under) under = MenuButtonAt(FMenuBar, inFrame);
+        if (under != FHotObject && FHotObject) FHotObject->MouseLeave();
     }
     if (!FForm && FHotControl && CursorOutsideHotControl(cursor)) SendMouseLeaveToHotControl();
 }

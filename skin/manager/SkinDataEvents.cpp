@@ -14,7 +14,7 @@ void HearLoaded(TSkinData& data) {
     manager.RegisterSkinData(&data);
     if (data.SkinFormtype() != sfMainform) {
         manager.FEnabled = true;
-        ++manager.FReady;
+        manager.MarkReady();
         manager.SkinOwnerForm(data.Owner());
         return;
     }

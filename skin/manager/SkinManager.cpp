@@ -87,12 +87,15 @@ void TSkinManage::CbtHook(int code, WPARAM wParam, LPARAM) {
         break;
     case HCBT_DESTROYWND: DestroyPopupSkin(window); break;
     case HCBT_ACTIVATE:
-        // From the first activation on, requests go through the timer.
-        if (FReady == ManagerNotReady) FReady = ManagerReady;
+        MarkReady();
         SkinWindow(window);
         break;
     default: break;
     }
+}
+
+void TSkinManage::MarkReady() {
+    if (FReady == ManagerNotReady) FReady = ManagerReady;
 }
 
 void TSkinManage::RequestAction(int action, unsigned interval) {

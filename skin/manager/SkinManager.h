@@ -94,6 +94,9 @@ public:
     // MDI bookkeeping.
     void SetMdiChildMaximized(bool value);
     int CountMdiChildSkins() const;
+    // From now on requests go through the timer (the first activation, or a component for one form
+    // loaded); a manager being freed stays so.
+    void MarkReady();
 
     std::unique_ptr<TTimer> FTimer;
     HHOOK FHook = nullptr;

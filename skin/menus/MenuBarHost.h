@@ -20,6 +20,8 @@ public:
     virtual bool HostActive() const = 0;
     // The bar the host owns now, or nullptr.
     virtual TWinSkinMenu* HostMenuBar() const = 0;
+    // Where the bar's band lies (window coordinates) for the window as it is now.
+    virtual RECT HostMenuBarBand() const = 0;
     // Paints the buttons of a maximized MDI child onto the band picture `dc`, whose origin is the band's
     // top-left corner.
     virtual void PaintMdiButtonsOnMenuBar(HDC dc) = 0;

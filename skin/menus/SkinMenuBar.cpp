@@ -2,6 +2,7 @@
 
 #include "skin/data/DrawTextWide.h"
 #include "skin/data/SkinData.h"
+#include "skin/imaging/FrameBlit.h"
 #include "skin/imaging/NineSlice.h"
 #include "skin/imaging/OffscreenPicture.h"
 #include "skin/imaging/ThreeSliceBar.h"
@@ -21,11 +22,6 @@ namespace {
 
 // Win32 item texts are read into a buffer of this many characters.
 constexpr int ItemTextSize = 80;
-// Space around a caption inside its item.
-constexpr int CaptionPadding = 10;
-// Where the first item starts without a MenuBar element, and when the band is narrower than the margin.
-constexpr int PlainFirstItemX = 6;
-constexpr int NarrowBandFirstItemX = 12;
 
 void SelectCaptionFont(TCanvas& canvas, const TMenuBtn& button) {
     canvas.Font().Assign(*Screen->MenuFont());
@@ -159,13 +155,13 @@ void TWinSkinMenu::BuildFromHandle(HMENU menu) {
     SetMenu(FHost.HostWindow(), nullptr);
 }
 
-int TWinSkinMenu::PaintBackground(HDC dc, int width, int height) {
+void TWinSkinMenu::PaintBackground(HDC dc, int width, int height) {
     const RECT band{0, 0, width, height};
     TDataSkinObject* element = FSkinData->MenuBar();
     if (!element || element->Image.Empty()) {
         ScopedBrush brush(CreateSolidBrush(ColorToRGB(FSkinData->MenubarColor)));
         FillRect(dc, &band, brush.get());
-        return PlainFirstItemX;
+        return;
     }
     const int frame = FHost.HostActive() ? 1 : 2;
     const PixelRect margins{element->LeftWidth, 0, element->RightWidth, 0};
@@ -179,8 +175,54 @@ int TWinSkinMenu::PaintBackground(HDC dc, int width, int height) {
     } else {
         DrawThreeSliceBar(dc, band, element->Image, margins, frame, 2, false, true);
     }
-    const int firstX = IsRightToLeft(FMenu) ? element->RightWidth + 8 : element->LeftWidth + 4;
-    return width < firstX ? NarrowBandFirstItemX : firstX;
+}
+
+MenuBarElementMargins TWinSkinMenu::ElementMargins() const {
+    const TDataSkinObject* element = FSkinData->MenuBar();
+    if (!element || element->Image.Empty()) return {};
+    return {true, element->LeftWidth, element->RightWidth};
+}
+
+std::vector<MenuBarItemSlot> TWinSkinMenu::ButtonSlots() const {
+    std::vector<MenuBarItemSlot> slots;
+    slots.reserve(FButtons.size());
+    MemoryDC dc(CreateCompatibleDC(nullptr));
+    TCanvas canvas;
+    ScopedCanvasDC hold(canvas, dc.get());
+    for (const auto& button : FButtons) {
+        MenuBarItemSlot slot;
+        slot.Visible = button->Visible;
+        if (button->Visible && !button->FCaption.empty()) {
+            SelectCaptionFont(canvas, *button);
+            // Measured as drawn: an accelerator's "&" takes no room.
+            RECT measured{0, 0, 0, 0};
+            const std::wstring text = Widen(button->FCaption);
+            DrawTextW(canvas.Handle(), text.c_str(), static_cast<int>(text.size()), &measured,
+                      DT_SINGLELINE | DT_EXPANDTABS | DT_CALCRECT | DT_NOCLIP);
+            slot.CaptionWidth = measured.right - measured.left;
+        }
+        slots.push_back(slot);
+    }
+    return slots;
+}
+
+std::vector<PixelRect> TWinSkinMenu::PlaceButtons(const RECT& band, std::span<const MenuBarItemSlot> slots) {
+    std::vector<PixelRect> plan =
+        LayOutMenuBar(ToPixelRect(band), ElementMargins(), IsRightToLeft(FMenu), slots);
+    for (std::size_t i = 0; i < FButtons.size(); ++i)
+        FButtons[i]->BoundsRect = ToRECT(plan[i]);
+    return plan;
+}
+
+void TWinSkinMenu::LayOutButtons() {
+    PlaceButtons(FHost.HostMenuBarBand(), ButtonSlots());
+}
+
+TMenuBtn* TWinSkinMenu::ButtonAt(POINT point) {
+    const std::vector<MenuBarItemSlot> slots = ButtonSlots();
+    const std::vector<PixelRect> plan = PlaceButtons(FHost.HostMenuBarBand(), slots);
+    const int index = MenuBarItemAt(plan, slots, point.x, point.y);
+    return index < 0 ? nullptr : FButtons[static_cast<std::size_t>(index)].get();
 }
 
 void TWinSkinMenu::PaintMenuBar(HDC dc, const RECT& rect) {
@@ -188,37 +230,21 @@ void TWinSkinMenu::PaintMenuBar(HDC dc, const RECT& rect) {
     const int height = rect.bottom - rect.top;
     if (width <= 0 || height <= 0) return;
     OffscreenPicture picture(dc, rect);
-    const int firstX = PaintBackground(picture.Dc(), width, height);
+    PaintBackground(picture.Dc(), width, height);
 
     FBarRect = rect;
     FBackground.SetSize(width, height);
     BitBlt(FBackground.Canvas().Handle(), 0, 0, width, height, picture.Dc(), 0, 0, SRCCOPY);
 
+    PlaceButtons(rect, ButtonSlots());
     TCanvas canvas;
     ScopedCanvasDC hold(canvas, picture.Dc());
-    const bool rightToLeft = IsRightToLeft(FMenu);
-    int x = rightToLeft ? width - firstX : firstX;
     for (const auto& button : FButtons) {
-        if (!button->Visible) {
-            button->BoundsRect = {};
-            continue;
-        }
+        if (!button->Visible) continue;
         SelectCaptionFont(canvas, *button);
-        int w = 0;
-        if (!button->FCaption.empty()) {
-            // Measured as drawn: an accelerator's "&" takes no room.
-            RECT measured{0, 0, 0, 0};
-            const std::wstring text = Widen(button->FCaption);
-            DrawTextW(canvas.Handle(), text.c_str(), static_cast<int>(text.size()), &measured,
-                      DT_SINGLELINE | DT_EXPANDTABS | DT_CALCRECT | DT_NOCLIP);
-            w = measured.right - measured.left;
-            if (w > 0) w += CaptionPadding;
-        }
-        RECT item = rightToLeft ? RECT{x - w, 0, x, height - 1} : RECT{x, 0, x + w, height - 1};
+        RECT item = button->BoundsRect;
+        OffsetRect(&item, -rect.left, -rect.top);
         DrawMenuCaption(canvas, item, button->FCaption, button->FEnabled);
-        OffsetRect(&item, rect.left, rect.top);
-        button->BoundsRect = item;
-        x += rightToLeft ? -w : w;
     }
 
     // The MDI child's buttons sit on the bar while that child is maximized.
@@ -243,11 +269,8 @@ void DrawMenuCaption(TCanvas& canvas, const RECT& rect, const String& text, bool
     DrawTextWide(dc, wide, box, format);
 }
 
-TMenuBtn* MenuButtonAt(const TWinSkinMenu* menuBar, POINT point) {
-    if (!menuBar) return nullptr;
-    for (const auto& button : menuBar->FButtons)
-        if (!button->FCaption.empty() && PtInRect(&button->BoundsRect, point)) return button.get();
-    return nullptr;
+TMenuBtn* MenuButtonAt(TWinSkinMenu* menuBar, POINT point) {
+    return menuBar ? menuBar->ButtonAt(point) : nullptr;
 }
 
 } // namespace veneer

@@ -4,6 +4,7 @@
 
 #include "skin/captions/NCObject.h"
 #include "skin/menus/MenuBarHost.h"
+#include "skin/menus/MenuBarLayout.h"
 #include "ui/core/Component.h"
 #include "ui/graphics/Bitmap.h"
 
@@ -53,6 +54,11 @@ public:
     void BuildFromHandle(HMENU menu);
     // Paints the band at `rect` (window coordinates) onto `dc` and lays the buttons out.
     void PaintMenuBar(HDC dc, const RECT& rect);
+    // Lays the buttons out on the band of the window as it is now.
+    void LayOutButtons();
+    // The first button with a caption at `point` (window coordinates), laid out for the window as it is
+    // now, or nullptr.
+    TMenuBtn* ButtonAt(POINT point);
 
     int Count() const { return static_cast<int>(FButtons.size()); }
     TMenuBtn* Button(int index) const { return FButtons[static_cast<size_t>(index)].get(); }
@@ -68,15 +74,21 @@ public:
 private:
     void FreeButtons();
     bool FBuilding = false; // a menu handle made while building tells the form: no second build inside
-    // X of the first item in the band, and paints the band's background into `dc`.
-    int PaintBackground(HDC dc, int width, int height);
+    // Paints the band's background into `dc`.
+    void PaintBackground(HDC dc, int width, int height);
+    MenuBarElementMargins ElementMargins() const;
+    // The buttons as the layout sees them, their captions measured in the bar's font.
+    std::vector<MenuBarItemSlot> ButtonSlots() const;
+    // Gives every button its rectangle on `band` and returns the plan.
+    std::vector<PixelRect> PlaceButtons(const RECT& band, std::span<const MenuBarItemSlot> slots);
     void AddButtonFromItem(TMenuItem& item, int index, bool keepItem);
 };
 
 // The caption routine of the bar: `text` centred both ways in `rect`, grey when not enabled.
 void DrawMenuCaption(TCanvas& canvas, const RECT& rect, const String& text, bool enabled);
 
-// The first button with a caption whose bounds hold `point` (window coordinates), or nullptr.
-TMenuBtn* MenuButtonAt(const TWinSkinMenu* menuBar, POINT point);
+// The first button with a caption at `point` (window coordinates) of `menuBar` laid out for its window as
+// it is now, or nullptr (also without a bar).
+TMenuBtn* MenuButtonAt(TWinSkinMenu* menuBar, POINT point);
 
 } // namespace veneer

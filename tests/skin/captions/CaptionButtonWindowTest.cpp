@@ -216,6 +216,52 @@ TEST_F(CaptionButtonWindowTest, ButtonsPostTheirCommandsAndFollowTheWindowState)
     EXPECT_EQ(skin.WindowState, TSkinWindowState::Minimized);
 }
 
+TEST_F(CaptionButtonWindowTest, ButtonsAreHitWhereTheWindowIsNotWhereItWasPainted) {
+    // A hidden window is never painted: the close button is found from the window's size alone, before
+    // any paint and again after a resize. Opaque borders: a shaped window's region is cut from the composed
+    // frame, which would lay the title out as a side effect.
+    for (TDataSkinBorder* border :
+         {FData.BorderLeft(), FData.BorderRight(), FData.BorderTop(), FData.BorderBottom()})
+        border->Trans = 0;
+    FForm = std::make_unique<TForm>(nullptr);
+    FForm->SetBorderIcons({biSystemMenu, biMinimize, biMaximize});
+    FForm->SetBounds(80, 80, 360, 240);
+    FForm->SetCaption("Hidden");
+    const HWND window = FForm->Handle();
+    if (!FManager->FindFormSkin(window)) FManager->SkinWindow(window);
+    TWinSkinForm* skin = FManager->FindFormSkin(window);
+    ASSERT_NE(skin, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return skin->State == TFormSkinState::Ready; }));
+    ASSERT_FALSE(IsWindowVisible(window));
+
+    const auto found = std::find_if(skin->FButtons.begin(), skin->FButtons.end(),
+                                    [](const auto& button) { return button->SkinButton.Action == 0; });
+    ASSERT_NE(found, skin->FButtons.end());
+    const TDataSkinSysButton& record = (*found)->SkinButton;
+    ASSERT_EQ(record.Align, 1) << "our skin hangs the close button from the right edge";
+    const auto closeCentre = [&] {
+        RECT r{};
+        GetWindowRect(window, &r);
+        return POINT{r.right - r.left - record.XCoord + record.Image.Width() / record.FrameCount / 2,
+                     record.YCoord + record.Image.Height() / 2};
+    };
+    // HTNOWHERE: a press the skin does not take must not start the system's move loop.
+    const auto click = [&](POINT at) {
+        Mouse(WM_NCLBUTTONDOWN, at, HTNOWHERE);
+        Mouse(WM_NCLBUTTONUP, at, HTNOWHERE);
+    };
+
+    const POINT before = closeCentre();
+    click(before);
+    EXPECT_TRUE(TakePosted(window, WM_CLOSE)) << "before any paint";
+
+    SetWindowPos(window, nullptr, 0, 0, 460, 240, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    click(before);
+    EXPECT_FALSE(TakePosted(window, WM_CLOSE)) << "where the button was before the resize";
+    click(closeCentre());
+    EXPECT_TRUE(TakePosted(window, WM_CLOSE)) << "where it is after the resize, still unpainted";
+}
+
 TEST_F(CaptionButtonWindowTest, AWindowWithoutAMaximizeBoxShowsNoMaximizeButton) {
     TWinSkinForm& skin = SkinnedForm({biSystemMenu, biMinimize});
     EXPECT_EQ(Button(skin, 1), nullptr);

@@ -1,4 +1,4 @@
-// Which caption buttons show for which window, where each alignment puts them, what a click does, how
+// Which caption buttons show for which window, what a click does, how
 // the hot and pressed states move between objects, and the items of the skinned system menu.
 #include "skin/captions/CaptionButtonRules.h"
 #include "skin/captions/NCObject.h"
@@ -74,49 +74,6 @@ TEST(CaptionButtonRules, VisibilityFollowsBothRulesAndTheAction) {
         c.adjust(window);
         EXPECT_EQ(IsCaptionButtonVisible(button, window), c.visible) << c.what;
     }
-}
-
-TEST(CaptionButtonRules, EveryAlignmentPlacesTheButton) {
-    TCaptionLayoutFrame frame;
-    frame.WindowWidth = 400;
-    frame.CaptionText = {100, 5, 250, 25};
-    frame.TitleHeight = 30;
-    frame.MenuBarHeight = 20;
-    frame.BorderLeft = 4;
-    frame.BorderRight = 6;
-    frame.MenuBarMargin = 2;
-    struct Case {
-        int align;
-        bool rightToLeft;
-        PixelRect expected;
-    } cases[] = {
-        {0, false, {10, 3, 26, 17}},
-        {1, false, {390, 3, 406, 17}},
-        {2, false, {74, 3, 90, 17}},
-        {8, false, {74, 3, 90, 17}},
-        {3, false, {260, 3, 276, 17}},
-        {9, false, {260, 3, 276, 17}},
-        {MenuBarAlign, false, {382, 33, 398, 47}}, // 400 - 10 - 6 - 2; (20 - 14) / 2 + 30
-        {MenuBarAlign, true, {16, 33, 32, 47}},    // 10 + 4 + 2
-    };
-    for (const auto& c : cases) {
-        TDataSkinSysButton button("BUTTON");
-        button.Align = c.align;
-        button.XCoord = 10;
-        button.YCoord = 3;
-        frame.RightToLeft = c.rightToLeft;
-        PixelRect r{-1, -1, -1, -1};
-        ASSERT_TRUE(CaptionButtonBounds(button, 16, 14, frame, r)) << c.align;
-        EXPECT_EQ(r.Left, c.expected.Left) << c.align;
-        EXPECT_EQ(r.Top, c.expected.Top) << c.align;
-        EXPECT_EQ(r.Right, c.expected.Right) << c.align;
-        EXPECT_EQ(r.Bottom, c.expected.Bottom) << c.align;
-    }
-    TDataSkinSysButton unknown("BUTTON");
-    unknown.Align = 5;
-    PixelRect kept{1, 2, 3, 4};
-    EXPECT_FALSE(CaptionButtonBounds(unknown, 16, 14, frame, kept));
-    EXPECT_EQ(kept.Left, 1) << "an unknown alignment leaves the bounds alone";
 }
 
 TEST(CaptionButtonRules, ActionsMapToCommands) {

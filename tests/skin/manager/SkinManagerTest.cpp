@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace veneer {
 namespace {
 
@@ -74,6 +73,21 @@ TEST_F(SkinManagerTest, RegistersOnceInOrderAndForgetsTheDestroyed) {
     second.reset(); // its destructor unregisters it and takes its request along
     EXPECT_EQ(manager.FSkinDatas, std::vector<TSkinData*>{&FData});
     EXPECT_EQ(manager.FPendingSkinData, nullptr);
+}
+
+TEST_F(SkinManagerTest, ComponentsForOneFormMakeTheManagerReadyOnceAndNeverUndoItsClosing) {
+    TSkinData first{nullptr};
+    TSkinData second{nullptr};
+    first.SetSkinFormtype(sfOnlyThisForm);
+    second.SetSkinFormtype(sfOnlyThisForm);
+    first.Loaded();
+    ASSERT_NE(SkinManager, nullptr);
+    EXPECT_EQ(SkinManager->FReady, ManagerReady);
+    second.Loaded();
+    EXPECT_EQ(SkinManager->FReady, ManagerReady) << "a second component is no second state";
+    SkinManager->FReady = ManagerClosing;
+    SkinManager->MarkReady();
+    EXPECT_EQ(SkinManager->FReady, ManagerClosing);
 }
 
 TEST_F(SkinManagerTest, TheHookSeesTheFirstActivationAndGoesAwayWithTheManager) {

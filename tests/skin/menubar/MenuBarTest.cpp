@@ -220,6 +220,31 @@ TEST_F(MenuBarTest, TheBandIsPaintedFromTheMenuBarElementInBothLooks) {
     EXPECT_EQ(WindowPixel(window, rightX, y), MenuBarInactive);
 }
 
+TEST_F(MenuBarTest, AnItemIsHitBeforeTheBarWasEverPainted) {
+    // A hidden form is never painted: where its items are comes from the window as it is.
+    FForm = std::make_unique<TForm>(nullptr);
+    FForm->SetBounds(60, 60, 420, 240);
+    FForm->SetCaption("Hidden menu form");
+    FMenu = new TMainMenu(FForm.get());
+    FHelp = AddItem(FMenu->Items(), "&Help", &FHelpClicks);
+    FForm->SetMenu(FMenu);
+    const HWND window = FForm->Handle();
+    Switch(true);
+    if (!FManager->FindFormSkin(window)) FManager->SkinWindow(window);
+    TWinSkinForm* skin = FManager->FindFormSkin(window);
+    ASSERT_NE(skin, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return skin->State == TFormSkinState::Ready; }));
+    ASSERT_NE(skin->FMenuBar, nullptr);
+    ASSERT_FALSE(IsWindowVisible(window));
+
+    // The first item starts 4 pixels inside the element's left margin.
+    const POINT onHelp{TestBorderLeft + TestMenuBarMargin + 4 + 3, TestTitleHeight + 4};
+    EXPECT_EQ(MenuButtonAt(skin->FMenuBar, onHelp), &Button(*skin, 0));
+    SendMessageW(window, WM_NCLBUTTONDOWN, HTMENU, ScreenPoint(window, onHelp));
+    Pump(30);
+    EXPECT_EQ(FHelpClicks, 1) << "the press reached the item";
+}
+
 TEST_F(MenuBarTest, WithoutTheElementTheBandIsTheMenubarColour) {
     ASSERT_TRUE(LoadMenuBarTestSkin(FData, {false}));
     TWinSkinForm& skin = SkinnedForm();

@@ -2,6 +2,7 @@
 
 #include "skin/controls/SkinButtons.h"
 #include "skin/controls/SkinCheckMarks.h"
+#include "skin/controls/SkinEdit.h"
 
 #include <array>
 
@@ -31,7 +32,7 @@ constexpr std::array<TKindEntry, 20> Kinds{{
     {TControlSkinKind::SpeedButton, "TSkinSpeedButton", &Make<TSkinSpeedButton>},
     {TControlSkinKind::CheckBox, "TSkinCheckBox", &Make<TSkinCheckBox>},
     {TControlSkinKind::RadioButton, "TSkinRadioButton", &Make<TSkinRadioButton>},
-    {TControlSkinKind::Edit, "TSkinEdit", nullptr},
+    {TControlSkinKind::Edit, "TSkinEdit", &Make<TSkinEdit>},
     {TControlSkinKind::ComBox, "TSkinComBox", nullptr},
     {TControlSkinKind::UpDown, "TSkinUpDown", nullptr},
     {TControlSkinKind::GroupBox, "TSkinGroupBox", nullptr},

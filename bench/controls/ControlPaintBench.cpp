@@ -4,10 +4,12 @@
 #include "skin/controls/ControlSkinHost.h"
 #include "skin/controls/SkinButtons.h"
 #include "skin/controls/SkinCheckMarks.h"
+#include "skin/controls/SkinEdit.h"
 #include "skin/data/SkinData.h"
 #include "ui/controls/Application.h"
 #include "ui/controls/BitBtn.h"
 #include "ui/controls/Buttons.h"
+#include "ui/controls/Edits.h"
 #include "ui/controls/Form.h"
 #include "ui/controls/SpeedButton.h"
 #include "ui/graphics/Bitmap.h"
@@ -108,6 +110,10 @@ int Run() {
     for (TControl* control :
          std::initializer_list<TControl*>{button, bitButton, speedButton, checkBox, radioButton})
         control->SetParent(&form);
+    auto* edit = new TEdit(&form);
+    edit->SetBounds(10, 175, 100, 24);
+    edit->SetText("Edit");
+    edit->SetParent(&form);
     Pump();
 
     const auto windowPaint = [](TWinControl* control) {
@@ -138,6 +144,16 @@ int Run() {
          attached(static_cast<TSkinCheckBox*>(nullptr), checkBox)},
         {"radio button 120 x 21", radioButton, windowPaint(radioButton),
          attached(static_cast<TSkinRadioButton*>(nullptr), radioButton)},
+        // The edit's frame is in its border: a print with the border shows it, a paint into a DC does not.
+        {"edit 100 x 24", edit,
+         [edit](HDC dc) {
+             SendMessageW(edit->Handle(), WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_NONCLIENT | PRF_CLIENT);
+         },
+         [&]() -> TSkinControl* {
+             auto* s = new TSkinEdit(edit);
+             s->AttachHandle(edit->Handle(), &skin, &host, nullptr);
+             return s;
+         }},
     };
 
     std::printf("controls_bench (%d-bit): fastest of %d batches of %d paints, skin %s\n",

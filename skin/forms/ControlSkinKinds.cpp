@@ -2,6 +2,7 @@
 
 #include "skin/controls/SkinButtons.h"
 #include "skin/controls/SkinCheckMarks.h"
+#include "skin/controls/SkinComboBox.h"
 #include "skin/controls/SkinEdit.h"
 
 #include <array>
@@ -33,7 +34,7 @@ constexpr std::array<TKindEntry, 20> Kinds{{
     {TControlSkinKind::CheckBox, "TSkinCheckBox", &Make<TSkinCheckBox>},
     {TControlSkinKind::RadioButton, "TSkinRadioButton", &Make<TSkinRadioButton>},
     {TControlSkinKind::Edit, "TSkinEdit", &Make<TSkinEdit>},
-    {TControlSkinKind::ComBox, "TSkinComBox", nullptr},
+    {TControlSkinKind::ComBox, "TSkinComBox", &Make<TSkinComBox>},
     {TControlSkinKind::UpDown, "TSkinUpDown", nullptr},
     {TControlSkinKind::GroupBox, "TSkinGroupBox", nullptr},
     {TControlSkinKind::Box, "TSkinBox", nullptr},

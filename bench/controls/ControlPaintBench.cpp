@@ -4,6 +4,7 @@
 #include "skin/controls/ControlSkinHost.h"
 #include "skin/controls/SkinButtons.h"
 #include "skin/controls/SkinCheckMarks.h"
+#include "skin/controls/SkinComboBox.h"
 #include "skin/controls/SkinEdit.h"
 #include "skin/data/SkinData.h"
 #include "ui/controls/Application.h"
@@ -114,6 +115,10 @@ int Run() {
     edit->SetBounds(10, 175, 100, 24);
     edit->SetText("Edit");
     edit->SetParent(&form);
+    HWND combo = CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 10, 205, 120,
+                                 100, form.Handle(), nullptr, nullptr, nullptr);
+    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Combo box"));
+    SendMessageW(combo, CB_SETCURSEL, 0, 0);
     Pump();
 
     const auto windowPaint = [](TWinControl* control) {
@@ -152,6 +157,13 @@ int Run() {
          [&]() -> TSkinControl* {
              auto* s = new TSkinEdit(edit);
              s->AttachHandle(edit->Handle(), &skin, &host, nullptr);
+             return s;
+         }},
+        {"combo box 120 wide", nullptr,
+         [combo](HDC dc) { SendMessageW(combo, WM_PAINT, reinterpret_cast<WPARAM>(dc), 0); },
+         [&]() -> TSkinControl* {
+             auto* s = new TSkinComBox(nullptr);
+             s->AttachHandle(combo, &skin, &host, nullptr);
              return s;
          }},
     };

@@ -55,23 +55,26 @@ void TSkinComBox::DrawSkin(HDC dc, const RECT& rect) {
     const ComboBoxAreas areas =
         LayOutComboBox(ToPixelRect(rect), GetSystemMetrics(SM_CXHSCROLL), buttonOnLeft);
 
-    // Composed off screen over what the box drew (the key colour shows it), copied once around the text.
+    // Composed off screen and copied once around the text. Key-colour pixels of the edge and the button
+    // show the skin's face, those of the arrow the button: a masked copy costs several times the box's
+    // own paint under Wine.
     const int saved = SaveDC(dc);
     ExcludeClipRect(dc, areas.Text.Left, areas.Text.Top, areas.Text.Right, areas.Text.Bottom);
     {
         OffscreenPicture picture(dc, rect);
-        BitBlt(picture.Dc(), 0, 0, picture.Width(), picture.Height(), dc, rect.left, rect.top, SRCCOPY);
-        DrawElement(picture.Dc(), rect, *edge, frame, edge->FrameCount);
+        DrawElementOnFace(picture.Picture(), rect, *edge, frame, edge->FrameCount, FaceColor());
         // The mirrored strip holds its frames in reverse order too.
         const int buttonFrame =
             buttonOnLeft ? std::clamp(button->FrameCount + 1 - frame, 1, button->FrameCount) : frame;
-        DrawGlyphFrame(picture.Dc(), ToRECT(areas.Button), buttonOnLeft ? button->Image2 : button->Image,
-                       buttonFrame, button->FrameCount);
+        DrawGlyphFrameOnFace(picture.Picture(), ToRECT(areas.Button),
+                             buttonOnLeft ? button->Image2 : button->Image, buttonFrame, button->FrameCount,
+                             FaceColor());
         TDataSkinObject* arrow = FSkinData->ExtraImages();
         if (arrow && !arrow->Image.Empty() && arrow->FrameCount > 0) {
             const int width = arrow->Image.Width() / arrow->FrameCount;
-            DrawGlyphFrame(picture.Dc(), ToRECT(CentredBox(areas.Arrow, width, arrow->Image.Height())),
-                           arrow->Image, frame, arrow->FrameCount);
+            DrawGlyphFrameOver(picture.Picture(),
+                               ToRECT(CentredBox(areas.Arrow, width, arrow->Image.Height())), arrow->Image,
+                               frame, arrow->FrameCount);
         }
     }
     if (saved) RestoreDC(dc, saved);

@@ -24,9 +24,9 @@ HWND RawCombo(HWND parent, DWORD style, DWORD exStyle = 0) {
 }
 
 // The pixels the test reads: the edge beside the text, the button face clear of the arrow, the arrow's
-// centre, and the text area's centre.
+// centre and its key-colour corner, and the text area's centre.
 struct ComboSeen {
-    COLORREF Edge, Button, Arrow, Text;
+    COLORREF Edge, Button, Arrow, ArrowCorner, Text;
 };
 
 ComboSeen SeeCombo(HWND combo) {
@@ -40,6 +40,7 @@ ComboSeen SeeCombo(HWND combo) {
     HDC dc = GetWindowDC(combo);
     const ComboSeen seen{GetPixel(dc, edgeX, whole.Height() / 2), GetPixel(dc, areas.Arrow.Left + 1, 1),
                          GetPixel(dc, arrow.Left + TestArrowWidth / 2, arrow.Top + TestArrowHeight / 2),
+                         GetPixel(dc, arrow.Left, arrow.Top),
                          GetPixel(dc, (areas.Text.Left + areas.Text.Right) / 2, whole.Height() / 2)};
     ReleaseDC(combo, dc);
     return seen;
@@ -49,6 +50,7 @@ void ExpectFrame(const ComboSeen& seen, int frame) {
     EXPECT_EQ(seen.Edge, SunkEdgeFrameColour(frame));
     EXPECT_EQ(seen.Button, ComboButtonFrameColour(frame));
     EXPECT_EQ(seen.Arrow, ArrowFrameColour(frame));
+    EXPECT_EQ(seen.ArrowCorner, seen.Button);
     for (int f = 1; f <= 4; ++f) {
         EXPECT_NE(seen.Text, SunkEdgeFrameColour(f));
         EXPECT_NE(seen.Text, ComboButtonFrameColour(f));

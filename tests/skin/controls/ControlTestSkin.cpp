@@ -72,7 +72,7 @@ bool LoadControlTestSkin(TSkinData& data, ControlSkinOptions options) {
                         {"radio.bmp", Strip(options.RadioFrames, mark, mark, RadioFrameColour, true)},
                         {"sunk.bmp", Strip(4, 10, 10, SunkEdgeFrameColour, false)},
                         {"combo.bmp", Strip(4, 10, 10, ComboButtonFrameColour, false)},
-                        {"extra.bmp", Strip(5, TestArrowWidth, TestArrowHeight, ArrowFrameColour, false)}});
+                        {"extra.bmp", Strip(5, TestArrowWidth, TestArrowHeight, ArrowFrameColour, true)}});
     data.SkinStream().Clear();
     data.SkinStream().WriteBuffer(package.data(), package.size());
     return data.LoadSkin();

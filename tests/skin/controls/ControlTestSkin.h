@@ -33,7 +33,7 @@ COLORREF ButtonFrameColour(int frame);
 COLORREF CheckFrameColour(int frame);
 COLORREF RadioFrameColour(int frame);
 // The combo box strips: SunkEdge and ComboButton (4 frames), the arrows of ExtraImages (5 frames of
-// TestArrowWidth x TestArrowHeight).
+// TestArrowWidth x TestArrowHeight, with a key-colour ring that must show the button).
 COLORREF SunkEdgeFrameColour(int frame);
 COLORREF ComboButtonFrameColour(int frame);
 COLORREF ArrowFrameColour(int frame);

@@ -4,10 +4,13 @@
 #include "skin/controls/ControlSkinHost.h"
 #include "skin/controls/SkinButtons.h"
 #include "skin/controls/SkinCheckMarks.h"
+#include "skin/controls/SkinComboBox.h"
+#include "skin/controls/SkinEdit.h"
 #include "skin/data/SkinData.h"
 #include "ui/controls/Application.h"
 #include "ui/controls/BitBtn.h"
 #include "ui/controls/Buttons.h"
+#include "ui/controls/Edits.h"
 #include "ui/controls/Form.h"
 #include "ui/controls/SpeedButton.h"
 #include "ui/graphics/Bitmap.h"
@@ -108,6 +111,14 @@ int Run() {
     for (TControl* control :
          std::initializer_list<TControl*>{button, bitButton, speedButton, checkBox, radioButton})
         control->SetParent(&form);
+    auto* edit = new TEdit(&form);
+    edit->SetBounds(10, 175, 100, 24);
+    edit->SetText("Edit");
+    edit->SetParent(&form);
+    HWND combo = CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 10, 205, 120,
+                                 100, form.Handle(), nullptr, nullptr, nullptr);
+    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Combo box"));
+    SendMessageW(combo, CB_SETCURSEL, 0, 0);
     Pump();
 
     const auto windowPaint = [](TWinControl* control) {
@@ -138,6 +149,23 @@ int Run() {
          attached(static_cast<TSkinCheckBox*>(nullptr), checkBox)},
         {"radio button 120 x 21", radioButton, windowPaint(radioButton),
          attached(static_cast<TSkinRadioButton*>(nullptr), radioButton)},
+        // The edit's frame is in its border: a print with the border shows it, a paint into a DC does not.
+        {"edit 100 x 24", edit,
+         [edit](HDC dc) {
+             SendMessageW(edit->Handle(), WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_NONCLIENT | PRF_CLIENT);
+         },
+         [&]() -> TSkinControl* {
+             auto* s = new TSkinEdit(edit);
+             s->AttachHandle(edit->Handle(), &skin, &host, nullptr);
+             return s;
+         }},
+        {"combo box 120 wide", nullptr,
+         [combo](HDC dc) { SendMessageW(combo, WM_PAINT, reinterpret_cast<WPARAM>(dc), 0); },
+         [&]() -> TSkinControl* {
+             auto* s = new TSkinComBox(nullptr);
+             s->AttachHandle(combo, &skin, &host, nullptr);
+             return s;
+         }},
     };
 
     std::printf("controls_bench (%d-bit): fastest of %d batches of %d paints, skin %s\n",

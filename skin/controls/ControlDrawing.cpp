@@ -118,6 +118,32 @@ void DrawGlyphFrameOnFace(const ScratchPicture& picture, const RECT& rect, TBitm
     ReplaceKeyColour(picture, rect, SkinColorRef(faceColor));
 }
 
+void DrawGlyphFrameOver(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
+                        int frameCount) {
+    if (Inverted(rect) || strip.Empty()) return;
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0) return;
+    const ScratchPicture glyph(width, height);
+    const RECT local{0, 0, width, height};
+    // Drawn on the key colour, so whatever the frame leaves out stays see-through.
+    veneer::FillFace(glyph.Dc(), local, SkinKeyColor);
+    DrawGlyphFrameOnFace(glyph, local, strip, frameIndex, frameCount, SkinKeyColor);
+    const DWORD* from = glyph.Surface().Pixels();
+    DWORD* to = picture.Surface().Pixels();
+    if (!from || !to) return;
+    GdiFlush(); // the DIBs' bits are read and written behind GDI's back
+    const DWORD key = static_cast<DWORD>(GetRValue(SkinKeyColor) << 16 | GetGValue(SkinKeyColor) << 8 |
+                                         GetBValue(SkinKeyColor));
+    const int left = std::max<int>(rect.left, 0), right = std::min<int>(rect.right, picture.Width());
+    const int top = std::max<int>(rect.top, 0), bottom = std::min<int>(rect.bottom, picture.Height());
+    for (int y = top; y < bottom; ++y) {
+        const DWORD* source = from + static_cast<std::ptrdiff_t>(y - rect.top) * glyph.Surface().Width();
+        DWORD* row = to + static_cast<std::ptrdiff_t>(y) * picture.Surface().Width();
+        for (int x = left; x < right; ++x)
+            if ((source[x - rect.left] & 0xFFFFFF) != key) row[x] = source[x - rect.left];
+    }
+}
+
 void DrawCaption(HDC dc, const RECT& rect, UINT alignment, std::wstring_view text) {
     const ScopedBkMode transparent(dc, TRANSPARENT);
     RECT measured = rect;

@@ -42,6 +42,11 @@ void DrawElementOnFace(const ScratchPicture& picture, const RECT& rect, TDataSki
                        int frameIndex, int frameCount, TColor faceColor);
 void DrawGlyphFrameOnFace(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
                           int frameCount, TColor faceColor);
+// DrawGlyphFrame into a skin's own off-screen picture, over what the picture already holds: the frame is
+// stretched into a scratch picture of `rect`'s size and its pixels other than the key colour are copied
+// in memory (a glyph over a face drawn just before, without a masked copy).
+void DrawGlyphFrameOver(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
+                        int frameCount);
 
 // `text` in the DC's font and text colour, transparent background, measured over several lines; centred
 // with DT_CENTER (otherwise aligned by `alignment` across the full width), and one pixel above the

@@ -2,6 +2,8 @@
 
 #include "skin/controls/SkinButtons.h"
 #include "skin/controls/SkinCheckMarks.h"
+#include "skin/controls/SkinComboBox.h"
+#include "skin/controls/SkinEdit.h"
 
 #include <array>
 
@@ -31,8 +33,8 @@ constexpr std::array<TKindEntry, 20> Kinds{{
     {TControlSkinKind::SpeedButton, "TSkinSpeedButton", &Make<TSkinSpeedButton>},
     {TControlSkinKind::CheckBox, "TSkinCheckBox", &Make<TSkinCheckBox>},
     {TControlSkinKind::RadioButton, "TSkinRadioButton", &Make<TSkinRadioButton>},
-    {TControlSkinKind::Edit, "TSkinEdit", nullptr},
-    {TControlSkinKind::ComBox, "TSkinComBox", nullptr},
+    {TControlSkinKind::Edit, "TSkinEdit", &Make<TSkinEdit>},
+    {TControlSkinKind::ComBox, "TSkinComBox", &Make<TSkinComBox>},
     {TControlSkinKind::UpDown, "TSkinUpDown", nullptr},
     {TControlSkinKind::GroupBox, "TSkinGroupBox", nullptr},
     {TControlSkinKind::Box, "TSkinBox", nullptr},

@@ -40,6 +40,18 @@ COLORREF RadioFrameColour(int frame) {
     return RGB(150, 30, 20 * frame);
 }
 
+COLORREF SunkEdgeFrameColour(int frame) {
+    return RGB(10, 100, 20 * frame);
+}
+
+COLORREF ComboButtonFrameColour(int frame) {
+    return RGB(20, 200, 20 * frame);
+}
+
+COLORREF ArrowFrameColour(int frame) {
+    return RGB(240, 20 * frame, 100);
+}
+
 bool LoadControlTestSkin(TSkinData& data, ControlSkinOptions options) {
     std::string ini = "[TitlebarSkin]\nSkinName=ControlTest\n"
                       "[Colours]\nButtonFace=200 210 220\nButtonText=1 2 3\n"
@@ -51,12 +63,16 @@ bool LoadControlTestSkin(TSkinData& data, ControlSkinOptions options) {
            "CheckButton=check.bmp\nCheckButtonFrame=" +
            std::to_string(options.CheckFrames) +
            "\nRadioButton=radio.bmp\nRadioButtonFrame=" + std::to_string(options.RadioFrames) + "\n";
+    ini += "[SunkEdge]\nImage=sunk.bmp\n[ComboButton]\nImage=combo.bmp\n[ExtraImages]\nImage=extra.bmp\n";
     const int mark = options.MarkSize;
     const Bytes package =
         PackageOf(ini, {{"button.bmp", Strip(5, TestFaceFrameWidth, TestFaceFrameWidth, ButtonFrameColour,
                                              false, options.TransparentFaces)},
                         {"check.bmp", Strip(options.CheckFrames, mark, mark, CheckFrameColour, true)},
-                        {"radio.bmp", Strip(options.RadioFrames, mark, mark, RadioFrameColour, true)}});
+                        {"radio.bmp", Strip(options.RadioFrames, mark, mark, RadioFrameColour, true)},
+                        {"sunk.bmp", Strip(4, 10, 10, SunkEdgeFrameColour, false)},
+                        {"combo.bmp", Strip(4, 10, 10, ComboButtonFrameColour, false)},
+                        {"extra.bmp", Strip(5, TestArrowWidth, TestArrowHeight, ArrowFrameColour, true)}});
     data.SkinStream().Clear();
     data.SkinStream().WriteBuffer(package.data(), package.size());
     return data.LoadSkin();

@@ -32,6 +32,13 @@ inline constexpr int TestMarkFrameSize = 13;  // check and radio marks: square
 COLORREF ButtonFrameColour(int frame);
 COLORREF CheckFrameColour(int frame);
 COLORREF RadioFrameColour(int frame);
+// The combo box strips: SunkEdge and ComboButton (4 frames), the arrows of ExtraImages (5 frames of
+// TestArrowWidth x TestArrowHeight, with a key-colour ring that must show the button).
+COLORREF SunkEdgeFrameColour(int frame);
+COLORREF ComboButtonFrameColour(int frame);
+COLORREF ArrowFrameColour(int frame);
+inline constexpr int TestArrowWidth = 7;
+inline constexpr int TestArrowHeight = 4;
 
 struct ControlSkinOptions {
     int CheckFrames = 12; // frames in the check strip

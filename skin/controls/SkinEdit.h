@@ -1,0 +1,34 @@
+// Edits: the control paints itself, then the skin paints a flat two-line frame over the system's sunken
+// border. Focus and enabling do not change the frame; an edit without a border is left as it is.
+#pragma once
+
+#include "skin/controls/SkinControl.h"
+
+namespace veneer {
+
+// Whether an edit of window size `windowWidth` x `windowHeight` and client size `clientWidth` x
+// `clientHeight` has a border the skin may paint over: `borderWidth` is the least border (in pixels, on
+// each side) the frame needs. A paint needs one pixel, a print two.
+bool EditHasBorder(int windowWidth, int windowHeight, int clientWidth, int clientHeight, int borderWidth);
+
+class TSkinEdit : public TSkinControl {
+    VENEER_CLASS(TSkinEdit, TSkinControl)
+public:
+    explicit TSkinEdit(TComponent* owner);
+
+protected:
+    bool BeforeDefault(TMessage& message) override;
+    void AfterDefault(TMessage& message) override;
+    void DrawSkin(HDC dc, const RECT& rect) override;
+
+private:
+    // WM_PRINT, after the edit printed itself: the frame into the printing DC, its inner line in that DC's
+    // current brush.
+    void PrintFrame(HDC dc);
+    // Whether the window's border is at least `borderWidth` pixels on each side.
+    bool HasBorder(const RECT& window, int borderWidth) const;
+    // The outer line of the frame: the skin's button shadow.
+    COLORREF ShadowLine() const;
+};
+
+} // namespace veneer

@@ -2,6 +2,7 @@
 
 #include "skin/controls/SkinButtons.h"
 #include "skin/controls/SkinCheckMarks.h"
+#include "skin/controls/SkinGroupBox.h"
 
 #include <array>
 
@@ -34,7 +35,7 @@ constexpr std::array<TKindEntry, 20> Kinds{{
     {TControlSkinKind::Edit, "TSkinEdit", nullptr},
     {TControlSkinKind::ComBox, "TSkinComBox", nullptr},
     {TControlSkinKind::UpDown, "TSkinUpDown", nullptr},
-    {TControlSkinKind::GroupBox, "TSkinGroupBox", nullptr},
+    {TControlSkinKind::GroupBox, "TSkinGroupBox", &Make<TSkinGroupBox>},
     {TControlSkinKind::Box, "TSkinBox", nullptr},
     {TControlSkinKind::StatusBar, "TSkinStatusBar", nullptr},
     {TControlSkinKind::Sizer, "TSkinSizer", nullptr},

@@ -5,7 +5,6 @@
 #include "skin/data/DrawTextWide.h"
 #include "skin/data/SkinData.h"
 #include "skin/imaging/FrameBlit.h"
-#include "skin/imaging/OffscreenPicture.h"
 #include "ui/controls/WinControl.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/core/PropertyAccess.h"
@@ -40,16 +39,13 @@ void TSkinGroupBox::DrawSkin(HDC dc, const RECT& rect) {
     const std::wstring caption = CaptionText();
     const HFONT font = CaptionFont();
 
-    // Composed over a copy of what the control painted (its inside, and children it does not clip, stay
-    // as they are), then copied back in one blit.
-    OffscreenPicture picture(dc, rect);
-    const HDC canvas = picture.Dc();
-    BitBlt(canvas, 0, 0, picture.Width(), picture.Height(), dc, rect.left, rect.top, SRCCOPY);
-    const ScopedSelectObject selectedFont(canvas, font ? static_cast<HGDIOBJ>(font)
-                                                       : GetStockObject(DEFAULT_GUI_FONT));
+    // Drawn straight over what the control painted: only lines and the caption change, so there is no
+    // layer to hide, and copying the control off screen and back costs a third of its own paint.
+    const ScopedSelectObject selectedFont(dc, font ? static_cast<HGDIOBJ>(font)
+                                                   : GetStockObject(DEFAULT_GUI_FONT));
     SIZE zero{0, 0};
-    GetTextExtentPoint32W(canvas, L"0", 1, &zero);
-    const GroupBoxPlacement place = PlaceGroupBox({0, 0, picture.Width(), picture.Height()}, zero.cy);
+    GetTextExtentPoint32W(dc, L"0", 1, &zero);
+    const GroupBoxPlacement place = PlaceGroupBox(ToPixelRect(rect), zero.cy);
 
     // The skin's face brush, or one made for this paint when there is no skin data.
     const bool ownBrush = !FSkinData || !FSkinData->FaceBrush;
@@ -57,21 +53,21 @@ void TSkinGroupBox::DrawSkin(HDC dc, const RECT& rect) {
     const HBRUSH face = ownBrush ? madeBrush.get() : FSkinData->FaceBrush.get();
     RECT erase = ToRECT(place.Erase);
     for (int ring = 0; ring < 2; ++ring) {
-        FrameRect(canvas, &erase, face);
+        FrameRect(dc, &erase, face);
         InflateRect(&erase, -1, -1);
     }
     {
         const ScopedPen pen(CreatePen(PS_SOLID, 1, SkinColorRef(shadow)));
-        const ScopedSelectObject selectedPen(canvas, pen.get());
-        const ScopedSelectObject selectedBrush(canvas, GetStockObject(NULL_BRUSH));
-        RoundRect(canvas, place.Line.Left, place.Line.Top, place.Line.Right, place.Line.Bottom,
+        const ScopedSelectObject selectedPen(dc, pen.get());
+        const ScopedSelectObject selectedBrush(dc, GetStockObject(NULL_BRUSH));
+        RoundRect(dc, place.Line.Left, place.Line.Top, place.Line.Right, place.Line.Bottom,
                   GroupBoxCornerSize, GroupBoxCornerSize);
     }
     // Opaque on purpose: the face-coloured band behind the caption cuts the line.
-    const ScopedBkMode opaque(canvas, OPAQUE);
-    const ScopedBkColor band(canvas, SkinColorRef(FaceColor()));
-    const ScopedTextColor text(canvas, textColour);
-    DrawTextWide(canvas, caption, ToRECT(place.Caption), DT_EXPANDTABS);
+    const ScopedBkMode opaque(dc, OPAQUE);
+    const ScopedBkColor band(dc, SkinColorRef(FaceColor()));
+    const ScopedTextColor text(dc, textColour);
+    DrawTextWide(dc, caption, ToRECT(place.Caption), DT_EXPANDTABS);
 }
 
 } // namespace veneer

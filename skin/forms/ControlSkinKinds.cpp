@@ -1,5 +1,6 @@
 #include "skin/forms/ControlSkinKinds.h"
 
+#include "skin/controls/SkinBox.h"
 #include "skin/controls/SkinButtons.h"
 #include "skin/controls/SkinCheckMarks.h"
 #include "skin/controls/SkinGroupBox.h"
@@ -36,7 +37,7 @@ constexpr std::array<TKindEntry, 20> Kinds{{
     {TControlSkinKind::ComBox, "TSkinComBox", nullptr},
     {TControlSkinKind::UpDown, "TSkinUpDown", nullptr},
     {TControlSkinKind::GroupBox, "TSkinGroupBox", &Make<TSkinGroupBox>},
-    {TControlSkinKind::Box, "TSkinBox", nullptr},
+    {TControlSkinKind::Box, "TSkinBox", &Make<TSkinBox>},
     {TControlSkinKind::StatusBar, "TSkinStatusBar", nullptr},
     {TControlSkinKind::Sizer, "TSkinSizer", nullptr},
     {TControlSkinKind::Tab, "TSkinTab", nullptr},

@@ -6,12 +6,14 @@
 #include "skin/controls/SkinCheckMarks.h"
 #include "skin/controls/SkinComboBox.h"
 #include "skin/controls/SkinEdit.h"
+#include "skin/controls/SkinGroupBox.h"
 #include "skin/data/SkinData.h"
 #include "ui/controls/Application.h"
 #include "ui/controls/BitBtn.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/Edits.h"
 #include "ui/controls/Form.h"
+#include "ui/controls/GroupBoxes.h"
 #include "ui/controls/SpeedButton.h"
 #include "ui/graphics/Bitmap.h"
 #include "ui/graphics/Canvas.h"
@@ -108,8 +110,11 @@ int Run() {
     radioButton->SetBounds(10, 145, 120, 21);
     radioButton->SetCaption("Radio button");
     radioButton->SetChecked(true);
+    auto* groupBox = new TGroupBox(&form);
+    groupBox->SetBounds(140, 10, 160, 80);
+    groupBox->SetCaption("Group box");
     for (TControl* control :
-         std::initializer_list<TControl*>{button, bitButton, speedButton, checkBox, radioButton})
+         std::initializer_list<TControl*>{button, bitButton, speedButton, checkBox, radioButton, groupBox})
         control->SetParent(&form);
     auto* edit = new TEdit(&form);
     edit->SetBounds(10, 175, 100, 24);
@@ -166,13 +171,15 @@ int Run() {
              s->AttachHandle(combo, &skin, &host, nullptr);
              return s;
          }},
+        {"group box 160 x 80", groupBox, windowPaint(groupBox),
+         attached(static_cast<TSkinGroupBox*>(nullptr), groupBox)},
     };
 
     std::printf("controls_bench (%d-bit): fastest of %d batches of %d paints, skin %s\n",
                 static_cast<int>(sizeof(void*) * 8), kRounds, kBatch, VENEER_BENCH_SKIN);
     const MemoryDC memory = CreateMemoryDC();
     const ClientDC screen(nullptr);
-    const ScopedBitmap picture(CreateCompatibleBitmap(screen.get(), 120, 25));
+    const ScopedBitmap picture(CreateCompatibleBitmap(screen.get(), 160, 80));
     const ScopedSelectObject selected(memory.get(), picture.get());
     std::vector<double> ratios;
     for (const Kind& kind : kinds) {

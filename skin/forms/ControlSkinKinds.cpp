@@ -1,9 +1,11 @@
 #include "skin/forms/ControlSkinKinds.h"
 
+#include "skin/controls/SkinBox.h"
 #include "skin/controls/SkinButtons.h"
 #include "skin/controls/SkinCheckMarks.h"
 #include "skin/controls/SkinComboBox.h"
 #include "skin/controls/SkinEdit.h"
+#include "skin/controls/SkinGroupBox.h"
 
 #include <array>
 
@@ -36,8 +38,8 @@ constexpr std::array<TKindEntry, 20> Kinds{{
     {TControlSkinKind::Edit, "TSkinEdit", &Make<TSkinEdit>},
     {TControlSkinKind::ComBox, "TSkinComBox", &Make<TSkinComBox>},
     {TControlSkinKind::UpDown, "TSkinUpDown", nullptr},
-    {TControlSkinKind::GroupBox, "TSkinGroupBox", nullptr},
-    {TControlSkinKind::Box, "TSkinBox", nullptr},
+    {TControlSkinKind::GroupBox, "TSkinGroupBox", &Make<TSkinGroupBox>},
+    {TControlSkinKind::Box, "TSkinBox", &Make<TSkinBox>},
     {TControlSkinKind::StatusBar, "TSkinStatusBar", nullptr},
     {TControlSkinKind::Sizer, "TSkinSizer", nullptr},
     {TControlSkinKind::Tab, "TSkinTab", nullptr},

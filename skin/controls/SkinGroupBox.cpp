@@ -1,0 +1,73 @@
+#include "skin/controls/SkinGroupBox.h"
+
+#include "skin/controls/ControlDrawing.h"
+#include "skin/controls/GroupBoxLayout.h"
+#include "skin/data/DrawTextWide.h"
+#include "skin/data/SkinData.h"
+#include "skin/imaging/FrameBlit.h"
+#include "ui/controls/WinControl.h"
+#include "ui/core/ClassBuilder.h"
+#include "ui/core/PropertyAccess.h"
+#include "ui/core/Text.h"
+#include "ui/graphics/Font.h"
+#include "ui/graphics/GdiHandles.h"
+
+namespace veneer {
+
+VENEER_PUBLISH(TSkinGroupBox) {}
+
+TSkinGroupBox::TSkinGroupBox(TComponent* owner) : TSkinControl(owner) {}
+
+std::wstring TSkinGroupBox::CaptionText() const {
+    String caption = WindowText();
+    if (caption.empty() && FControl && GetPropInfo(FControl, "Caption"))
+        caption = GetStrPropByName(FControl, "Caption");
+    return Widen(caption);
+}
+
+HFONT TSkinGroupBox::CaptionFont() const {
+    if (FControl && FControl->Font()) return FControl->Font()->Handle();
+    return reinterpret_cast<HFONT>(SendMessageW(FHandle, WM_GETFONT, 0, 0));
+}
+
+void TSkinGroupBox::DrawSkin(HDC dc, const RECT& rect) {
+    if (rect.right <= rect.left || rect.bottom <= rect.top) return;
+    const TColor shadow = FSkinData ? FSkinData->ButtonShadowColor : clBtnShadow;
+    // The text colour the control drew its caption in, before anything below changes the DC.
+    const COLORREF textColour =
+        FControl && FControl->Font() ? SkinColorRef(FControl->Font()->Color()) : GetTextColor(dc);
+    const std::wstring caption = CaptionText();
+    const HFONT font = CaptionFont();
+
+    // Drawn straight over what the control painted: only lines and the caption change, so there is no
+    // layer to hide, and copying the control off screen and back costs a third of its own paint.
+    const ScopedSelectObject selectedFont(dc, font ? static_cast<HGDIOBJ>(font)
+                                                   : GetStockObject(DEFAULT_GUI_FONT));
+    SIZE zero{0, 0};
+    GetTextExtentPoint32W(dc, L"0", 1, &zero);
+    const GroupBoxPlacement place = PlaceGroupBox(ToPixelRect(rect), zero.cy);
+
+    // The skin's face brush, or one made for this paint when there is no skin data.
+    const bool ownBrush = !FSkinData || !FSkinData->FaceBrush;
+    const ScopedBrush madeBrush(ownBrush ? CreateSolidBrush(SkinColorRef(FaceColor())) : nullptr);
+    const HBRUSH face = ownBrush ? madeBrush.get() : FSkinData->FaceBrush.get();
+    RECT erase = ToRECT(place.Erase);
+    for (int ring = 0; ring < 2; ++ring) {
+        FrameRect(dc, &erase, face);
+        InflateRect(&erase, -1, -1);
+    }
+    {
+        const ScopedPen pen(CreatePen(PS_SOLID, 1, SkinColorRef(shadow)));
+        const ScopedSelectObject selectedPen(dc, pen.get());
+        const ScopedSelectObject selectedBrush(dc, GetStockObject(NULL_BRUSH));
+        RoundRect(dc, place.Line.Left, place.Line.Top, place.Line.Right, place.Line.Bottom,
+                  GroupBoxCornerSize, GroupBoxCornerSize);
+    }
+    // Opaque on purpose: the face-coloured band behind the caption cuts the line.
+    const ScopedBkMode opaque(dc, OPAQUE);
+    const ScopedBkColor band(dc, SkinColorRef(FaceColor()));
+    const ScopedTextColor text(dc, textColour);
+    DrawTextWide(dc, caption, ToRECT(place.Caption), DT_EXPANDTABS);
+}
+
+} // namespace veneer

@@ -35,6 +35,15 @@ TDataSkinButton* TSkinButton::DrawableButtons() const {
     return buttons && !buttons->Image.Empty() ? buttons : nullptr;
 }
 
+TDataSkinButton* TSkinButton::PrepareButtonPaint(ButtonFace& face) {
+    TDataSkinButton* buttons = DrawableButtons();
+    if (!buttons) return nullptr;
+    RefreshWindowState();
+    RefreshCaption();
+    face = CurrentFace();
+    return buttons;
+}
+
 void TSkinButton::SetMouseBit(std::uint8_t bit, bool on) {
     FMouseState = on ? (FMouseState | bit) : (FMouseState & ~bit);
 }
@@ -167,11 +176,9 @@ HFONT TSkinButton::CaptionFont(TFont* font) const {
 }
 
 void TSkinButton::DrawSkin(HDC dc, const RECT& rect) {
-    TDataSkinButton* buttons = DrawableButtons();
+    ButtonFace face{};
+    TDataSkinButton* buttons = PrepareButtonPaint(face);
     if (!buttons) return;
-    RefreshWindowState();
-    RefreshCaption();
-    const ButtonFace face = CurrentFace();
 
     OffscreenPicture picture(dc, rect);
     DrawFace(picture, *buttons, face, ButtonFaceCount);
@@ -200,11 +207,9 @@ ButtonFace TSkinBitButton::CurrentFace() const {
 }
 
 void TSkinBitButton::DrawSkin(HDC dc, const RECT& rect) {
-    TDataSkinButton* buttons = DrawableButtons();
+    ButtonFace face{};
+    TDataSkinButton* buttons = PrepareButtonPaint(face);
     if (!buttons) return;
-    RefreshWindowState();
-    RefreshCaption();
-    const ButtonFace face = CurrentFace();
 
     OffscreenPicture picture(dc, rect);
     DrawFace(picture, *buttons, face, buttons->FrameCount);

@@ -28,6 +28,9 @@ protected:
     virtual ButtonFace CurrentFace() const;
     // The Buttons element when it has a picture to draw; nullptr otherwise.
     TDataSkinButton* DrawableButtons() const;
+    // What a push or glyph button's paint starts with: the drawable Buttons element (nullptr: nothing to
+    // draw) and the face it shows, with the window's state and caption read again.
+    TDataSkinButton* PrepareButtonPaint(ButtonFace& face);
     void SetMouseBit(std::uint8_t bit, bool on);
     // The whole picture in the face colour with frame `face` of the Buttons element over it.
     void DrawFace(const OffscreenPicture& picture, TDataSkinButton& buttons, ButtonFace face,

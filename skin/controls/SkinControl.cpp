@@ -131,39 +131,33 @@ void TSkinControl::AfterDefault(TMessage& message) {
 
 void TSkinControl::DrawSkin(HDC, const RECT&) {}
 
-void TSkinControl::PaintControl(HDC dc) {
+void TSkinControl::DrawAtWindowRect(HDC dc) {
     RECT window;
-    if (!FHandle || !GetWindowRect(FHandle, &window)) return;
+    if (!GetWindowRect(FHandle, &window)) return;
     FWindowRect = window;
-    const RECT rect{0, 0, window.right - window.left, window.bottom - window.top};
     try {
-        if (dc) {
-            DrawSkin(dc, rect);
-        } else {
-            const WindowDC windowDC(FHandle);
-            if (windowDC.get()) DrawSkin(windowDC.get(), rect);
-        }
+        DrawSkin(dc, RECT{0, 0, window.right - window.left, window.bottom - window.top});
     } catch (const std::exception&) {
         // A paint that fails is lost; the program goes on and the next paint tries again.
     }
 }
 
+void TSkinControl::PaintControl(HDC dc) {
+    if (!FHandle) return;
+    if (dc) {
+        DrawAtWindowRect(dc);
+        return;
+    }
+    const WindowDC windowDC(FHandle);
+    if (windowDC.get()) DrawAtWindowRect(windowDC.get());
+}
+
 void TSkinControl::HandlePaintMessage(TMessage& message) {
-    const auto draw = [this](HDC dc) {
-        RECT window;
-        if (!GetWindowRect(FHandle, &window)) return;
-        FWindowRect = window;
-        try {
-            DrawSkin(dc, RECT{0, 0, window.right - window.left, window.bottom - window.top});
-        } catch (const std::exception&) {
-            // As in PaintControl: the paint is lost, not the program.
-        }
-    };
     if (message.WParam) {
-        draw(reinterpret_cast<HDC>(message.WParam));
+        DrawAtWindowRect(reinterpret_cast<HDC>(message.WParam));
     } else {
         const PaintDC paint(FHandle);
-        draw(paint.get());
+        DrawAtWindowRect(paint.get());
     }
     message.Result = 0;
 }

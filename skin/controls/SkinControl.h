@@ -85,6 +85,9 @@ protected:
     // WM_PAINT for skins that paint the whole control: into the DC in WParam, or between BeginPaint and
     // EndPaint when there is none. The caller consumes the message.
     void HandlePaintMessage(TMessage& message);
+    // Draws the whole skin into `dc` at the window's rectangle moved to the origin (stored for the hot-button
+    // tracker); nothing when the window is gone, and a paint that throws is lost, not the program.
+    void DrawAtWindowRect(HDC dc);
     void FillFace(HDC dc, const RECT& rect) const;
     // The skin's button face colour (the system's without skin data).
     TColor FaceColor() const;

@@ -30,10 +30,6 @@ void TWinSkinForm::FreeControlSkins() {
     FControlHandlers.Restore();
 }
 
-void TWinSkinForm::ControlSkinChanged(TSkinControl* control) {
-    control->SkinChanged();
-}
-
 void TWinSkinForm::SetPopupMenusOwnerDraw(TComponent* form, bool ownerDraw) {
     BindControlHandlers();
     FControlHandlers.SetPopupMenusOwnerDraw(form, ownerDraw);

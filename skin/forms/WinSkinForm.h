@@ -140,7 +140,6 @@ public:
     const TControlSkinList& ControlSkins() const { return FControlSkins; }
     void SkinChildWindows();
     void FreeControlSkins();
-    void ControlSkinChanged(TSkinControl* control);
     void SetPopupMenusOwnerDraw(TComponent* form, bool ownerDraw);
     void SendMouseLeaveToHotControl();
     bool CursorOutsideHotControl(POINT screen) const;

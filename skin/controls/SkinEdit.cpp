@@ -1,6 +1,7 @@
 #include "skin/controls/SkinEdit.h"
 
 #include "skin/controls/ControlDrawing.h"
+#include "skin/controls/SkinUpDown.h"
 #include "skin/data/SkinData.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/graphics/GdiHandles.h"
@@ -19,6 +20,12 @@ constexpr COLORREF EditInnerLine = RGB(255, 255, 255);
 void FrameWith(HDC dc, const RECT& rect, COLORREF colour) {
     const ScopedBrush brush(CreateSolidBrush(colour));
     if (brush) FrameRect(dc, &rect, brush.get());
+}
+
+bool IsSpinButton(HWND window) {
+    wchar_t name[32] = {};
+    GetClassNameW(window, name, 32);
+    return lstrcmpiW(name, L"msctls_updown32") == 0 || lstrcmpiW(name, L"TSpinButton") == 0;
 }
 
 RECT Shrunk(const RECT& rect) {
@@ -68,7 +75,20 @@ COLORREF TSkinEdit::ShadowLine() const {
     return SkinColorRef(FSkinData ? FSkinData->ButtonShadowColor : clBtnShadow);
 }
 
+void TSkinEdit::FindSpinButton() {
+    for (HWND child = GetWindow(FHandle, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsSpinButton(child)) continue;
+        // Owned as the edit skin is, so it lives as long as the edit; a skin without an owner keeps it.
+        auto* upDown = new TSkinUpDown(Owner() ? Owner() : this);
+        upDown->SetInEdit(true);
+        upDown->AttachHandle(child, FSkinData, FForm, FCanvas);
+        FSpinButton = child;
+        return;
+    }
+}
+
 void TSkinEdit::DrawSkin(HDC dc, const RECT& rect) {
+    if (!FSpinButton) FindSpinButton();
     if (!HasBorder(rect, 1)) return;
     FrameWith(dc, rect, ShadowLine());
     FrameWith(dc, Shrunk(rect), EditInnerLine);

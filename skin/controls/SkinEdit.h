@@ -1,5 +1,6 @@
 // Edits: the control paints itself, then the skin paints a flat two-line frame over the system's sunken
-// border. Focus and enabling do not change the frame; an edit without a border is left as it is.
+// border. Focus and enabling do not change the frame; an edit without a border is left as it is. A spin
+// button inside the edit gets an up-down skin of its own at the first paint that finds it.
 #pragma once
 
 #include "skin/controls/SkinControl.h"
@@ -29,6 +30,10 @@ private:
     bool HasBorder(const RECT& window, int borderWidth) const;
     // The outer line of the frame: the skin's button shadow.
     COLORREF ShadowLine() const;
+    // Skins the first child window that is a spin button ("msctls_updown32" or "TSpinButton"), once.
+    void FindSpinButton();
+
+    HWND FSpinButton = nullptr; // the spin button found and skinned; its skin is the edit skin's owner's
 };
 
 } // namespace veneer

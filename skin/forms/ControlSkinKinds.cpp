@@ -6,6 +6,7 @@
 #include "skin/controls/SkinComboBox.h"
 #include "skin/controls/SkinEdit.h"
 #include "skin/controls/SkinGroupBox.h"
+#include "skin/controls/SkinUpDown.h"
 
 #include <array>
 
@@ -37,7 +38,7 @@ constexpr std::array<TKindEntry, 20> Kinds{{
     {TControlSkinKind::RadioButton, "TSkinRadioButton", &Make<TSkinRadioButton>},
     {TControlSkinKind::Edit, "TSkinEdit", &Make<TSkinEdit>},
     {TControlSkinKind::ComBox, "TSkinComBox", &Make<TSkinComBox>},
-    {TControlSkinKind::UpDown, "TSkinUpDown", nullptr},
+    {TControlSkinKind::UpDown, "TSkinUpDown", &Make<TSkinUpDown>},
     {TControlSkinKind::GroupBox, "TSkinGroupBox", &Make<TSkinGroupBox>},
     {TControlSkinKind::Box, "TSkinBox", &Make<TSkinBox>},
     {TControlSkinKind::StatusBar, "TSkinStatusBar", nullptr},

@@ -16,10 +16,9 @@ std::uint32_t Rgb(COLORREF colour) {
     return static_cast<std::uint32_t>(GetRValue(colour)) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
 }
 
-// A strip of `frames` square-ish frames, each filled with its colour; with `ring`, the outermost pixels of
-// every frame are key colour.
-// With `corner`, only the top-left pixel of every frame is key colour.
-Bytes Strip(int frames, int width, int height, COLORREF (*colour)(int), bool ring, bool corner = false) {
+} // namespace
+
+Bytes Strip(int frames, int width, int height, COLORREF (*colour)(int), bool ring, bool corner) {
     return testkit::MakeBitmap(width * frames, height, 24, [=](int x, int y) {
         const int inFrame = x % width;
         if (ring && (inFrame == 0 || inFrame == width - 1 || y == 0 || y == height - 1)) return Key;
@@ -27,8 +26,6 @@ Bytes Strip(int frames, int width, int height, COLORREF (*colour)(int), bool rin
         return Rgb(colour(x / width + 1));
     });
 }
-
-} // namespace
 
 COLORREF ButtonFrameColour(int frame) {
     return RGB(40 * frame, 100, 30);

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <ostream>
 #include <vector>
 
@@ -39,6 +40,11 @@ COLORREF ComboButtonFrameColour(int frame);
 COLORREF ArrowFrameColour(int frame);
 inline constexpr int TestArrowWidth = 7;
 inline constexpr int TestArrowHeight = 4;
+
+// A BMP strip of `frames` frames of width x height, each filled with its colour; with `ring`, the outermost
+// pixels of every frame are key colour; with `corner`, only the top-left pixel of every frame is.
+std::vector<std::uint8_t> Strip(int frames, int width, int height, COLORREF (*colour)(int), bool ring,
+                                bool corner = false);
 
 struct ControlSkinOptions {
     int CheckFrames = 12; // frames in the check strip

@@ -37,7 +37,8 @@ void TSkinControl::AttachControl(TControlSkinHost* form, TSkinData* skinData, bo
     if (FAttached) return;
     auto* control = dynamic_cast<TWinControl*>(Owner());
     if (!control) return; // only a windowed library control can be attached this way
-    FReplaceColor = replaceColor;
+    // Without skin data there is no colour to put in, and none kept to give back.
+    FReplaceColor = replaceColor && skinData;
     FSkinData = skinData;
     FForm = form;
     FCanvas = canvas;
@@ -49,7 +50,7 @@ void TSkinControl::AttachControl(TControlSkinHost* form, TSkinData* skinData, bo
     if (FForm) FForm->AddControlSkin(this);
     RefreshWindowState();
     FCaption = WindowText();
-    if (FReplaceColor && FSkinData) {
+    if (FReplaceColor) {
         FOldColor = control->Color();
         control->SetColor(FSkinData->ButtonFaceColor);
     }

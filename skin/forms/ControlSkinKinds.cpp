@@ -6,6 +6,8 @@
 #include "skin/controls/SkinComboBox.h"
 #include "skin/controls/SkinEdit.h"
 #include "skin/controls/SkinGroupBox.h"
+#include "skin/controls/SkinSizer.h"
+#include "skin/controls/SkinStatusBar.h"
 #include "skin/controls/SkinUpDown.h"
 
 #include <array>
@@ -41,8 +43,8 @@ constexpr std::array<TKindEntry, 20> Kinds{{
     {TControlSkinKind::UpDown, "TSkinUpDown", &Make<TSkinUpDown>},
     {TControlSkinKind::GroupBox, "TSkinGroupBox", &Make<TSkinGroupBox>},
     {TControlSkinKind::Box, "TSkinBox", &Make<TSkinBox>},
-    {TControlSkinKind::StatusBar, "TSkinStatusBar", nullptr},
-    {TControlSkinKind::Sizer, "TSkinSizer", nullptr},
+    {TControlSkinKind::StatusBar, "TSkinStatusBar", &Make<TSkinStatusBar>},
+    {TControlSkinKind::Sizer, "TSkinSizer", &Make<TSkinSizer>},
     {TControlSkinKind::Tab, "TSkinTab", nullptr},
     {TControlSkinKind::Tab31, "TSkinTab31", nullptr},
     {TControlSkinKind::Progress, "TSkinProgress", nullptr},

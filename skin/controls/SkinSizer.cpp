@@ -1,0 +1,52 @@
+#include "skin/controls/SkinSizer.h"
+
+#include "skin/controls/ControlDrawing.h"
+#include "skin/data/SkinData.h"
+#include "skin/imaging/OffscreenPicture.h"
+#include "ui/core/ClassBuilder.h"
+#include "ui/graphics/GdiHandles.h"
+
+namespace veneer {
+
+VENEER_PUBLISH(TSkinSizer) {}
+
+namespace {
+constexpr int SizeGripFrame = 5; // of ExtraImages
+} // namespace
+
+TSkinSizer::TSkinSizer(TComponent* owner) : TSkinControl(owner) {}
+
+bool TSkinSizer::IsSizeBox() const {
+    // SBS_SIZEGRIP implies SBS_SIZEBOX in the style bits a dialog gives.
+    return (GetWindowLongPtrW(FHandle, GWL_STYLE) & (SBS_SIZEBOX | SBS_SIZEGRIP)) != 0;
+}
+
+bool TSkinSizer::BeforeDefault(TMessage& message) {
+    if (!IsSizeBox()) return TSkinControl::BeforeDefault(message);
+    switch (message.Msg) {
+    case WM_PAINT: HandlePaintMessage(message); return false;
+    case WM_ERASEBKGND: message.Result = 1; return false;
+    default: return TSkinControl::BeforeDefault(message);
+    }
+}
+
+void TSkinSizer::DrawSkin(HDC dc, const RECT& rect) {
+    if (!IsSizeBox() || rect.right <= rect.left || rect.bottom <= rect.top) return;
+    // The inside is painted too: a window that never erases would otherwise show what lay under it.
+    OffscreenPicture picture(dc, rect);
+    FillFace(picture.Dc(), rect);
+    TDataSkinObject* grip = FSkinData ? FSkinData->ExtraImages() : nullptr;
+    if (grip && !grip->Image.Empty() && grip->FrameCount > 0) {
+        const int width = grip->Image.Width() / grip->FrameCount, height = grip->Image.Height();
+        const RECT box{rect.right - 1 - width, rect.bottom - 1 - height, rect.right - 1, rect.bottom - 1};
+        DrawGlyphFrameOver(picture.Picture(), box, grip->Image, SizeGripFrame, grip->FrameCount);
+    } else {
+        RECT inside{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
+        DrawFrameControl(picture.Dc(), &inside, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
+    }
+    const ScopedBrush shadow(
+        CreateSolidBrush(SkinColorRef(FSkinData ? FSkinData->ButtonShadowColor : clBtnShadow)));
+    FrameRect(picture.Dc(), &rect, shadow.get());
+}
+
+} // namespace veneer

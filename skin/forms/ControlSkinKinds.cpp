@@ -6,6 +6,8 @@
 #include "skin/controls/SkinComboBox.h"
 #include "skin/controls/SkinEdit.h"
 #include "skin/controls/SkinGroupBox.h"
+#include "skin/controls/SkinProgress.h"
+#include "skin/controls/SkinTrackBar.h"
 
 #include <array>
 
@@ -44,8 +46,8 @@ constexpr std::array<TKindEntry, 20> Kinds{{
     {TControlSkinKind::Sizer, "TSkinSizer", nullptr},
     {TControlSkinKind::Tab, "TSkinTab", nullptr},
     {TControlSkinKind::Tab31, "TSkinTab31", nullptr},
-    {TControlSkinKind::Progress, "TSkinProgress", nullptr},
-    {TControlSkinKind::TrackBar, "TSkinTrackBar", nullptr},
+    {TControlSkinKind::Progress, "TSkinProgress", &Make<TSkinProgress>},
+    {TControlSkinKind::TrackBar, "TSkinTrackBar", &Make<TSkinTrackBar>},
     {TControlSkinKind::Scrollbar, "TSkinScrollbar", nullptr},
     {TControlSkinKind::ListView, "TSkinListView", nullptr},
     {TControlSkinKind::ScControl, "TSkinScControl", nullptr},

@@ -128,19 +128,53 @@ void DrawGlyphFrameOver(const ScratchPicture& picture, const RECT& rect, TBitmap
     // Drawn on the key colour, so whatever the frame leaves out stays see-through.
     veneer::FillFace(glyph.Dc(), local, SkinKeyColor);
     DrawGlyphFrameOnFace(glyph, local, strip, frameIndex, frameCount, SkinKeyColor);
-    const DWORD* from = glyph.Surface().Pixels();
-    DWORD* to = picture.Surface().Pixels();
-    if (!from || !to) return;
+    CopyUnkeyedPixels(glyph.Surface(), local, picture.Surface(), POINT{rect.left, rect.top});
+}
+
+void DrawOver(const ScratchPicture& picture, const RECT& rect, POINT workspace,
+              const std::function<void(HDC dc, POINT origin)>& draw) {
+    RECT visible;
+    const RECT composed{0, 0, picture.Width(), workspace.y};
+    if (Inverted(rect) || !IntersectRect(&visible, &rect, &composed)) return;
+    const RECT spare{workspace.x, workspace.y, workspace.x + (visible.right - visible.left),
+                     workspace.y + (visible.bottom - visible.top)};
+    HDC dc = picture.Dc();
+    veneer::FillFace(dc, spare, SkinKeyColor);
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, spare.left, spare.top, spare.right, spare.bottom);
+    draw(dc, POINT{workspace.x - (visible.left - rect.left), workspace.y - (visible.top - rect.top)});
+    if (saved) RestoreDC(dc, saved);
+    CopyUnkeyedPixels(picture.Surface(), spare, picture.Surface(), POINT{visible.left, visible.top});
+}
+
+void DrawElementOver(const ScratchPicture& picture, const RECT& rect, TDataSkinObject& element,
+                     int frameIndex, int frameCount, POINT workspace) {
+    if (element.Image.Empty()) return;
+    const NineSliceStyle style = ElementStyle(element, frameIndex, frameCount);
+    DrawOver(picture, rect, workspace, [&](HDC dc, POINT origin) {
+        PaintNineSlice(dc, origin, rect.right - rect.left, rect.bottom - rect.top, element.Image, style);
+    });
+}
+
+void CopyUnkeyedPixels(const ScratchSurface& from, const RECT& source, const ScratchSurface& to,
+                       POINT target) {
+    const DWORD* fromPixels = from.Pixels();
+    DWORD* toPixels = to.Pixels();
+    if (!fromPixels || !toPixels) return;
     GdiFlush(); // the DIBs' bits are read and written behind GDI's back
     const DWORD key = static_cast<DWORD>(GetRValue(SkinKeyColor) << 16 | GetGValue(SkinKeyColor) << 8 |
                                          GetBValue(SkinKeyColor));
-    const int left = std::max<int>(rect.left, 0), right = std::min<int>(rect.right, picture.Width());
-    const int top = std::max<int>(rect.top, 0), bottom = std::min<int>(rect.bottom, picture.Height());
+    // Cut the area to the source surface, then its landing place to the target surface.
+    const int dx = target.x - source.left, dy = target.y - source.top;
+    const int left = std::max({static_cast<int>(source.left), 0, -dx});
+    const int top = std::max({static_cast<int>(source.top), 0, -dy});
+    const int right = std::min({static_cast<int>(source.right), from.Width(), to.Width() - dx});
+    const int bottom = std::min({static_cast<int>(source.bottom), from.Height(), to.Height() - dy});
     for (int y = top; y < bottom; ++y) {
-        const DWORD* source = from + static_cast<std::ptrdiff_t>(y - rect.top) * glyph.Surface().Width();
-        DWORD* row = to + static_cast<std::ptrdiff_t>(y) * picture.Surface().Width();
+        const DWORD* in = fromPixels + static_cast<std::ptrdiff_t>(y) * from.Width();
+        DWORD* out = toPixels + static_cast<std::ptrdiff_t>(y + dy) * to.Width();
         for (int x = left; x < right; ++x)
-            if ((source[x - rect.left] & 0xFFFFFF) != key) row[x] = source[x - rect.left];
+            if ((in[x] & 0xFFFFFF) != key) out[x + dx] = in[x];
     }
 }
 

@@ -9,11 +9,13 @@
 
 #include <commctrl.h>
 
+#include <functional>
 #include <string_view>
 
 namespace veneer {
 
 class ScratchPicture;
+class ScratchSurface;
 class TBitmap;
 class TDataSkinObject;
 class TFont;
@@ -47,6 +49,24 @@ void DrawGlyphFrameOnFace(const ScratchPicture& picture, const RECT& rect, TBitm
 // in memory (a glyph over a face drawn just before, without a masked copy).
 void DrawGlyphFrameOver(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
                         int frameCount);
+
+// A layer drawn over what `picture` already holds at `rect`, with the key colour see-through. The picture's
+// rows from `workspace.y` down are spare: `draw` paints the whole layer there, with rect's top-left corner
+// at the origin it is given, clipped to the part of `rect` that lies above the spare rows and filled with
+// the key colour first; the pixels other than the key colour are then copied up to their place. A
+// transparent draw without a masked copy or a second picture (the thread lends one surface; a second is
+// made afresh each time).
+void DrawOver(const ScratchPicture& picture, const RECT& rect, POINT workspace,
+              const std::function<void(HDC dc, POINT origin)>& draw);
+// Frame `frameIndex` (from 1) of `frameCount` of the element, nine-sliced to `rect` by DrawOver, its key
+// colour see-through whatever the element's Trans.
+void DrawElementOver(const ScratchPicture& picture, const RECT& rect, TDataSkinObject& element,
+                     int frameIndex, int frameCount, POINT workspace);
+// Copies the pixels of `source` (an area of `from`) that are not the skin key colour to `to` with the
+// area's top-left corner at `target`, cut to both surfaces. The areas may lie in one surface if they do
+// not overlap.
+void CopyUnkeyedPixels(const ScratchSurface& from, const RECT& source, const ScratchSurface& to,
+                       POINT target);
 
 // `text` in the DC's font and text colour, transparent background, measured over several lines; centred
 // with DT_CENTER (otherwise aligned by `alignment` across the full width), and one pixel above the

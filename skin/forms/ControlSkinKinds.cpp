@@ -6,8 +6,10 @@
 #include "skin/controls/SkinComboBox.h"
 #include "skin/controls/SkinEdit.h"
 #include "skin/controls/SkinGroupBox.h"
+#include "skin/controls/SkinProgress.h"
 #include "skin/controls/SkinSizer.h"
 #include "skin/controls/SkinStatusBar.h"
+#include "skin/controls/SkinTrackBar.h"
 #include "skin/controls/SkinUpDown.h"
 
 #include <array>
@@ -47,8 +49,8 @@ constexpr std::array<TKindEntry, 20> Kinds{{
     {TControlSkinKind::Sizer, "TSkinSizer", &Make<TSkinSizer>},
     {TControlSkinKind::Tab, "TSkinTab", nullptr},
     {TControlSkinKind::Tab31, "TSkinTab31", nullptr},
-    {TControlSkinKind::Progress, "TSkinProgress", nullptr},
-    {TControlSkinKind::TrackBar, "TSkinTrackBar", nullptr},
+    {TControlSkinKind::Progress, "TSkinProgress", &Make<TSkinProgress>},
+    {TControlSkinKind::TrackBar, "TSkinTrackBar", &Make<TSkinTrackBar>},
     {TControlSkinKind::Scrollbar, "TSkinScrollbar", nullptr},
     {TControlSkinKind::ListView, "TSkinListView", nullptr},
     {TControlSkinKind::ScControl, "TSkinScControl", nullptr},

@@ -1,0 +1,34 @@
+// Track bars: the bar draws its own channel and tick marks; the skin replaces only the thumb, through the
+// bar's custom-draw notifications, with the frame of the thumb strip for its state. Without either thumb
+// picture the thumb is a plain rectangle in the skin's colours.
+#pragma once
+
+#include "skin/controls/SkinControl.h"
+
+#include <commctrl.h>
+
+namespace veneer {
+
+class TDataSkinObject;
+
+class TSkinTrackBar : public TSkinControl {
+    VENEER_CLASS(TSkinTrackBar, TSkinControl)
+public:
+    explicit TSkinTrackBar(TComponent* owner);
+
+protected:
+    bool BeforeDefault(TMessage& message) override;
+
+private:
+    // The answer to one custom-draw notification.
+    LRESULT CustomDraw(const NMCUSTOMDRAW& draw);
+    void DrawThumb(const NMCUSTOMDRAW& draw);
+    // The vertical strip for a vertical bar when the skin has it, else the horizontal one; nullptr when
+    // neither has a picture.
+    TDataSkinObject* ThumbElement() const;
+    RECT ThumbRect() const;
+    // Pressed follows the left button from a press on the thumb until its release or the capture's loss.
+    void ShowPressed(bool pressed);
+};
+
+} // namespace veneer

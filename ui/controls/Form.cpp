@@ -30,6 +30,7 @@ VENEER_PUBLISH(TCustomForm) {
     published.Property("PixelsPerInch", &TCustomForm::FPixelsPerInch);
     published.Property("TextHeight", &TCustomForm::FTextHeight);
     published.Property("Menu", &TCustomForm::MenuComponent, &TCustomForm::SetMenu);
+    published.Property("WindowMenu", &TCustomForm::MDIWindowMenu, &TCustomForm::SetMDIWindowMenu);
     published.Property("OnCreate", &TCustomForm::OnCreate);
     published.Property("OnDestroy", &TCustomForm::OnDestroy);
     published.Property("OnShow", &TCustomForm::OnShow);
@@ -166,7 +167,10 @@ void TCustomForm::ApplyPendingClientSize() {
 
 void TCustomForm::SetWindowMenu(HMENU menu) {
     FWindowMenu = menu;
-    if (FHandle && FFormStyle != fsMDIChild) ::SetMenu(FHandle, menu);
+    if (FClientHandle)
+        SetMDIFrameMenu();
+    else if (FHandle && FFormStyle != fsMDIChild)
+        ::SetMenu(FHandle, menu);
     Perform(CM_MENUCHANGED);
 }
 
@@ -194,6 +198,11 @@ void TCustomForm::Notification(TComponent* component, TOperation operation) {
         FMenu = nullptr;
         FMenuLink = nullptr;
         if (!ComponentState().Contains(csDestroying)) SetWindowMenu(nullptr);
+    }
+    if (operation == opRemove && component == FMDIWindowMenu) {
+        FMDIWindowMenu = nullptr;
+        FMDIWindowMenuLink = nullptr;
+        if (FClientHandle && !ComponentState().Contains(csDestroying)) SetMDIFrameMenu();
     }
 }
 
@@ -262,7 +271,7 @@ void TCustomForm::CreateWnd() {
     if (FIcon) Perform(CM_ICONCHANGED);
     if (FWindowMenu && FFormStyle != fsMDIChild) ::SetMenu(FHandle, FWindowMenu);
     if (FFormStyle == fsMDIForm) {
-        CLIENTCREATESTRUCT client{nullptr, 0xFF00};
+        CLIENTCREATESTRUCT client{MDIWindowMenuHandle(), 0xFF00};
         FClientHandle = CreateWindowExW(WS_EX_CLIENTEDGE, L"MDICLIENT", nullptr,
                                         WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS |
                                             WS_VSCROLL | WS_HSCROLL,
@@ -270,6 +279,7 @@ void TCustomForm::CreateWnd() {
         if (!FClientHandle) throw Exception("cannot create the MDI client window of " + Name());
         RECT client_rect = TWinControl::ClientRect();
         MoveWindow(FClientHandle, 0, 0, client_rect.right, client_rect.bottom, TRUE);
+        if (FWindowMenu) SetMDIFrameMenu();
     }
     ApplyPendingClientSize();
     UpdateBounds();
@@ -420,6 +430,7 @@ void TCustomForm::WndProc(TMessage& message) {
     case CM_DIALOGKEY: CMDialogKey(message); return;
     case CM_RELEASE: CMRelease(message); return;
     case CM_ICONCHANGED: CMIconChanged(message); return;
+    case WM_MDIACTIVATE: WMMDIActivate(message); return;
     case WM_COMMAND:
     case WM_MEASUREITEM:
     case WM_DRAWITEM:

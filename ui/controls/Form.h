@@ -63,6 +63,20 @@ public:
 
     // The MDI client window of an fsMDIForm, or nullptr.
     HWND ClientHandle() const { return FClientHandle; }
+    // MDI frame (fsMDIForm): its children, in the client's window order (the active one first); the
+    // arrangement commands go to the client; an index out of range raises EListError.
+    TCustomForm* ActiveMDIChild() const;
+    int MDIChildCount() const;
+    TCustomForm* MDIChildren(int index) const;
+    void Tile();
+    void Cascade();
+    void ArrangeIcons();
+    void Next();
+    void Previous();
+    // The menu item (a TMenuItem) whose drop-down lists the children; raises EInvalidOperation for a
+    // component that is not a menu item.
+    TComponent* MDIWindowMenu() const { return FMDIWindowMenu; }
+    void SetMDIWindowMenu(TComponent* item);
 
     TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* control);
@@ -119,8 +133,16 @@ protected:
     void CMDialogKey(TMessage& message);
     void CMRelease(TMessage& message);
     void CMIconChanged(TMessage& message);
+    void WMMDIActivate(TMessage& message);
 
 private:
+    void CreateWindowHandle(const TCreateParams& params) override;
+    void DestroyWindowHandle() override;
+    // The MDI frame this child lives in, or nullptr.
+    TCustomForm* MDIFrame() const;
+    // The frame's menu bar and window menu go to its client, which puts them on the frame.
+    void SetMDIFrameMenu();
+    HMENU MDIWindowMenuHandle() const;
     RECT FrameSize() const; // window size minus client size for the current styles
     void ApplyPendingClientSize();
     void PlaceOnFirstShow();
@@ -143,6 +165,8 @@ private:
     HMENU FWindowMenu = nullptr;
     ScopedIcon FIcon;
     HWND FClientHandle = nullptr;
+    TComponent* FMDIWindowMenu = nullptr;
+    TFormMenuItemLink* FMDIWindowMenuLink = nullptr; // the same object as FMDIWindowMenu
     TWinControl* FActiveControl = nullptr;
     bool FActive = false;
     std::unique_ptr<TCanvas> FCanvas;

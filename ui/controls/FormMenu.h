@@ -21,9 +21,21 @@ public:
     virtual bool FormMenuMessage(TMessage& message) = 0;
     // The form took the menu (form) or let it go (nullptr).
     virtual void FormChanged(TCustomForm* form) = 0;
+    // An MDI frame's menu shows the items of its active child's menu (nullptr: its own items alone).
+    virtual void MergeChildMenu(TFormMenuLink* child) = 0;
 
 protected:
     ~TFormMenuLink() = default;
+};
+
+// What an MDI frame asks of the menu item its client lists the children in.
+class TFormMenuItemLink {
+public:
+    // The item's drop-down.
+    virtual HMENU SubMenuHandle() = 0;
+
+protected:
+    ~TFormMenuItemLink() = default;
 };
 
 } // namespace veneer

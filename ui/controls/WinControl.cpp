@@ -204,8 +204,12 @@ void TWinControl::DestroyWnd() {
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
     text.resize(static_cast<size_t>(GetWindowTextW(FHandle, text.data(), length + 1)));
     FText = Narrow(text);
-    DestroyWindow(FHandle); // WM_NCDESTROY clears FHandle
+    DestroyWindowHandle(); // WM_NCDESTROY clears FHandle
     FHandle = nullptr;
+}
+
+void TWinControl::DestroyWindowHandle() {
+    DestroyWindow(FHandle);
 }
 
 void TWinControl::RecreateWnd() {

@@ -115,6 +115,8 @@ protected:
     // Registers the window class and creates the window (children follow in CreateHandle).
     virtual void CreateWnd();
     virtual void CreateWindowHandle(const TCreateParams& params);
+    // Destroys FHandle (an MDI child asks its client to).
+    virtual void DestroyWindowHandle();
     virtual void DestroyWnd();
     // A control whose window stands alone on the desktop (a form) may make it without a parent.
     virtual bool IsTopLevelWindow() const { return false; }

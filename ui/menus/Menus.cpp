@@ -26,6 +26,7 @@ VENEER_PUBLISH(TMenuItem) {
     published.Property("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked).Default(false);
     published.Property("Default", &TMenuItem::Default, &TMenuItem::SetDefault).Default(false);
     published.Property("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled).Default(true);
+    published.Property("GroupIndex", &TMenuItem::GroupIndex, &TMenuItem::SetGroupIndex).Default(0);
     published.Property("Hint", &TMenuItem::Hint, &TMenuItem::SetHint);
     published.Property("ImageIndex", &TMenuItem::ImageIndex, &TMenuItem::SetImageIndex).Default(-1);
     published.Property("RadioItem", &TMenuItem::RadioItem, &TMenuItem::SetRadioItem).Default(false);
@@ -241,6 +242,11 @@ void TMenuItem::SetImageIndex(int value) {
     FImageIndex = value;
     MenuChanged();
 }
+void TMenuItem::SetGroupIndex(int value) {
+    FGroupIndex = value;
+    MenuChanged();
+}
+
 void TMenuItem::SetShortCut(TShortCut value) {
     FShortCut = value;
     MenuChanged();
@@ -352,7 +358,7 @@ void TMenuItem::RebuildHandle() {
     while (GetMenuItemCount(FHandle) > 0)
         RemoveMenu(FHandle, 0, MF_BYPOSITION);
     UINT position = 0;
-    for (const TMenuItem* item : FItems) {
+    for (const TMenuItem* item : FMenu ? FMenu->RootItems() : FItems) {
         if (!item->FVisible) continue;
         MENUITEMINFOW info{};
         std::wstring text;
@@ -482,6 +488,10 @@ HMENU TMenu::MakeHandle() const {
     return CreatePopupMenu();
 }
 
+std::vector<TMenuItem*> TMenu::RootItems() const {
+    return FItems->FItems;
+}
+
 TMenuItem* TMenu::FindItem(UINT value, TFindItemKind kind) const {
     std::function<TMenuItem*(TMenuItem*)> search = [&](TMenuItem* item) -> TMenuItem* {
         for (TMenuItem* child : item->FItems) {
@@ -518,6 +528,36 @@ HMENU TMainMenu::MakeHandle() const {
     return CreateMenu();
 }
 
+std::vector<TMenuItem*> TMainMenu::RootItems() const {
+    std::vector<TMenuItem*> items = TMenu::RootItems();
+    if (!FMerged) return items;
+    const std::vector<TMenuItem*> merged = FMerged->TMenu::RootItems();
+    std::erase_if(items, [&](const TMenuItem* own) {
+        return std::any_of(merged.begin(), merged.end(),
+                           [&](const TMenuItem* child) { return child->GroupIndex() == own->GroupIndex(); });
+    });
+    // Each child item goes after every item of its group or a lower one.
+    for (TMenuItem* child : merged) {
+        const auto after = std::find_if(items.begin(), items.end(), [&](const TMenuItem* item) {
+            return item->GroupIndex() > child->GroupIndex();
+        });
+        items.insert(after, child);
+    }
+    return items;
+}
+
+void TMainMenu::MergeChildMenu(TFormMenuLink* child) {
+    TMainMenu* menu = child ? child->MainMenu() : nullptr;
+    if (menu == this) menu = nullptr;
+    if (menu == FMerged) return;
+    if (FMerged) RemoveFreeNotification(FMerged);
+    FMerged = menu;
+    if (FMerged) FreeNotification(FMerged);
+    RebuildRootHandle();
+    // The frame puts its bar up again (an MDI frame through its client) and its users are told.
+    if (FForm && !ComponentState().Contains(csDestroying)) FForm->SetWindowMenu(MenuHandle());
+}
+
 void TMainMenu::Changed() {
     if (!FForm || ComponentState().Contains(csDestroying)) return;
     if (FForm->HandleAllocated()) DrawMenuBar(FForm->Handle());
@@ -532,14 +572,17 @@ bool TMainMenu::FormMenuMessage(TMessage& message) {
     switch (message.Msg) {
     case WM_COMMAND:
         // A menu command names no window and no accelerator; a control's notification does.
-        if (message.LParam != 0 || HIWORD(message.WParam) != 0 || !DispatchCommand(LOWORD(message.WParam)))
+        if (message.LParam != 0 || HIWORD(message.WParam) != 0) return false;
+        if (!DispatchCommand(LOWORD(message.WParam)) &&
+            !(FMerged && FMerged->DispatchCommand(LOWORD(message.WParam))))
             return false;
         message.Result = 0;
         return true;
     case WM_MEASUREITEM:
     case WM_DRAWITEM: return DispatchOwnerDraw(message);
     case WM_INITMENUPOPUP:
-        if (!DispatchInitPopup(this, message)) return false;
+        if (!DispatchInitPopup(this, message) && !(FMerged && DispatchInitPopup(FMerged, message)))
+            return false;
         message.Result = 0;
         return true;
     default: return false;
@@ -554,6 +597,10 @@ void TMainMenu::FormChanged(TCustomForm* form) {
 void TMainMenu::Notification(TComponent* component, TOperation operation) {
     TMenu::Notification(component, operation);
     if (operation == opRemove && component == FForm) FForm = nullptr;
+    if (operation == opRemove && component == FMerged) {
+        FMerged = nullptr;
+        if (!ComponentState().Contains(csDestroying)) RebuildRootHandle();
+    }
 }
 
 // --- TPopupMenu

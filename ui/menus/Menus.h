@@ -43,7 +43,7 @@ public:
 using TMenuDrawItemEvent = TEvent<void(TObject* sender, TCanvas* canvas, const RECT& rect, bool selected)>;
 using TMenuMeasureItemEvent = TEvent<void(TObject* sender, TCanvas* canvas, int& width, int& height)>;
 
-class TMenuItem : public TComponent {
+class TMenuItem : public TComponent, public TFormMenuItemLink {
     VENEER_CLASS(TMenuItem, TComponent)
 public:
     explicit TMenuItem(TComponent* owner);
@@ -75,6 +75,10 @@ public:
     void SetHint(const String& value) { FHint = value; }
     TBasicAction* Action() const { return FAction; }
     void SetAction(TBasicAction* value);
+    // Merging an MDI child's menu into its frame's: the child's items replace the frame's items of the
+    // same group, and groups run in ascending order.
+    int GroupIndex() const { return FGroupIndex; }
+    void SetGroupIndex(int value);
 
     // Sub-items.
     int Count() const { return static_cast<int>(FItems.size()); }
@@ -93,6 +97,8 @@ public:
 
     // The HMENU that lists the sub-items, made (and filled) on first use.
     HMENU Handle();
+    // The drop-down of an item with sub-items, else nullptr.
+    HMENU SubMenuHandle() override { return FItems.empty() ? nullptr : Handle(); }
     bool HandleAllocated() const { return FHandle != nullptr; }
     // The command id WM_COMMAND and WM_MENUSELECT name this item by; unique in the process.
     UINT Command() const { return FCommand; }
@@ -141,6 +147,7 @@ private:
     bool FAutoCheck = false;
     int FImageIndex = -1;
     TShortCut FShortCut = 0;
+    int FGroupIndex = 0;
     String FHint;
     TBasicAction* FAction = nullptr;
     std::vector<TMenuItem*> FItems;
@@ -183,6 +190,10 @@ protected:
     virtual HMENU MakeHandle() const;
     // An item changed: the menu's users are told.
     virtual void Changed() {}
+    // The items the menu's own HMENU lists, hidden ones included.
+    virtual std::vector<TMenuItem*> RootItems() const;
+    // Fills the menu's own HMENU again (when it has one).
+    void RebuildRootHandle() { FItems->RebuildHandle(); }
 
 private:
     TMenuItem* FItems;
@@ -205,15 +216,20 @@ public:
     HMENU MenuHandle() override;
     bool FormMenuMessage(TMessage& message) override;
     void FormChanged(TCustomForm* form) override;
+    void MergeChildMenu(TFormMenuLink* child) override;
+    // The menu whose items this one shows merged with its own, or nullptr.
+    TMainMenu* MergedMenu() const { return FMerged; }
 
 protected:
     HMENU MakeHandle() const override;
+    std::vector<TMenuItem*> RootItems() const override;
     // Redraws the form's menu bar and sends it CM_MENUCHANGED.
     void Changed() override;
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
     TCustomForm* FForm = nullptr;
+    TMainMenu* FMerged = nullptr;
 };
 
 VENEER_ENUM(TPopupAlignment, paLeft, paRight, paCenter)

@@ -86,7 +86,7 @@ for row in "${refusals[@]}"; do
 done
 
 # Nothing of ours is left running.
-if pgrep -f 'veneer_(gallery|demo)\.exe' >/dev/null; then fail "a program is still running"; fi
+if pgrep -f "$BUILD/bin/veneer_(gallery|demo)\\.exe" >/dev/null; then fail "a program is still running"; fi
 
 [ "$failures" = 0 ] && echo "skinshot: all cases passed"
 exit $((failures > 0))

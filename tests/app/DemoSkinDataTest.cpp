@@ -181,13 +181,13 @@ TEST_F(DemoSkinData, StartOptions) {
 TEST_F(DemoSkinData, TheSkinOptionLoadsTheFileAndRefusesMissingOnes) {
     form = CreateForm<TForm1>(FApp.get());
     data = form->SkinData1;
-    EXPECT_THROW(ApplyStartOptions({"Z:/nowhere/missing.skn"}, *form), std::runtime_error);
+    EXPECT_THROW(ApplyStartOptions({"Z:/nowhere/missing.skn"}, *form->SkinData1), std::runtime_error);
     EXPECT_FALSE(data->SkinEmpty()); // the stored skin is still there
     EXPECT_EQ(data->SkinName, "Daylight");
 
     String graphite = VENEER_DEMO_SKIN_PACKAGE;
     graphite.replace(graphite.rfind("daylight"), 8, "graphite");
-    ApplyStartOptions({graphite}, *form);
+    ApplyStartOptions({graphite}, *form->SkinData1);
     EXPECT_FALSE(data->SkinEmpty());
     EXPECT_EQ(data->SkinName, "Graphite");
     EXPECT_EQ(data->SkinFile(), graphite);

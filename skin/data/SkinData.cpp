@@ -2,8 +2,6 @@
 
 #include "skin/data/SkinManagerLink.h"
 #include "skin/data/SkinParser.h"
-#include "skin/package/SkinArchive.h"
-#include "skin/package/SkinIni.h"
 #include "skin/package/SkinNotice.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/core/Filer.h"
@@ -201,17 +199,11 @@ void TSkinData::WriteSkinStream(TStream& stream) {
 
 bool TSkinData::LoadSkin() {
     FSkinEmpty = true;
+    FRefusalReason.clear();
     if (ComponentState().Contains(csDesigning)) return false;
-    TSkinReader archive;
-    if (!archive.Open(FSkinStream.Bytes())) return false;
-    std::vector<std::uint8_t> iniBytes;
-    String iniName;
-    archive.FindEntryContaining(".ini", iniBytes, iniName);
-    TQuickIni ini;
-    ini.LoadFromStream(iniBytes);
     // Built aside and taken over whole, so a bitmap that does not decode leaves the previous model.
     TSkinModel model;
-    ParseSkin(ini, archive, model);
+    if (!ParseSkinPackage(FSkinStream.Bytes(), model, FRefusalReason)) return false;
     static_cast<TSkinModel&>(*this) = std::move(model);
     FSkinEmpty = false;
     TellSkinManager(*this, TSkinDataEvent::ModelChanged);

@@ -68,6 +68,8 @@ public:
     // design mode; FSkinEmpty is then true and the previous model stays. Decoding errors and bitmaps
     // that do not decode raise, and the previous model stays as well.
     bool LoadSkin();
+    // Why the last LoadSkin refused the stored package; empty after one that loaded.
+    const String& RefusalReason() const { return FRefusalReason; }
     // After a new skin was loaded at run time: the manager re-skins the forms 250 ms later.
     void ApplySkinChange();
     // Fires OnSkinChanged; the skin manager calls it after carrying out a request.
@@ -109,6 +111,7 @@ private:
 
     TMemoryStream FSkinStream;
     bool FSkinEmpty = true;
+    String FRefusalReason;
     std::unique_ptr<TImageList> FMenuGlyphs;
 };
 

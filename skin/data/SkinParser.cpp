@@ -314,4 +314,19 @@ void ParseSkin(const TQuickIni& ini, const TSkinReader& archive, TSkinModel& mod
     TSkinParser(ini, archive, model).Parse();
 }
 
+bool ParseSkinPackage(std::span<const std::uint8_t> package, TSkinModel& model, String& refusal) {
+    TSkinReader archive;
+    if (!archive.Open(package)) {
+        refusal = archive.RefusalReason();
+        return false;
+    }
+    std::vector<std::uint8_t> iniBytes;
+    String iniName;
+    archive.FindEntryContaining(".ini", iniBytes, iniName);
+    TQuickIni ini;
+    ini.LoadFromStream(iniBytes);
+    ParseSkin(ini, archive, model);
+    return true;
+}
+
 } // namespace veneer

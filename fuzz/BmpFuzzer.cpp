@@ -1,5 +1,6 @@
 // Any bytes as a BMP file and as a packed DIB: either a clear EInvalidGraphic, or a picture that is
 // consistent with its depth and survives writing and reading back unchanged.
+#include "fuzz/FuzzBounds.h"
 #include "ui/graphics/BmpCodec.h"
 #include "ui/graphics/GraphicErrors.h"
 
@@ -24,6 +25,7 @@ void Check(const veneer::BmpImage& image) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > veneer::fuzz::kMaxInput) return 0;
     const std::span<const std::uint8_t> bytes(data, size);
     try {
         std::size_t used = 0;

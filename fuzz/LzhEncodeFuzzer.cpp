@@ -2,11 +2,13 @@
 // stream (the reference model) whenever that one's 16-bit code buffer suffices.
 #include "skin/package/Lzh.h"
 #include "skin/package/LzhEncoder.h"
+#include "fuzz/FuzzBounds.h"
 #include "tests/skin/data/ClassicLzhuf.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > veneer::fuzz::kMaxInput) return 0;
     const std::span<const std::uint8_t> input(data, size);
     const std::vector<std::uint8_t> package = veneer::TLzhEncoder().Encode(input);
     std::vector<std::uint8_t> decoded;

@@ -1,6 +1,7 @@
 // Any bytes as a skin package (first byte 0) or as the archive inside one (first byte 1, packed
 // here so that the fuzzer reaches the archive checks): an accepted archive serves every entry
 // from inside its data, and a lookup by name finds the first entry of that name.
+#include "fuzz/FuzzBounds.h"
 #include "skin/package/Lzh.h"
 #include "skin/package/LzhEncoder.h"
 #include "skin/package/SkinArchive.h"
@@ -9,11 +10,12 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
+    if (size == 0 || size > veneer::fuzz::kMaxInput) return 0;
     const std::span<const std::uint8_t> rest(data + 1, size - 1);
     const std::vector<std::uint8_t> package = data[0] & 1
                                                   ? veneer::TLzhEncoder().Encode(rest)
                                                   : std::vector<std::uint8_t>(rest.begin(), rest.end());
+    if (!veneer::fuzz::WithinBounds(package)) return 0;
 
     veneer::TSkinNoticeCapture notices;
     veneer::TSkinReader reader;

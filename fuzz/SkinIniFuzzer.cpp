@@ -1,10 +1,12 @@
 // Any bytes as a skin's INI text: every lookup answers, and a value read is never empty (an empty
 // or missing value gives the default).
+#include "fuzz/FuzzBounds.h"
 #include "skin/package/SkinIni.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > veneer::fuzz::kMaxInput) return 0;
     veneer::TQuickIni ini;
     ini.LoadFromStream(std::span<const std::uint8_t>(data, size));
     std::vector<veneer::String> sections;

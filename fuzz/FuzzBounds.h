@@ -1,0 +1,27 @@
+// What one fuzz input may ask for. Inputs beyond these bounds are skipped, not failed: the bounds of
+// the code itself are checked by the unit tests, and an input that makes the decoder produce its
+// largest allowed output costs a thousand small ones.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace veneer::fuzz {
+
+inline constexpr std::size_t kMaxInput = 64 * 1024;      // bytes read from one input
+inline constexpr std::int64_t kMaxUnpacked = 256 * 1024; // bytes a package may declare it unpacks to
+
+// The unpacked length a package declares (its first four bytes, little-endian, signed).
+inline std::int64_t DeclaredLength(std::span<const std::uint8_t> package) {
+    if (package.size() < 4) return 0;
+    return static_cast<std::int32_t>(package[0] | package[1] << 8 | package[2] << 16 |
+                                     static_cast<std::uint32_t>(package[3]) << 24);
+}
+
+// Whether a package input stays inside what one run may ask for.
+inline bool WithinBounds(std::span<const std::uint8_t> package) {
+    return package.size() <= kMaxInput && DeclaredLength(package) <= kMaxUnpacked;
+}
+
+} // namespace veneer::fuzz

@@ -204,6 +204,7 @@ void TWinControl::DestroyWnd() {
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
     text.resize(static_cast<size_t>(GetWindowTextW(FHandle, text.data(), length + 1)));
     FText = Narrow(text);
+    AutoReset destroying(FDestroyingWnd, true);
     DestroyWindowHandle(); // WM_NCDESTROY clears FHandle
     FHandle = nullptr;
 }
@@ -720,7 +721,7 @@ void TWinControl::WMWindowPosChanged(TMessage& message) {
     UpdateBounds();
     DefaultHandler(message);
     // The window was shown or hidden from outside (ShowWindow): the control follows quietly.
-    if (FHandle && (shown || hidden)) StoreVisible(IsWindowVisible(FHandle) != FALSE);
+    if (FHandle && (shown || hidden) && !FDestroyingWnd) StoreVisible(IsWindowVisible(FHandle) != FALSE);
 }
 
 void TWinControl::WMSetFocus(TMessage& message) {

@@ -185,6 +185,7 @@ private:
     bool FTabStop = false;
     int FAlignLevel = 0;
     bool FAligning = false;
+    bool FDestroyingWnd = false;       // the hide that DestroyWindow sends is not the program's own
     bool FMouseInside = false;         // TrackMouseEvent is waiting to report the leave
     TControl* FHoverControl = nullptr; // the child without a window under the mouse
 };

@@ -116,10 +116,12 @@ TEST_F(ControlTest, SystemClassWrapperGetsItsNameTextAndReflectedClicks) {
     SendMessageW(window, BM_CLICK, 0, 0); // BN_CLICKED goes to the form, which reflects it
     EXPECT_EQ(clicks, 1);
 
-    // Text survives the window being made again.
+    // Text and visibility survive the window being made again (DestroyWindow hides the old one first).
     button->RecreateWnd();
     EXPECT_NE(button->Handle(), nullptr);
     EXPECT_EQ(WindowText(button->Handle()), L"Press");
+    EXPECT_TRUE(button->Visible());
+    EXPECT_TRUE(IsWindowVisible(button->Handle()));
 }
 
 TEST_F(ControlTest, ExceptionInAHandlerReachesTheApplicationNotTheSystem) {

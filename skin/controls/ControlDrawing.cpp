@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 namespace veneer {
@@ -41,6 +42,37 @@ void ReplaceKeyColour(const ScratchPicture& picture, const RECT& area, COLORREF 
         for (int x = left; x < right; ++x)
             if ((row[x] & 0xFFFFFF) == key) row[x] = face;
     }
+}
+
+// A glyph drawn at its own size from a strip of 24 or 32-bit pixels: its pixels other than the key colour
+// are copied straight from the strip's rows into the picture. Arrows and grips are drawn this way on every
+// paint, and a scratch picture to stretch them into costs more than the whole combo box's own paint. False
+// when the frame must be stretched, lies partly outside the strip, or the strip has a palette.
+bool CopyGlyphPixels(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
+                     int frameCount) {
+    const TPixelFormat format = strip.PixelFormat();
+    if (format != pf24bit && format != pf32bit && format != pfDevice) return false;
+    const FrameCell frame = LocateFrame(strip.Width(), strip.Height(), frameIndex, frameCount, false);
+    const PixelRect cell{frame.X, frame.Y, frame.X + frame.Width, frame.Y + frame.Height};
+    if (!cell.HasArea() || ClipToStrip(cell, strip.Width(), strip.Height()) != cell) return false;
+    if (frame.Width != rect.right - rect.left || frame.Height != rect.bottom - rect.top) return false;
+    DWORD* to = picture.Surface().Pixels();
+    if (!to) return false;
+    const int bytesPerPixel = format == pf24bit ? 3 : 4;
+    const int left = std::max<int>(rect.left, 0), right = std::min<int>(rect.right, picture.Width());
+    const int top = std::max<int>(rect.top, 0), bottom = std::min<int>(rect.bottom, picture.Height());
+    GdiFlush(); // the picture's bits are written behind GDI's back
+    for (int y = top; y < bottom; ++y) {
+        const std::uint8_t* source = strip.ScanLine(frame.Y + y - rect.top) +
+                                     static_cast<std::ptrdiff_t>(frame.X + left - rect.left) * bytesPerPixel;
+        DWORD* row = to + static_cast<std::ptrdiff_t>(y) * picture.Surface().Width();
+        for (int x = left; x < right; ++x, source += bytesPerPixel) {
+            const COLORREF colour = RGB(source[2], source[1], source[0]);
+            if (colour != SkinKeyColor)
+                row[x] = static_cast<DWORD>(source[2] << 16 | source[1] << 8 | source[0]);
+        }
+    }
+    return true;
 }
 
 // `font` as it is, or a copy without styles when it has any; the copy lives in `holder`.
@@ -123,6 +155,7 @@ void DrawGlyphFrameOver(const ScratchPicture& picture, const RECT& rect, TBitmap
     if (Inverted(rect) || strip.Empty()) return;
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
     if (width <= 0 || height <= 0) return;
+    if (CopyGlyphPixels(picture, rect, strip, frameIndex, frameCount)) return;
     const ScratchPicture glyph(width, height);
     const RECT local{0, 0, width, height};
     // Drawn on the key colour, so whatever the frame leaves out stays see-through.

@@ -2,6 +2,7 @@
 
 #include "skin/data/DrawTextWide.h"
 #include "skin/data/SkinElements.h"
+#include "skin/imaging/FrameGeometry.h"
 #include "skin/imaging/NineSlice.h"
 #include "skin/imaging/ScratchPicture.h"
 #include "skin/imaging/SkinKeyColor.h"
@@ -175,6 +176,60 @@ void DrawGlyphFrameOver(const ScratchPicture& picture, const RECT& rect, TBitmap
         for (int x = left; x < right; ++x)
             if ((source[x - rect.left] & 0xFFFFFF) != key) row[x] = source[x - rect.left];
     }
+}
+
+void DrawElementOver(HDC dc, const RECT& rect, TDataSkinObject& element, int frameIndex, int frameCount) {
+    if (Inverted(rect) || element.Image.Empty()) return;
+    TBitmap& strip = element.Image;
+    const TPixelFormat format = strip.PixelFormat();
+    const FrameCell frame = LocateFrame(strip.Width(), strip.Height(), frameIndex, frameCount, false);
+    const PixelRect cell{frame.X, frame.Y, frame.X + frame.Width, frame.Y + frame.Height};
+    const bool direct = element.Trans == 1 && (format == pf24bit || format == pf32bit || format == pfDevice);
+    if (!direct || !cell.HasArea() || ClipToStrip(cell, strip.Width(), strip.Height()) != cell) {
+        DrawElement(dc, rect, element, frameIndex, frameCount);
+        return;
+    }
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0) return;
+    const ScratchPicture picture(width, height);
+    BitBlt(picture.Dc(), 0, 0, width, height, dc, rect.left, rect.top, SRCCOPY);
+    DWORD* to = picture.Surface().Pixels();
+    if (!to) return;
+    GdiFlush(); // the picture's bits are written behind GDI's back
+    const int bytesPerPixel = format == pf24bit ? 3 : 4;
+    // Rows found once: ScanLine flushes GDI at every call.
+    const std::uint8_t* firstRow = strip.ScanLine(0);
+    const std::ptrdiff_t stride = strip.Height() > 1 ? strip.ScanLine(1) - firstRow : 0;
+    const auto pixelAt = [&](int x, int y) {
+        return firstRow + y * stride + static_cast<std::ptrdiff_t>(x) * bytesPerPixel;
+    };
+    const auto isKey = [](const std::uint8_t* p) { return RGB(p[2], p[1], p[0]) == SkinKeyColor; };
+    const bool tile = element.Tile == 1;
+    for (const SliceCopy& copy : PlanNineSlice(width, height, frame, element.Margins())) {
+        const PixelRect& d = copy.Destination;
+        const PixelRect& s = copy.Source;
+        // A piece that is all key colour (the hollow middle of an edge picture) changes nothing.
+        bool seeThrough = true;
+        for (int y = s.Top; y < s.Bottom && seeThrough; ++y)
+            for (int x = s.Left; x < s.Right && seeThrough; ++x)
+                seeThrough = isKey(pixelAt(x, y));
+        if (seeThrough) continue;
+        // Corners keep their size; the rest is tiled or stretched (nearest pixel).
+        const auto sourceOf = [&](int offset, int destinationLength, int sourceLength, int sourceStart) {
+            return sourceStart + (tile ? offset % sourceLength : offset * sourceLength / destinationLength);
+        };
+        for (int y = std::max(d.Top, 0); y < std::min(d.Bottom, height); ++y) {
+            const std::uint8_t* row = pixelAt(0, sourceOf(y - d.Top, d.Height(), s.Height(), s.Top));
+            DWORD* out = to + static_cast<std::ptrdiff_t>(y) * picture.Surface().Width();
+            for (int x = std::max(d.Left, 0); x < std::min(d.Right, width); ++x) {
+                const std::uint8_t* p =
+                    row + static_cast<std::ptrdiff_t>(sourceOf(x - d.Left, d.Width(), s.Width(), s.Left)) *
+                              bytesPerPixel;
+                if (!isKey(p)) out[x] = static_cast<DWORD>(p[2] << 16 | p[1] << 8 | p[0]);
+            }
+        }
+    }
+    BitBlt(dc, rect.left, rect.top, width, height, picture.Dc(), 0, 0, SRCCOPY);
 }
 
 void DrawCaption(HDC dc, const RECT& rect, UINT alignment, std::wstring_view text) {

@@ -7,6 +7,10 @@
 #include "skin/controls/SkinComboBox.h"
 #include "skin/controls/SkinEdit.h"
 #include "skin/controls/SkinGroupBox.h"
+#include "skin/controls/SkinHeader.h"
+#include "skin/controls/SkinSizer.h"
+#include "skin/controls/SkinStatusBar.h"
+#include "skin/controls/SkinUpDown.h"
 #include "skin/data/SkinData.h"
 #include "ui/controls/Application.h"
 #include "ui/controls/BitBtn.h"
@@ -15,11 +19,14 @@
 #include "ui/controls/Form.h"
 #include "ui/controls/GroupBoxes.h"
 #include "ui/controls/SpeedButton.h"
+#include "ui/controls/StatusBars.h"
 #include "ui/graphics/Bitmap.h"
 #include "ui/graphics/Canvas.h"
 #include "ui/graphics/GdiHandles.h"
 
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -124,6 +131,28 @@ int Run() {
                                  100, form.Handle(), nullptr, nullptr, nullptr);
     SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Combo box"));
     SendMessageW(combo, CB_SETCURSEL, 0, 0);
+    HWND upDown = CreateWindowExW(0, UPDOWN_CLASSW, nullptr, WS_CHILD | WS_VISIBLE, 320, 10, 16, 30,
+                                  form.Handle(), nullptr, nullptr, nullptr);
+    HWND header = CreateWindowExW(0, WC_HEADERW, nullptr, WS_CHILD | WS_VISIBLE | HDS_BUTTONS | HDS_HORZ, 140,
+                                  100, 200, 20, form.Handle(), nullptr, nullptr, nullptr);
+    for (const wchar_t* text : {L"Name", L"Size"}) {
+        HDITEMW item{};
+        item.mask = HDI_TEXT | HDI_WIDTH | HDI_FORMAT;
+        item.cxy = 70;
+        item.fmt = HDF_LEFT | HDF_STRING;
+        item.pszText = const_cast<wchar_t*>(text);
+        SendMessageW(header, HDM_INSERTITEMW, 99, reinterpret_cast<LPARAM>(&item));
+    }
+    auto* statusBar = new TStatusBar(&form);
+    statusBar->SetParent(&form);
+    for (const char* text : {"Ready", "Line 1", "Insert"}) {
+        TStatusPanel* panel = statusBar->Panels()->Add();
+        panel->SetWidth(80);
+        panel->SetText(text);
+    }
+    statusBar->UpdatePanels();
+    HWND sizeGrip = CreateWindowExW(0, L"SCROLLBAR", nullptr, WS_CHILD | WS_VISIBLE | SBS_SIZEGRIP, 340, 10,
+                                    16, 16, form.Handle(), nullptr, nullptr, nullptr);
     Pump();
 
     const auto windowPaint = [](TWinControl* control) {
@@ -173,13 +202,36 @@ int Run() {
          }},
         {"group box 160 x 80", groupBox, windowPaint(groupBox),
          attached(static_cast<TSkinGroupBox*>(nullptr), groupBox)},
+        {"up-down 16 x 30", nullptr,
+         [upDown](HDC dc) { SendMessageW(upDown, WM_PAINT, reinterpret_cast<WPARAM>(dc), 0); },
+         [&]() -> TSkinControl* {
+             auto* s = new TSkinUpDown(nullptr);
+             s->AttachHandle(upDown, &skin, &host, nullptr);
+             return s;
+         }},
+        {"header 200 x 20", nullptr,
+         [header](HDC dc) { SendMessageW(header, WM_PAINT, reinterpret_cast<WPARAM>(dc), 0); },
+         [&]() -> TSkinControl* {
+             auto* s = new TSkinHeader(nullptr);
+             s->AttachHandle(header, &skin, &host, nullptr);
+             return s;
+         }},
+        {"status bar, 3 panels", statusBar, windowPaint(statusBar),
+         attached(static_cast<TSkinStatusBar*>(nullptr), statusBar)},
+        {"size grip 16 x 16", nullptr,
+         [sizeGrip](HDC dc) { SendMessageW(sizeGrip, WM_PAINT, reinterpret_cast<WPARAM>(dc), 0); },
+         [&]() -> TSkinControl* {
+             auto* s = new TSkinSizer(nullptr);
+             s->AttachHandle(sizeGrip, &skin, &host, nullptr);
+             return s;
+         }},
     };
 
     std::printf("controls_bench (%d-bit): fastest of %d batches of %d paints, skin %s\n",
                 static_cast<int>(sizeof(void*) * 8), kRounds, kBatch, VENEER_BENCH_SKIN);
     const MemoryDC memory = CreateMemoryDC();
     const ClientDC screen(nullptr);
-    const ScopedBitmap picture(CreateCompatibleBitmap(screen.get(), 160, 80));
+    const ScopedBitmap picture(CreateCompatibleBitmap(screen.get(), 400, 80));
     const ScopedSelectObject selected(memory.get(), picture.get());
     std::vector<double> ratios;
     for (const Kind& kind : kinds) {

@@ -2,6 +2,7 @@
 
 #include "skin/data/DrawTextWide.h"
 #include "skin/data/SkinElements.h"
+#include "skin/imaging/FrameGeometry.h"
 #include "skin/imaging/NineSlice.h"
 #include "skin/imaging/ScratchPicture.h"
 #include "skin/imaging/SkinKeyColor.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 namespace veneer {
@@ -41,6 +43,37 @@ void ReplaceKeyColour(const ScratchPicture& picture, const RECT& area, COLORREF 
         for (int x = left; x < right; ++x)
             if ((row[x] & 0xFFFFFF) == key) row[x] = face;
     }
+}
+
+// A glyph drawn at its own size from a strip of 24 or 32-bit pixels: its pixels other than the key colour
+// are copied straight from the strip's rows into the picture. Arrows and grips are drawn this way on every
+// paint, and a scratch picture to stretch them into costs more than the whole combo box's own paint. False
+// when the frame must be stretched, lies partly outside the strip, or the strip has a palette.
+bool CopyGlyphPixels(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
+                     int frameCount) {
+    const TPixelFormat format = strip.PixelFormat();
+    if (format != pf24bit && format != pf32bit && format != pfDevice) return false;
+    const FrameCell frame = LocateFrame(strip.Width(), strip.Height(), frameIndex, frameCount, false);
+    const PixelRect cell{frame.X, frame.Y, frame.X + frame.Width, frame.Y + frame.Height};
+    if (!cell.HasArea() || ClipToStrip(cell, strip.Width(), strip.Height()) != cell) return false;
+    if (frame.Width != rect.right - rect.left || frame.Height != rect.bottom - rect.top) return false;
+    DWORD* to = picture.Surface().Pixels();
+    if (!to) return false;
+    const int bytesPerPixel = format == pf24bit ? 3 : 4;
+    const int left = std::max<int>(rect.left, 0), right = std::min<int>(rect.right, picture.Width());
+    const int top = std::max<int>(rect.top, 0), bottom = std::min<int>(rect.bottom, picture.Height());
+    GdiFlush(); // the picture's bits are written behind GDI's back
+    for (int y = top; y < bottom; ++y) {
+        const std::uint8_t* source = strip.ScanLine(frame.Y + y - rect.top) +
+                                     static_cast<std::ptrdiff_t>(frame.X + left - rect.left) * bytesPerPixel;
+        DWORD* row = to + static_cast<std::ptrdiff_t>(y) * picture.Surface().Width();
+        for (int x = left; x < right; ++x, source += bytesPerPixel) {
+            const COLORREF colour = RGB(source[2], source[1], source[0]);
+            if (colour != SkinKeyColor)
+                row[x] = static_cast<DWORD>(source[2] << 16 | source[1] << 8 | source[0]);
+        }
+    }
+    return true;
 }
 
 // `font` as it is, or a copy without styles when it has any; the copy lives in `holder`.
@@ -123,6 +156,7 @@ void DrawGlyphFrameOver(const ScratchPicture& picture, const RECT& rect, TBitmap
     if (Inverted(rect) || strip.Empty()) return;
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
     if (width <= 0 || height <= 0) return;
+    if (CopyGlyphPixels(picture, rect, strip, frameIndex, frameCount)) return;
     const ScratchPicture glyph(width, height);
     const RECT local{0, 0, width, height};
     // Drawn on the key colour, so whatever the frame leaves out stays see-through.
@@ -176,6 +210,60 @@ void CopyUnkeyedPixels(const ScratchSurface& from, const RECT& source, const Scr
         for (int x = left; x < right; ++x)
             if ((in[x] & 0xFFFFFF) != key) out[x + dx] = in[x];
     }
+}
+
+void DrawElementOver(HDC dc, const RECT& rect, TDataSkinObject& element, int frameIndex, int frameCount) {
+    if (Inverted(rect) || element.Image.Empty()) return;
+    TBitmap& strip = element.Image;
+    const TPixelFormat format = strip.PixelFormat();
+    const FrameCell frame = LocateFrame(strip.Width(), strip.Height(), frameIndex, frameCount, false);
+    const PixelRect cell{frame.X, frame.Y, frame.X + frame.Width, frame.Y + frame.Height};
+    const bool direct = element.Trans == 1 && (format == pf24bit || format == pf32bit || format == pfDevice);
+    if (!direct || !cell.HasArea() || ClipToStrip(cell, strip.Width(), strip.Height()) != cell) {
+        DrawElement(dc, rect, element, frameIndex, frameCount);
+        return;
+    }
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0) return;
+    const ScratchPicture picture(width, height);
+    BitBlt(picture.Dc(), 0, 0, width, height, dc, rect.left, rect.top, SRCCOPY);
+    DWORD* to = picture.Surface().Pixels();
+    if (!to) return;
+    GdiFlush(); // the picture's bits are written behind GDI's back
+    const int bytesPerPixel = format == pf24bit ? 3 : 4;
+    // Rows found once: ScanLine flushes GDI at every call.
+    const std::uint8_t* firstRow = strip.ScanLine(0);
+    const std::ptrdiff_t stride = strip.Height() > 1 ? strip.ScanLine(1) - firstRow : 0;
+    const auto pixelAt = [&](int x, int y) {
+        return firstRow + y * stride + static_cast<std::ptrdiff_t>(x) * bytesPerPixel;
+    };
+    const auto isKey = [](const std::uint8_t* p) { return RGB(p[2], p[1], p[0]) == SkinKeyColor; };
+    const bool tile = element.Tile == 1;
+    for (const SliceCopy& copy : PlanNineSlice(width, height, frame, element.Margins())) {
+        const PixelRect& d = copy.Destination;
+        const PixelRect& s = copy.Source;
+        // A piece that is all key colour (the hollow middle of an edge picture) changes nothing.
+        bool seeThrough = true;
+        for (int y = s.Top; y < s.Bottom && seeThrough; ++y)
+            for (int x = s.Left; x < s.Right && seeThrough; ++x)
+                seeThrough = isKey(pixelAt(x, y));
+        if (seeThrough) continue;
+        // Corners keep their size; the rest is tiled or stretched (nearest pixel).
+        const auto sourceOf = [&](int offset, int destinationLength, int sourceLength, int sourceStart) {
+            return sourceStart + (tile ? offset % sourceLength : offset * sourceLength / destinationLength);
+        };
+        for (int y = std::max(d.Top, 0); y < std::min(d.Bottom, height); ++y) {
+            const std::uint8_t* row = pixelAt(0, sourceOf(y - d.Top, d.Height(), s.Height(), s.Top));
+            DWORD* out = to + static_cast<std::ptrdiff_t>(y) * picture.Surface().Width();
+            for (int x = std::max(d.Left, 0); x < std::min(d.Right, width); ++x) {
+                const std::uint8_t* p =
+                    row + static_cast<std::ptrdiff_t>(sourceOf(x - d.Left, d.Width(), s.Width(), s.Left)) *
+                              bytesPerPixel;
+                if (!isKey(p)) out[x] = static_cast<DWORD>(p[2] << 16 | p[1] << 8 | p[0]);
+            }
+        }
+    }
+    BitBlt(dc, rect.left, rect.top, width, height, picture.Dc(), 0, 0, SRCCOPY);
 }
 
 void DrawCaption(HDC dc, const RECT& rect, UINT alignment, std::wstring_view text) {

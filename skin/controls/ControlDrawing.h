@@ -67,6 +67,12 @@ void DrawElementOver(const ScratchPicture& picture, const RECT& rect, TDataSkinO
 // not overlap.
 void CopyUnkeyedPixels(const ScratchSurface& from, const RECT& source, const ScratchSurface& to,
                        POINT target);
+// DrawElement over what `dc` already holds, for pictures laid over a control's own paint: the area is read
+// back into a scratch picture, the frame's pixels other than the key colour are written into it straight
+// from the strip's rows (nine-sliced, nearest pixel), and it goes back in one copy. A masked copy costs
+// twenty times the group box's own paint under Wine. Opaque elements and strips with a palette take
+// DrawElement's way.
+void DrawElementOver(HDC dc, const RECT& rect, TDataSkinObject& element, int frameIndex, int frameCount);
 
 // `text` in the DC's font and text colour, transparent background, measured over several lines; centred
 // with DT_CENTER (otherwise aligned by `alignment` across the full width), and one pixel above the

@@ -13,11 +13,17 @@ class TSkinComBox : public TSkinControl {
 public:
     explicit TSkinComBox(TComponent* owner);
 
+    void AttachControl(TControlSkinHost* form, TSkinData* skinData, bool replaceColor,
+                       TCanvas* canvas) override;
+    void AttachHandle(HWND handle, TSkinData* skinData, TControlSkinHost* form, TCanvas* canvas) override;
+
 protected:
     void AfterDefault(TMessage& message) override;
     void DrawSkin(HDC dc, const RECT& rect) override;
 
 private:
+    // Whether the box or its edit has the focus now (asked once, at attaching; messages follow it after).
+    bool HasFocus() const;
     // Sets or clears `bit` of the mouse state and shows the box at once.
     void ShowMouseBit(std::uint8_t bit, bool set);
 

@@ -16,6 +16,14 @@ namespace veneer {
 
 VENEER_PUBLISH(TSkinGroupBox) {}
 
+namespace {
+
+TDataSkinObject* WithPicture(TDataSkinObject* element) {
+    return element && !element->Image.Empty() && element->FrameCount > 0 ? element : nullptr;
+}
+
+} // namespace
+
 TSkinGroupBox::TSkinGroupBox(TComponent* owner) : TSkinControl(owner) {}
 
 std::wstring TSkinGroupBox::CaptionText() const {
@@ -56,17 +64,34 @@ void TSkinGroupBox::DrawSkin(HDC dc, const RECT& rect) {
         FrameRect(dc, &erase, face);
         InflateRect(&erase, -1, -1);
     }
-    {
+    TDataSkinObject* edge = WithPicture(FSkinData ? FSkinData->GroupBoxEdge() : nullptr);
+    if (edge) {
+        // The skin's edge picture in place of the line: frame 1 enabled, 2 disabled.
+        const bool enabled = (GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_DISABLED) == 0;
+        DrawElementOver(dc, ToRECT(place.Erase), *edge, enabled ? 1 : 2, edge->FrameCount);
+    } else {
         const ScopedPen pen(CreatePen(PS_SOLID, 1, SkinColorRef(shadow)));
         const ScopedSelectObject selectedPen(dc, pen.get());
         const ScopedSelectObject selectedBrush(dc, GetStockObject(NULL_BRUSH));
         RoundRect(dc, place.Line.Left, place.Line.Top, place.Line.Right, place.Line.Bottom,
                   GroupBoxCornerSize, GroupBoxCornerSize);
     }
+    const ScopedTextColor text(dc, textColour);
+    auto* label = static_cast<TDataSkinBoxLabel*>(WithPicture(FSkinData ? FSkinData->GroupBox() : nullptr));
+    if (label && !caption.empty()) {
+        // The skin's label picture behind the caption, wider by its shifts, instead of the face band.
+        RECT box = ToRECT(place.Caption);
+        DrawTextW(dc, caption.data(), static_cast<int>(caption.size()), &box, DT_EXPANDTABS | DT_CALCRECT);
+        const RECT plate{box.left - label->BackgroundLeftShift, box.top,
+                         box.right + label->BackgroundRightShift, box.bottom};
+        DrawElementOver(dc, plate, *label, 1, label->FrameCount);
+        const ScopedBkMode transparent(dc, TRANSPARENT);
+        DrawTextWide(dc, caption, ToRECT(place.Caption), DT_EXPANDTABS);
+        return;
+    }
     // Opaque on purpose: the face-coloured band behind the caption cuts the line.
     const ScopedBkMode opaque(dc, OPAQUE);
     const ScopedBkColor band(dc, SkinColorRef(FaceColor()));
-    const ScopedTextColor text(dc, textColour);
     DrawTextWide(dc, caption, ToRECT(place.Caption), DT_EXPANDTABS);
 }
 

@@ -130,6 +130,34 @@ TEST_F(ComboBoxSkinTest, ADropDownWithAnEditAndARightToLeftBoxAreSkinnedAroundTh
     }
 }
 
+// The skin follows the focus by messages, not by asking at each paint: the focus of a drop-down box is in
+// its edit, whose gain and loss the box hears as notifications.
+TEST_F(ComboBoxSkinTest, TheFocusInTheEditOfADropDownShowsTheHotFrame) {
+    HWND other = RawCombo(FForm->Handle(), CBS_DROPDOWNLIST);
+    SetWindowPos(other, nullptr, 10, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    HWND combo = RawCombo(FForm->Handle(), CBS_DROPDOWN);
+    SetFocus(combo);
+    ASSERT_TRUE(IsChild(combo, GetFocus())) << "the edit holds the focus";
+    Skin(combo); // attached while focused
+    RedrawWindow(combo, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
+    {
+        SCOPED_TRACE("focused before attaching");
+        ExpectFrame(SeeCombo(combo), 4);
+    }
+    SetFocus(other);
+    {
+        SCOPED_TRACE("focus gone");
+        ExpectFrame(SeeCombo(combo), 1);
+    }
+    SetFocus(combo);
+    {
+        SCOPED_TRACE("focus back in the edit");
+        ExpectFrame(SeeCombo(combo), 4);
+    }
+    DestroyWindow(combo);
+    DestroyWindow(other);
+}
+
 // The list opened, moved and closed by keys and by the mouse: what the box reports after each step.
 std::vector<LRESULT> DriveTheList(HWND combo, HWND other) {
     std::vector<LRESULT> seen;

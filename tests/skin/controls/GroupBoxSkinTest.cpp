@@ -1,5 +1,6 @@
 // Group boxes skinned on real windows: the rounded line in the skin's shadow colour over the control's
 // etched frame, the caption set into the line on a face-coloured band, and the colour given back.
+#include "tests/skin/controls/BarTestSkin.h"
 #include "tests/skin/controls/ControlSkinFixture.h"
 
 #include "skin/controls/SkinGroupBox.h"
@@ -100,6 +101,54 @@ TEST_F(GroupBoxSkinTest, TheCaptionSitsOnAFaceBandThatCutsTheLine) {
     for (int x = 9; x < ink.right; ++x)
         EXPECT_NE(painted.At(x, 5), Shadow) << "line under the caption at x = " << x;
     EXPECT_EQ(painted.At(ink.right + 2, 5), Shadow) << "the line after the caption";
+}
+
+TEST_F(GroupBoxSkinTest, TheSkinsEdgeAndLabelPicturesReplaceTheLineAndTheBand) {
+    ASSERT_TRUE(LoadBarTestSkin(*FSkinData, {.WithGroupBox = true}));
+    auto* box = PlaceGroupBox("0000");
+    (new TSkinGroupBox(box))->AttachControl(&FHost, FSkinData.get(), true, nullptr);
+    SIZE caption{};
+    {
+        HDC dc = GetDC(box->Handle());
+        HGDIOBJ old = SelectObject(dc, box->Font()->Handle());
+        GetTextExtentPoint32W(dc, L"0000", 4, &caption);
+        SelectObject(dc, old);
+        ReleaseDC(box->Handle(), dc);
+    }
+    const int plateLeft = 9 - 3, plateRight = 9 + caption.cx + 4; // the label's shifts: 3 and 4
+    const auto expect = [&](int frame) {
+        const ErasedAndPainted painted(box->Handle());
+        // The edge picture over the control from the line's row down: two pixels of edge, see-through inside.
+        const struct {
+            const char* what;
+            int x, y;
+            COLORREF expected;
+        } pixels[] = {
+            {"left edge", 0, 40, GroupEdgeColour(frame)},
+            {"left edge, inner pixel", 1, 40, GroupEdgeColour(frame)},
+            {"inside the edge", 2, 40, TestButtonFace},
+            {"right edge", BoxWidth - 1, 40, GroupEdgeColour(frame)},
+            {"bottom edge", 80, BoxHeight - 2, GroupEdgeColour(frame)},
+            {"top edge after the caption", plateRight + 5, 6, GroupEdgeColour(frame)},
+            {"above the top edge", plateRight + 5, 4, TestButtonFace},
+            {"the label before the caption", plateLeft, 1, GroupLabelColour(1)},
+            {"the label after the caption", plateRight - 1, 1, GroupLabelColour(1)},
+            {"left of the label", plateLeft - 1, 1, TestButtonFace},
+            {"the label covers the edge", plateLeft + 1, 6, GroupLabelColour(1)},
+        };
+        for (const auto& p : pixels)
+            EXPECT_EQ(painted.At(p.x, p.y), p.expected) << p.what << " at " << p.x << ", " << p.y;
+        EXPECT_EQ(painted.BoundsOf(BarShadow), (RECT{0, 0, 0, 0})) << "no rounded line";
+    };
+    {
+        SCOPED_TRACE("enabled");
+        expect(1);
+    }
+    EnableWindow(box->Handle(), FALSE);
+    {
+        SCOPED_TRACE("disabled");
+        expect(2);
+    }
 }
 
 TEST_F(GroupBoxSkinTest, SwitchingOffGivesTheColourBack) {

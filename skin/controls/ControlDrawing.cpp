@@ -118,17 +118,20 @@ void DrawGlyphFrameOnFace(const ScratchPicture& picture, const RECT& rect, TBitm
     ReplaceKeyColour(picture, rect, SkinColorRef(faceColor));
 }
 
-void DrawGlyphFrameOver(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
-                        int frameCount) {
-    if (Inverted(rect) || strip.Empty()) return;
+namespace {
+
+// Draws `draw` (which paints a `rect`-sized picture at the origin) over `picture` at `rect`: drawn on the
+// key colour in a scratch picture, whose pixels other than the key colour are then copied in memory (a
+// layer over what the picture holds, without a masked copy).
+template <class Draw> void DrawOver(const ScratchPicture& picture, const RECT& rect, Draw draw) {
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
     if (width <= 0 || height <= 0) return;
-    const ScratchPicture glyph(width, height);
+    const ScratchPicture layer(width, height);
     const RECT local{0, 0, width, height};
     // Drawn on the key colour, so whatever the frame leaves out stays see-through.
-    veneer::FillFace(glyph.Dc(), local, SkinKeyColor);
-    DrawGlyphFrameOnFace(glyph, local, strip, frameIndex, frameCount, SkinKeyColor);
-    const DWORD* from = glyph.Surface().Pixels();
+    veneer::FillFace(layer.Dc(), local, SkinKeyColor);
+    draw(layer, local);
+    const DWORD* from = layer.Surface().Pixels();
     DWORD* to = picture.Surface().Pixels();
     if (!from || !to) return;
     GdiFlush(); // the DIBs' bits are read and written behind GDI's back
@@ -137,11 +140,33 @@ void DrawGlyphFrameOver(const ScratchPicture& picture, const RECT& rect, TBitmap
     const int left = std::max<int>(rect.left, 0), right = std::min<int>(rect.right, picture.Width());
     const int top = std::max<int>(rect.top, 0), bottom = std::min<int>(rect.bottom, picture.Height());
     for (int y = top; y < bottom; ++y) {
-        const DWORD* source = from + static_cast<std::ptrdiff_t>(y - rect.top) * glyph.Surface().Width();
+        const DWORD* source = from + static_cast<std::ptrdiff_t>(y - rect.top) * layer.Surface().Width();
         DWORD* row = to + static_cast<std::ptrdiff_t>(y) * picture.Surface().Width();
         for (int x = left; x < right; ++x)
             if ((source[x - rect.left] & 0xFFFFFF) != key) row[x] = source[x - rect.left];
     }
+}
+
+} // namespace
+
+void DrawGlyphFrameOver(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
+                        int frameCount) {
+    if (Inverted(rect) || strip.Empty()) return;
+    DrawOver(picture, rect, [&](const ScratchPicture& layer, const RECT& local) {
+        DrawGlyphFrameOnFace(layer, local, strip, frameIndex, frameCount, SkinKeyColor);
+    });
+}
+
+void DrawElementOver(const ScratchPicture& picture, const RECT& rect, TDataSkinObject& element,
+                     int frameIndex, int frameCount) {
+    if (Inverted(rect) || element.Image.Empty()) return;
+    if (element.Trans != 1) {
+        DrawElement(picture.Dc(), rect, element, frameIndex, frameCount); // opaque: nothing shows through
+        return;
+    }
+    DrawOver(picture, rect, [&](const ScratchPicture& layer, const RECT& local) {
+        DrawElementOnFace(layer, local, element, frameIndex, frameCount, SkinKeyColor);
+    });
 }
 
 void DrawCaption(HDC dc, const RECT& rect, UINT alignment, std::wstring_view text) {

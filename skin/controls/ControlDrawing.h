@@ -47,6 +47,10 @@ void DrawGlyphFrameOnFace(const ScratchPicture& picture, const RECT& rect, TBitm
 // in memory (a glyph over a face drawn just before, without a masked copy).
 void DrawGlyphFrameOver(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
                         int frameCount);
+// DrawElement into a skin's own off-screen picture, over what it already holds, the same way: an element
+// with Trans 1 lets the picture show through its key-colour pixels (a scroll thumb over its track).
+void DrawElementOver(const ScratchPicture& picture, const RECT& rect, TDataSkinObject& element,
+                     int frameIndex, int frameCount);
 
 // `text` in the DC's font and text colour, transparent background, measured over several lines; centred
 // with DT_CENTER (otherwise aligned by `alignment` across the full width), and one pixel above the

@@ -6,6 +6,7 @@
 #include "skin/controls/SkinComboBox.h"
 #include "skin/controls/SkinEdit.h"
 #include "skin/controls/SkinGroupBox.h"
+#include "skin/controls/SkinScrollbar.h"
 
 #include <array>
 
@@ -19,6 +20,13 @@ template <class Skin> TSkinControl* Make(TComponent* owner) {
 
 using TScrollAttach = void (*)(TSkinControl& skin, TWinControl& control, TSkinData* skinData,
                                bool thumbTracking, TControlSkinHost* form, TCanvas* canvas);
+
+// The scroll-bar skin's own attach (list views override it to skin their header too).
+void AttachScrolling(TSkinControl& skin, TWinControl& control, TSkinData* skinData, bool thumbTracking,
+                     TControlSkinHost* form, TCanvas* canvas) {
+    if (auto* scrolling = dynamic_cast<TSkinScrollbar*>(&skin))
+        scrolling->AttachScrollControl(control, skinData, thumbTracking, form, canvas);
+}
 
 struct TKindEntry {
     TControlSkinKind Kind;
@@ -46,7 +54,7 @@ constexpr std::array<TKindEntry, 20> Kinds{{
     {TControlSkinKind::Tab31, "TSkinTab31", nullptr},
     {TControlSkinKind::Progress, "TSkinProgress", nullptr},
     {TControlSkinKind::TrackBar, "TSkinTrackBar", nullptr},
-    {TControlSkinKind::Scrollbar, "TSkinScrollbar", nullptr},
+    {TControlSkinKind::Scrollbar, "TSkinScrollbar", &Make<TSkinScrollbar>, &AttachScrolling},
     {TControlSkinKind::ListView, "TSkinListView", nullptr},
     {TControlSkinKind::ScControl, "TSkinScControl", nullptr},
 }};

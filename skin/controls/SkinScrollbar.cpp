@@ -180,8 +180,12 @@ void TSkinScrollbar::CalcThumb(const PixelRect& bar, BarOrientation orientation)
     if (!GetScrollInfo(FHandle, BarOf(orientation), &info)) return;
     const bool consumerSystem = (GetVersion() & 0x80000000u) != 0;
     if (!CalcBarThumb({info.nMin, info.nMax, info.nPage, info.nPos}, length, arrow,
-                      MinimumThumb(arrow, consumerSystem), GetSystemMetrics(SM_CXHTHUMB), state.Metrics))
+                      MinimumThumb(arrow, consumerSystem), GetSystemMetrics(SM_CXHTHUMB), state.Metrics)) {
+        // An empty range has nothing to drag: the system shows its bar without a thumb, and so does the
+        // skin rather than the thumb of a range the window no longer has.
+        state.Metrics.ThumbSize = state.Metrics.ThumbPos = 0;
         return;
+    }
     state.Info = info;
 }
 

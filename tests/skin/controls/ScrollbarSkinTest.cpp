@@ -9,10 +9,12 @@
 #include "ui/controls/Edits.h"
 #include "ui/controls/Form.h"
 
+#include <atomic>
 #include <climits>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace veneer::testing {
 namespace {
@@ -62,33 +64,44 @@ void SetRange(HWND window, int bar, int min, int max, unsigned page, int pos) {
     SetScrollInfo(window, bar, &info, TRUE);
 }
 
-// Real mouse input: the cursor put at `from`, the left button pressed, moved by `by` in `steps` and
-// released there.
+INPUT MouseInput(DWORD flags, POINT at = {}) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    if (flags & MOUSEEVENTF_ABSOLUTE) {
+        // The centre of the pixel, so that the scaling back lands on it.
+        input.mi.dx = static_cast<LONG>((at.x * 65536LL + 32768) / GetSystemMetrics(SM_CXSCREEN));
+        input.mi.dy = static_cast<LONG>((at.y * 65536LL + 32768) / GetSystemMetrics(SM_CYSCREEN));
+    }
+    return input;
+}
+
+// Real mouse input, as a person gives it: the cursor put at `from`, the left button pressed, moved by
+// `by` in `steps` and released there. A press on a thumb starts a modal loop on this thread, so the
+// input comes from another thread, one event at a time (a batch of moves and presses reaches the
+// queue out of order under Wine), while this one pumps.
 void DragWithMouse(POINT from, POINT by, int steps) {
     SetCursorPos(from.x, from.y);
     Pump(30);
-    std::vector<INPUT> inputs;
-    INPUT down{};
-    down.type = INPUT_MOUSE;
-    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs.push_back(down);
-    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-    for (int i = 1; i <= steps; ++i) {
-        INPUT move{};
-        move.type = INPUT_MOUSE;
-        move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        const int x = from.x + by.x * i / steps, y = from.y + by.y * i / steps;
-        // The centre of the pixel, so that the scaling back lands on it.
-        move.mi.dx = static_cast<LONG>((x * 65536LL + 32768) / width);
-        move.mi.dy = static_cast<LONG>((y * 65536LL + 32768) / height);
-        inputs.push_back(move);
-    }
-    INPUT up{};
-    up.type = INPUT_MOUSE;
-    up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    inputs.push_back(up);
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    Pump(150);
+    std::atomic<bool> done{false};
+    std::thread person([&] {
+        INPUT down = MouseInput(MOUSEEVENTF_LEFTDOWN);
+        SendInput(1, &down, sizeof down);
+        Sleep(40);
+        for (int i = 1; i <= steps; ++i) {
+            INPUT move = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+                                    {from.x + by.x * i / steps, from.y + by.y * i / steps});
+            SendInput(1, &move, sizeof move);
+            Sleep(30);
+        }
+        INPUT up = MouseInput(MOUSEEVENTF_LEFTUP);
+        SendInput(1, &up, sizeof up);
+        Sleep(40);
+        done = true;
+    });
+    PumpUntil([&] { return done.load(); }, 5000);
+    person.join();
+    Pump(50);
 }
 
 void ClickWithMouse(POINT at) {
@@ -104,7 +117,8 @@ protected:
         FForm = ShowForm(420, 320);
     }
     void TearDown() override {
-        for (HWND window : FWindows) DestroyWindow(window);
+        for (HWND window : FWindows)
+            DestroyWindow(window);
         FSkins.clear();
         delete FForm;
         FSkinData.reset();
@@ -113,9 +127,9 @@ protected:
 
     // A plain child window with a one-pixel border and the given bars, skinned through its procedure.
     HWND SkinnedWindow(int width, int height, DWORD bars, DWORD exStyle = 0, int x = 10) {
-        const HWND window = CreateWindowExW(exStyle, PlainWindowClass(), L"", WS_CHILD | WS_VISIBLE | WS_BORDER | bars,
-                                            x, 10, width, height, FForm->Handle(), nullptr,
-                                            GetModuleHandleW(nullptr), nullptr);
+        const HWND window =
+            CreateWindowExW(exStyle, PlainWindowClass(), L"", WS_CHILD | WS_VISIBLE | WS_BORDER | bars, x, 10,
+                            width, height, FForm->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
         FWindows.push_back(window);
         auto skin = std::make_unique<TSkinScrollbar>(nullptr);
         skin->AttachHandle(window, FSkinData.get(), &FHost, nullptr);
@@ -132,7 +146,8 @@ protected:
         memo->SetParent(FForm);
         memo->HandleNeeded();
         std::wstring text;
-        for (int i = 0; i < lines; ++i) text += L"line " + std::to_wstring(i) + L"\r\n";
+        for (int i = 0; i < lines; ++i)
+            text += L"line " + std::to_wstring(i) + L"\r\n";
         SetWindowTextW(memo->Handle(), text.c_str());
         if (skinned) {
             auto skin = std::make_unique<TSkinScrollbar>(nullptr);
@@ -206,18 +221,21 @@ TEST_F(ScrollbarSkinTest, TheThumbStandsWhereTheRangeSaysAtStartMiddleAndEnd) {
             EXPECT_EQ(vThumb, RECT{}) << c.what;
             EXPECT_EQ(hThumb, RECT{}) << c.what;
         } else {
-            EXPECT_EQ(vThumb, (RECT{60 - 1 - b, 1 + b + c.thumbPos, 60 - 1, 1 + b + c.thumbPos + c.thumbSize}))
+            EXPECT_EQ(vThumb,
+                      (RECT{60 - 1 - b, 1 + b + c.thumbPos, 60 - 1, 1 + b + c.thumbPos + c.thumbSize}))
                 << c.what;
-            EXPECT_EQ(hThumb, (RECT{1 + b + c.thumbPos, 60 - 1 - b, 1 + b + c.thumbPos + c.thumbSize, 60 - 1}))
+            EXPECT_EQ(hThumb,
+                      (RECT{1 + b + c.thumbPos, 60 - 1 - b, 1 + b + c.thumbPos + c.thumbSize, 60 - 1}))
                 << c.what;
         }
         // The arrows stand at both ends, the track between them, whatever the range.
-        EXPECT_EQ(down->BoundsOf(ScrollArrowColour(9)), (RECT{60 - 1 - b, 1, 60 - 1, 1 + b}))
-            << c.what;
-        EXPECT_EQ(down->BoundsOf(ScrollArrowColour(13)), (RECT{60 - 1 - b, 1 + b + 100, 60 - 1, 1 + 2 * b + 100}))
+        EXPECT_EQ(down->BoundsOf(ScrollArrowColour(9)), (RECT{60 - 1 - b, 1, 60 - 1, 1 + b})) << c.what;
+        EXPECT_EQ(down->BoundsOf(ScrollArrowColour(13)),
+                  (RECT{60 - 1 - b, 1 + b + 100, 60 - 1, 1 + 2 * b + 100}))
             << c.what;
         EXPECT_EQ(across->BoundsOf(ScrollArrowColour(1)), (RECT{1, 60 - 1 - b, 1 + b, 60 - 1})) << c.what;
-        EXPECT_EQ(across->BoundsOf(ScrollArrowColour(5)), (RECT{1 + b + 100, 60 - 1 - b, 1 + 2 * b + 100, 60 - 1}))
+        EXPECT_EQ(across->BoundsOf(ScrollArrowColour(5)),
+                  (RECT{1 + b + 100, 60 - 1 - b, 1 + 2 * b + 100, 60 - 1}))
             << c.what;
         if (c.thumbSize == 0) {
             EXPECT_EQ(down->At(60 - 1 - b / 2, 1 + b + 50), VertTrackColour(1)) << c.what;
@@ -232,8 +250,13 @@ TEST_F(ScrollbarSkinTest, TheSizeBoxSitsWhereBothBarsMeetOnEitherSide) {
         DWORD exStyle;
         RECT sizeBox, firstHorizontalArrow;
     } cases[] = {
-        {"bar on the right", 0, {200 - 1 - b, 120 - 1 - b, 200 - 1, 120 - 1}, {1, 120 - 1 - b, 1 + b, 120 - 1}},
-        {"bar on the left", WS_EX_LEFTSCROLLBAR, {1, 120 - 1 - b, 1 + b, 120 - 1},
+        {"bar on the right",
+         0,
+         {200 - 1 - b, 120 - 1 - b, 200 - 1, 120 - 1},
+         {1, 120 - 1 - b, 1 + b, 120 - 1}},
+        {"bar on the left",
+         WS_EX_LEFTSCROLLBAR,
+         {1, 120 - 1 - b, 1 + b, 120 - 1},
          {1 + b, 120 - 1 - b, 1 + 2 * b, 120 - 1}},
     };
     for (const auto& c : cases) {
@@ -294,7 +317,11 @@ TEST_F(ScrollbarSkinTest, KeyboardScrollingRepaintsTheBarOverTheSystems) {
     TMemo* memo = Memo(10, 100, true);
     const HWND window = memo->Handle();
     SetFocus(window);
+    // Focus may select the whole text and scroll to its end: the caret goes back to the top.
+    SendMessageW(window, EM_SETSEL, 0, 0);
+    SendMessageW(window, EM_SCROLLCARET, 0, 0);
     Pump(30);
+    ASSERT_EQ(FirstLine(memo), 0);
     const auto before = ScreenOf(window);
     const RECT thumbBefore = before->BoundsOf(VertThumbColour(1));
     ASSERT_NE(thumbBefore, RECT{});
@@ -330,7 +357,8 @@ TEST_F(ScrollbarSkinTest, ADraggedThumbMovesAMemoAsTheSystemsDoesAndStaysWhereRe
     GetWindowRect(skinned->Handle(), &windowRect);
     const RECT thumb = ScreenOf(skinned->Handle())->BoundsOf(VertThumbColour(1));
     ASSERT_NE(thumb, RECT{});
-    const POINT grip{windowRect.left + (thumb.left + thumb.right) / 2, windowRect.top + (thumb.top + thumb.bottom) / 2};
+    const POINT grip{windowRect.left + (thumb.left + thumb.right) / 2,
+                     windowRect.top + (thumb.top + thumb.bottom) / 2};
     DragWithMouse(grip, {0, 40}, 8);
     EXPECT_FALSE(LastSkin().Dragging());
     EXPECT_EQ(GetCapture(), nullptr);
@@ -353,12 +381,15 @@ TEST_F(ScrollbarSkinTest, ADraggedThumbMovesAMemoAsTheSystemsDoesAndStaysWhereRe
     // so the same 40 pixels stand for a few lines more or less.
     EXPECT_NEAR(skinnedLine, plainLine, 4);
 
-    // Past the end of the track both show the last page exactly.
+    // Past the end of the track (10 pixels below the bar: further away the system puts its thumb
+    // back) both show the last page exactly.
     const RECT moved = ScreenOf(skinned->Handle())->BoundsOf(VertThumbColour(1));
-    DragWithMouse({windowRect.left + (moved.left + moved.right) / 2, windowRect.top + moved.top + 2}, {0, 400}, 6);
+    const POINT skinnedFrom{windowRect.left + (moved.left + moved.right) / 2, windowRect.top + moved.top + 2};
+    DragWithMouse(skinnedFrom, {0, VerticalBarOnScreen(skinned->Handle()).bottom + 10 - skinnedFrom.y}, 6);
     GetScrollBarInfo(plain->Handle(), OBJID_VSCROLL, &info);
-    DragWithMouse({(info.rcScrollBar.left + info.rcScrollBar.right) / 2, info.rcScrollBar.top + info.xyThumbTop + 2},
-                  {0, 400}, 6);
+    const POINT plainFrom{(info.rcScrollBar.left + info.rcScrollBar.right) / 2,
+                          info.rcScrollBar.top + info.xyThumbTop + 2};
+    DragWithMouse(plainFrom, {0, info.rcScrollBar.bottom + 10 - plainFrom.y}, 6);
     EXPECT_EQ(FirstLine(skinned), FirstLine(plain));
     EXPECT_GT(FirstLine(skinned), 150);
     const RECT atEnd = ScreenOf(skinned->Handle())->BoundsOf(VertThumbColour(1));

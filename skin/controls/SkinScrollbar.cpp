@@ -113,7 +113,11 @@ void TSkinScrollbar::AfterDefault(TMessage& message) {
         if (!message.WParam) PaintControl(nullptr);
         break;
     case WM_NCPAINT:
-    case WM_SIZE: PaintControl(nullptr); break;
+    case WM_SIZE:
+    // The system's own tracking of a press on a bar ends by drawing its bar once more, after the last
+    // scroll message.
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK: PaintControl(nullptr); break;
     case WM_PRINT:
         if (message.WParam && (message.LParam & PRF_NONCLIENT))
             PaintControl(reinterpret_cast<HDC>(message.WParam));

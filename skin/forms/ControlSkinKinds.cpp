@@ -6,6 +6,8 @@
 #include "skin/controls/SkinComboBox.h"
 #include "skin/controls/SkinEdit.h"
 #include "skin/controls/SkinGroupBox.h"
+#include "skin/controls/SkinListView.h"
+#include "skin/controls/SkinScControl.h"
 #include "skin/controls/SkinScrollbar.h"
 
 #include <array>
@@ -55,8 +57,8 @@ constexpr std::array<TKindEntry, 20> Kinds{{
     {TControlSkinKind::Progress, "TSkinProgress", nullptr},
     {TControlSkinKind::TrackBar, "TSkinTrackBar", nullptr},
     {TControlSkinKind::Scrollbar, "TSkinScrollbar", &Make<TSkinScrollbar>, &AttachScrolling},
-    {TControlSkinKind::ListView, "TSkinListView", nullptr},
-    {TControlSkinKind::ScControl, "TSkinScControl", nullptr},
+    {TControlSkinKind::ListView, "TSkinListView", &Make<TSkinListView>, &AttachScrolling},
+    {TControlSkinKind::ScControl, "TSkinScControl", &Make<TSkinScControl>},
 }};
 
 constexpr bool InKindOrder() {

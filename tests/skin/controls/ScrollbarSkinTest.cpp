@@ -5,7 +5,12 @@
 #include "tests/skin/controls/ControlTestSkin.h"
 #include "tests/skin/controls/ScrollTestSkin.h"
 
+#include "skin/controls/SkinListView.h"
+#include "skin/controls/SkinScControl.h"
 #include "skin/controls/SkinScrollbar.h"
+#include "ui/controls/ListViews.h"
+#include "ui/controls/RangeControls.h"
+#include "ui/core/Strings.h"
 #include "ui/controls/Edits.h"
 #include "ui/controls/Form.h"
 
@@ -80,9 +85,20 @@ INPUT MouseInput(DWORD flags, POINT at = {}) {
 // `by` in `steps` and released there. A press on a thumb starts a modal loop on this thread, so the
 // input comes from another thread, one event at a time (a batch of moves and presses reaches the
 // queue out of order under Wine), while this one pumps.
+bool CaptureTakenBySafety = false; // a drag loop was still running when the safety timer fired
+
+void CALLBACK EndAnyDrag(HWND, UINT, UINT_PTR, DWORD) {
+    if (!GetCapture()) return;
+    CaptureTakenBySafety = true;
+    ReleaseCapture();
+}
+
 void DragWithMouse(POINT from, POINT by, int steps) {
     SetCursorPos(from.x, from.y);
     Pump(30);
+    // A drag loop that missed the release would never give this thread back: the timer ends it.
+    CaptureTakenBySafety = false;
+    const UINT_PTR safety = SetTimer(nullptr, 0, 4000, &EndAnyDrag);
     std::atomic<bool> done{false};
     std::thread person([&] {
         INPUT down = MouseInput(MOUSEEVENTF_LEFTDOWN);
@@ -102,6 +118,8 @@ void DragWithMouse(POINT from, POINT by, int steps) {
     PumpUntil([&] { return done.load(); }, 5000);
     person.join();
     Pump(50);
+    KillTimer(nullptr, safety);
+    EXPECT_FALSE(CaptureTakenBySafety) << "the drag did not end with the release";
 }
 
 void ClickWithMouse(POINT at) {
@@ -396,5 +414,75 @@ TEST_F(ScrollbarSkinTest, ADraggedThumbMovesAMemoAsTheSystemsDoesAndStaysWhereRe
     EXPECT_EQ(atEnd.bottom, (VerticalBarOnScreen(skinned->Handle()).bottom - windowRect.top) - b);
 }
 
+TEST_F(ScrollbarSkinTest, TheScrollBarControlPaintsItsWholeWindowInEitherOrientation) {
+    const int b = Arrow();
+    const struct {
+        const char* what;
+        TScrollBarKind kind;
+        COLORREF thumb, firstArrow;
+    } cases[] = {
+        {"horizontal", sbHorizontal, HorzThumbColour(1), ScrollArrowColour(1)},
+        {"vertical", sbVertical, VertThumbColour(1), ScrollArrowColour(9)},
+    };
+    int x = 10;
+    for (const auto& c : cases) {
+        auto* bar = new TScrollBar(FForm);
+        bar->SetKind(c.kind);
+        // A track of 100 pixels; 0..99 with a page of 10 counts 100 positions: a thumb of 10.
+        if (c.kind == sbHorizontal)
+            bar->SetBounds(x, 200, 2 * b + 100, b);
+        else
+            bar->SetBounds(x, 10, b, 2 * b + 100);
+        bar->SetParent(FForm);
+        bar->HandleNeeded();
+        bar->SetMax(99);
+        bar->SetPageSize(10);
+        auto* skin = new TSkinScControl(bar);
+        skin->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+        bar->SetPosition(45);
+        Pump(50);
+        const auto screen = ScreenOf(bar->Handle());
+        const RECT thumb = screen->BoundsOf(c.thumb);
+        const RECT expected =
+            c.kind == sbHorizontal ? RECT{b + 45, 0, b + 55, b} : RECT{0, b + 45, b, b + 55};
+        EXPECT_EQ(thumb, expected) << c.what;
+        EXPECT_EQ(screen->BoundsOf(c.firstArrow), (RECT{0, 0, b, b})) << c.what;
+        x += 60;
+    }
+}
+
+TEST_F(ScrollbarSkinTest, AListViewDragsItsOwnThumbAndTheSkinPaintsOverEveryStep) {
+    auto* list = new TListView(FForm);
+    list->SetBounds(10, 10, 180, 140);
+    list->SetViewStyle(vsReport);
+    auto columns = std::make_unique<TStringList>();
+    columns->Add("Name");
+    list->SetColumns(columns.get());
+    auto items = std::make_unique<TStringList>();
+    for (int i = 0; i < 200; ++i)
+        items->Add("item " + std::to_string(i));
+    list->SetItems(items.get());
+    list->SetParent(FForm);
+    list->HandleNeeded();
+    auto* skin = new TSkinListView(list);
+    skin->AttachScrollControl(*list, FSkinData.get(), false, &FHost, nullptr);
+    Pump(50);
+    EXPECT_FALSE(skin->TracksThumb());
+
+    RECT windowRect{};
+    GetWindowRect(list->Handle(), &windowRect);
+    const RECT thumb = ScreenOf(list->Handle())->BoundsOf(VertThumbColour(1));
+    ASSERT_NE(thumb, RECT{});
+    const RECT bar = VerticalBarOnScreen(list->Handle());
+    const POINT grip{windowRect.left + (thumb.left + thumb.right) / 2, windowRect.top + thumb.top + 2};
+    DragWithMouse(grip, {0, bar.bottom + 10 - grip.y}, 6);
+    const int top = static_cast<int>(SendMessageW(list->Handle(), LVM_GETTOPINDEX, 0, 0));
+    const int perPage = static_cast<int>(SendMessageW(list->Handle(), LVM_GETCOUNTPERPAGE, 0, 0));
+    EXPECT_EQ(top + perPage, 200) << "dragged to the end, the last item shows at the bottom";
+    // The bar the system moved its thumb in shows the skin's thumb at the end of the track.
+    const auto screen = ScreenOf(list->Handle());
+    EXPECT_EQ(screen->BoundsOf(VertThumbColour(1)).bottom, bar.bottom - windowRect.top - Arrow());
+    EXPECT_EQ(skin->PressedPart(), ScrollPart::None);
+}
 } // namespace
 } // namespace veneer::testing

@@ -13,6 +13,7 @@
 #include "ui/core/Strings.h"
 #include "ui/controls/Edits.h"
 #include "ui/controls/Form.h"
+#include "ui/controls/Grids.h"
 
 #include <atomic>
 #include <climits>
@@ -483,6 +484,34 @@ TEST_F(ScrollbarSkinTest, AListViewDragsItsOwnThumbAndTheSkinPaintsOverEveryStep
     const auto screen = ScreenOf(list->Handle());
     EXPECT_EQ(screen->BoundsOf(VertThumbColour(1)).bottom, bar.bottom - windowRect.top - Arrow());
     EXPECT_EQ(skin->PressedPart(), ScrollPart::None);
+}
+
+TEST_F(ScrollbarSkinTest, ADraggedThumbScrollsAGridToTheRowItStandsFor) {
+    auto* grid = new TStringGrid(FForm);
+    grid->SetRowCount(300);
+    grid->SetDefaultRowHeight(18);
+    grid->SetBounds(10, 10, 200, 150);
+    grid->SetParent(FForm);
+    grid->HandleNeeded();
+    auto* skin = new TSkinScrollbar(grid);
+    skin->AttachScrollControl(*grid, FSkinData.get(), true, &FHost, nullptr);
+    Pump(50);
+
+    RECT windowRect{};
+    GetWindowRect(grid->Handle(), &windowRect);
+    const RECT thumb = ScreenOf(grid->Handle())->BoundsOf(VertThumbColour(1));
+    ASSERT_NE(thumb, RECT{});
+    const POINT grip{windowRect.left + (thumb.left + thumb.right) / 2, windowRect.top + thumb.top + 2};
+    DragWithMouse(grip, {0, 30}, 5);
+    EXPECT_GT(grid->TopRow(), 1);
+    EXPECT_EQ(grid->TopRow(), GetScrollPos(grid->Handle(), SB_VERT)) << "the rows follow the bar";
+    EXPECT_NEAR(ScreenOf(grid->Handle())->BoundsOf(VertThumbColour(1)).top, thumb.top + 30, 1);
+
+    const RECT bar = VerticalBarOnScreen(grid->Handle());
+    const POINT again{grip.x,
+                      windowRect.top + ScreenOf(grid->Handle())->BoundsOf(VertThumbColour(1)).top + 2};
+    DragWithMouse(again, {0, bar.bottom + 10 - again.y}, 5);
+    EXPECT_EQ(grid->TopRow(), grid->RowCount() - grid->VisibleRowCount()) << "the last page";
 }
 } // namespace
 } // namespace veneer::testing

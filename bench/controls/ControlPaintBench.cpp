@@ -8,6 +8,7 @@
 #include "skin/controls/SkinEdit.h"
 #include "skin/controls/SkinGroupBox.h"
 #include "skin/controls/SkinHeader.h"
+#include "skin/controls/SkinScrollbar.h"
 #include "skin/controls/SkinSizer.h"
 #include "skin/controls/SkinStatusBar.h"
 #include "skin/controls/SkinUpDown.h"
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace veneer {
@@ -78,6 +80,67 @@ struct Kind {
     std::function<void(HDC)> Paint;
     std::function<TSkinControl*()> Skin;
 };
+
+// A memo of 10,000 lines scrolled from top to bottom as a thumb drag does it, one step per pixel of the
+// track: the position set, SB_THUMBTRACK sent, the window painted. The same steps for the unskinned memo
+// (the system's own drag sends the same message) and the skinned one, whose bar repaints after each.
+// Microseconds per step.
+double MemoDragStep(TMemo& memo) {
+    const HWND window = memo.Handle();
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(window, SB_VERT, &info);
+    const int last = info.nMax - static_cast<int>(info.nPage) + 1;
+    const int steps = std::max(1, memo.Height() - 2 * GetSystemMetrics(SM_CXHSCROLL));
+    const auto scrollTo = [window](int pos, WORD code) {
+        SCROLLINFO at{};
+        at.cbSize = sizeof at;
+        at.fMask = SIF_POS;
+        at.nPos = pos;
+        SetScrollInfo(window, SB_VERT, &at, FALSE);
+        SendMessageW(window, WM_VSCROLL, MAKEWPARAM(code, static_cast<WORD>(pos)), 0);
+        UpdateWindow(window);
+    };
+    scrollTo(0, SB_THUMBPOSITION);
+    LARGE_INTEGER frequency, start, stop;
+    QueryPerformanceFrequency(&frequency);
+    GdiFlush();
+    QueryPerformanceCounter(&start);
+    for (int step = 1; step <= steps; ++step)
+        scrollTo(static_cast<int>(static_cast<long long>(last) * step / steps), SB_THUMBTRACK);
+    GdiFlush();
+    QueryPerformanceCounter(&stop);
+    scrollTo(last, SB_THUMBPOSITION);
+    return double(stop.QuadPart - start.QuadPart) * 1e6 / double(frequency.QuadPart) / steps;
+}
+
+// The memo row: fastest drag of each side over alternating rounds. Answers the ratio.
+double BenchMemoDrag(TForm& form, TSkinData& skin, TControlSkinHost& host) {
+    auto* memo = new TMemo(&form);
+    memo->SetBounds(200, 100, 180, 160);
+    memo->SetScrollBars(ssVertical);
+    memo->SetParent(&form);
+    std::wstring text;
+    for (int i = 0; i < 10000; ++i)
+        text += L"line " + std::to_wstring(i) + L" of the memo\r\n";
+    SetWindowTextW(memo->Handle(), text.c_str());
+    Pump();
+    double system = 1e9, skinned = 1e9;
+    for (int round = 0; round < 5; ++round) {
+        system = std::min(system, MemoDragStep(*memo));
+        auto* scrollSkin = new TSkinScrollbar(memo);
+        scrollSkin->AttachScrollControl(*memo, &skin, true, &host, nullptr);
+        Pump();
+        skinned = std::min(skinned, MemoDragStep(*memo));
+        delete scrollSkin;
+        Pump();
+    }
+    std::printf("%-24s unskinned %8.1f us, skinned %8.1f us per drag step\n", "memo 10,000 lines", system,
+                skinned);
+    delete memo;
+    return skinned / system;
+}
 
 int Run() {
     TApplication application(nullptr);
@@ -250,9 +313,11 @@ int Run() {
         std::printf("%-24s unskinned %8.1f us, skinned %8.1f us per paint\n", kind.Name, system, skinned);
         ratios.push_back(skinned / system);
     }
+    const double memoDrag = BenchMemoDrag(form, skin, host);
     std::printf("ratios skinned / unskinned:");
     for (std::size_t i = 0; i < kinds.size(); ++i)
-        std::printf(" %s %.2f%s", kinds[i].Name, ratios[i], i + 1 < kinds.size() ? "," : "\n");
+        std::printf(" %s %.2f,", kinds[i].Name, ratios[i]);
+    std::printf(" memo thumb drag %.2f\n", memoDrag);
     return 0;
 }
 

@@ -266,6 +266,24 @@ void DrawElementOver(HDC dc, const RECT& rect, TDataSkinObject& element, int fra
     BitBlt(dc, rect.left, rect.top, width, height, picture.Dc(), 0, 0, SRCCOPY);
 }
 
+void DrawElementOver(const ScratchPicture& picture, const RECT& rect, TDataSkinObject& element,
+                     int frameIndex, int frameCount) {
+    if (Inverted(rect) || element.Image.Empty()) return;
+    if (element.Trans != 1) {
+        DrawElement(picture.Dc(), rect, element, frameIndex, frameCount); // opaque: nothing shows through
+        return;
+    }
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0) return;
+    const ScratchPicture layer(width, height);
+    const RECT local{0, 0, width, height};
+    // Drawn on the key colour, so whatever the element leaves out stays see-through.
+    veneer::FillFace(layer.Dc(), local, SkinKeyColor);
+    DrawElementOnFace(layer, local, element, frameIndex, frameCount, SkinKeyColor);
+    CopyUnkeyedPixels(layer.Surface(), local, picture.Surface(), POINT{rect.left, rect.top});
+}
+
+
 void DrawCaption(HDC dc, const RECT& rect, UINT alignment, std::wstring_view text) {
     const ScopedBkMode transparent(dc, TRANSPARENT);
     RECT measured = rect;

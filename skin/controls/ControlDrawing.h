@@ -49,6 +49,10 @@ void DrawGlyphFrameOnFace(const ScratchPicture& picture, const RECT& rect, TBitm
 // in memory (a glyph over a face drawn just before, without a masked copy).
 void DrawGlyphFrameOver(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
                         int frameCount);
+// DrawElement into a skin's own off-screen picture, over what it already holds, the same way: an element
+// with Trans 1 lets the picture show through its key-colour pixels (a scroll thumb over its track).
+void DrawElementOver(const ScratchPicture& picture, const RECT& rect, TDataSkinObject& element,
+                     int frameIndex, int frameCount);
 
 // A layer drawn over what `picture` already holds at `rect`, with the key colour see-through. The picture's
 // rows from `workspace.y` down are spare: `draw` paints the whole layer there, with rect's top-left corner

@@ -6,7 +6,10 @@
 #include "skin/controls/SkinComboBox.h"
 #include "skin/controls/SkinEdit.h"
 #include "skin/controls/SkinGroupBox.h"
+#include "skin/controls/SkinListView.h"
 #include "skin/controls/SkinProgress.h"
+#include "skin/controls/SkinScControl.h"
+#include "skin/controls/SkinScrollbar.h"
 #include "skin/controls/SkinSizer.h"
 #include "skin/controls/SkinStatusBar.h"
 #include "skin/controls/SkinTrackBar.h"
@@ -24,6 +27,13 @@ template <class Skin> TSkinControl* Make(TComponent* owner) {
 
 using TScrollAttach = void (*)(TSkinControl& skin, TWinControl& control, TSkinData* skinData,
                                bool thumbTracking, TControlSkinHost* form, TCanvas* canvas);
+
+// The scroll-bar skin's own attach (list views override it to skin their header too).
+void AttachScrolling(TSkinControl& skin, TWinControl& control, TSkinData* skinData, bool thumbTracking,
+                     TControlSkinHost* form, TCanvas* canvas) {
+    if (auto* scrolling = dynamic_cast<TSkinScrollbar*>(&skin))
+        scrolling->AttachScrollControl(control, skinData, thumbTracking, form, canvas);
+}
 
 struct TKindEntry {
     TControlSkinKind Kind;
@@ -51,9 +61,9 @@ constexpr std::array<TKindEntry, 20> Kinds{{
     {TControlSkinKind::Tab31, "TSkinTab31", nullptr},
     {TControlSkinKind::Progress, "TSkinProgress", &Make<TSkinProgress>},
     {TControlSkinKind::TrackBar, "TSkinTrackBar", &Make<TSkinTrackBar>},
-    {TControlSkinKind::Scrollbar, "TSkinScrollbar", nullptr},
-    {TControlSkinKind::ListView, "TSkinListView", nullptr},
-    {TControlSkinKind::ScControl, "TSkinScControl", nullptr},
+    {TControlSkinKind::Scrollbar, "TSkinScrollbar", &Make<TSkinScrollbar>, &AttachScrolling},
+    {TControlSkinKind::ListView, "TSkinListView", &Make<TSkinListView>, &AttachScrolling},
+    {TControlSkinKind::ScControl, "TSkinScControl", &Make<TSkinScControl>},
 }};
 
 constexpr bool InKindOrder() {

@@ -11,11 +11,13 @@
 #include "ui/controls/Buttons.h"
 #include "ui/controls/CustomControl.h"
 #include "ui/controls/Edits.h"
+#include "ui/controls/Grids.h"
 #include "ui/controls/ListBoxes.h"
 #include "ui/controls/ListViews.h"
 #include "ui/controls/ScrollBoxes.h"
 #include "ui/controls/GroupBoxes.h"
 #include "ui/controls/Panels.h"
+#include "ui/controls/RangeControls.h"
 #include "ui/controls/SpeedButton.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/menus/Menus.h"
@@ -159,6 +161,18 @@ TEST_F(ClassMappingTest, EachControlGetsTheSkinOfTheFirstRowOrKindThatApplies) {
          make(std::type_identity<TTabSet>{}), K::Button},
         {"a class named TDBNavigator ends the chain with the box skin",
          make(std::type_identity<TDBNavigator>{}), K::Box},
+        // The scrolling controls.
+        {"a memo", make(std::type_identity<TMemo>{}), K::Scrollbar},
+        {"a memo without xcScrollbar goes on to the edit row",
+         make(std::type_identity<TMemo>{}),
+         K::Edit,
+         0,
+         {xcScrollbar}},
+        {"a list box", make(std::type_identity<TListBox>{}), K::Scrollbar},
+        {"a list view", make(std::type_identity<TListView>{}), K::ListView},
+        {"a string grid", make(std::type_identity<TStringGrid>{}), K::Scrollbar},
+        {"a draw grid", make(std::type_identity<TDrawGrid>{}), K::Scrollbar},
+        {"a scroll bar", make(std::type_identity<TScrollBar>{}), K::ScControl},
     };
     for (const MappingCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -171,6 +185,16 @@ TEST_F(ClassMappingTest, EachControlGetsTheSkinOfTheFirstRowOrKindThatApplies) {
         EXPECT_EQ(SkinFor(control), Expected(c.Expected));
         FSkins.FreeControlSkins();
     }
+}
+
+TEST_F(ClassMappingTest, AGridsFixedCellsTakeTheSkinsFace) {
+    TForm& form = NewForm();
+    auto& grid = PlaceOn<TStringGrid>(form);
+    grid.SetFixedColor(clRed);
+    Discover(form);
+    EXPECT_EQ(grid.FixedColor(), FData.ButtonFaceColor);
+    EXPECT_EQ(SkinFor(grid), "TSkinScrollbar");
+    FSkins.FreeControlSkins();
 }
 
 TEST_F(ClassMappingTest, ContainersWalkTheComponentsTheyOwn) {

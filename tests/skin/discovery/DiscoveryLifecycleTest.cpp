@@ -10,9 +10,14 @@
 #include "ui/controls/Buttons.h"
 #include "ui/controls/ComboBoxes.h"
 #include "ui/controls/Edits.h"
+#include "ui/controls/Grids.h"
 #include "ui/controls/GroupBoxes.h"
+#include "ui/controls/ListBoxes.h"
+#include "ui/controls/ListViews.h"
 #include "ui/controls/ObjectInstance.h"
 #include "ui/controls/Panels.h"
+#include "ui/controls/RangeControls.h"
+#include "ui/controls/ScrollBoxes.h"
 #include "ui/controls/SpeedButton.h"
 #include "ui/graphics/GdiHandles.h"
 #include "ui/menus/Menus.h"
@@ -166,8 +171,11 @@ TEST_F(DiscoveryLifecycleTest, SwitchingOnAndOffTwoHundredTimesLeavesNothingBehi
     TForm& form = ShowForm();
     // Every control kind with a skin in this round, and some that wait for theirs.
     std::vector<TWinControl*> windowed = {
-        &Place<TButton>(form), &Place<TBitBtn>(form),   &Place<TCheckBox>(form), &Place<TRadioButton>(form),
-        &Place<TEdit>(form),   &Place<TComboBox>(form), &Place<TPanel>(form),    &Place<TGroupBox>(form)};
+        &Place<TButton>(form), &Place<TBitBtn>(form), &Place<TCheckBox>(form), &Place<TRadioButton>(form),
+        &Place<TEdit>(form), &Place<TComboBox>(form), &Place<TPanel>(form), &Place<TGroupBox>(form),
+        // Every scrollable kind: their bars are skinned.
+        &Place<TMemo>(form), &Place<TListBox>(form), &Place<TListView>(form), &Place<TTreeView>(form),
+        &Place<TScrollBox>(form), &Place<TStringGrid>(form), &Place<TScrollBar>(form)};
     auto& group = Place<TRadioGroup>(form);
     TStringList items;
     items.Add("One");

@@ -1,0 +1,299 @@
+#include "skin/controls/SkinScrollbar.h"
+
+#include "skin/controls/ControlSkinHost.h"
+#include "skin/controls/ScrollBarPainter.h"
+#include "skin/data/SkinData.h"
+#include "skin/imaging/FrameBlit.h"
+#include "ui/controls/WinControl.h"
+#include "ui/core/ClassBuilder.h"
+
+#include <windowsx.h>
+
+namespace veneer {
+
+VENEER_PUBLISH(TSkinScrollbar) {}
+
+namespace {
+
+constexpr UINT ScrollInfoMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS;
+constexpr UINT RecalculateFrame =
+    SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_FRAMECHANGED;
+
+int BarOf(BarOrientation orientation) {
+    return orientation == BarOrientation::Horizontal ? SB_HORZ : SB_VERT;
+}
+
+ScrollPart PressedByScrollCode(BarOrientation orientation, int code) {
+    const bool horizontal = orientation == BarOrientation::Horizontal;
+    switch (code) {
+    case SB_LINEUP: return horizontal ? ScrollPart::LeftArrow : ScrollPart::UpArrow;
+    case SB_LINEDOWN: return horizontal ? ScrollPart::RightArrow : ScrollPart::DownArrow;
+    case SB_THUMBTRACK: return horizontal ? ScrollPart::HorzThumb : ScrollPart::VertThumb;
+    default: return ScrollPart::None; // page codes, the thumb's release and the end of scrolling
+    }
+}
+
+// Sets a flag for the scope and puts back what it was (a scroll message may come in while another is
+// handled).
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag), saved_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = saved_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+    bool saved_;
+};
+
+} // namespace
+
+TSkinScrollbar::TSkinScrollbar(TComponent* owner) : TSkinControl(owner) {
+    for (BarState& bar : FBars)
+        bar.Info.cbSize = sizeof(SCROLLINFO);
+}
+
+void TSkinScrollbar::AttachScrollControl(TWinControl& control, TSkinData* skinData, bool trackThumb,
+                                         TControlSkinHost* form, TCanvas* canvas) {
+    if (FOldWindowProc || FSubclass) return; // attached already: a second hook would call itself
+    FForm = form;
+    FSkinData = skinData;
+    FCanvas = canvas;
+    FControl = &control;
+    FHandle = control.Handle();
+    FOldWindowProc = control.WindowProc;
+    control.WindowProc = TWndMethod::Of<&TSkinScrollbar::SkinWndProc>(this);
+    if (FForm) FForm->AddControlSkin(this);
+    FDragging = FInVScroll = FInHScroll = false;
+    FTrackThumb = trackThumb;
+    SetWindowPos(FHandle, nullptr, 0, 0, 0, 0, RecalculateFrame);
+}
+
+void TSkinScrollbar::AttachHandle(HWND handle, TSkinData* skinData, TControlSkinHost* form, TCanvas* canvas) {
+    if (FOldWindowProc) return;
+    TSkinControl::AttachHandle(handle, skinData, form, canvas);
+    FDragging = FInVScroll = FInHScroll = false;
+    FTrackThumb = false;
+    SetWindowPos(FHandle, nullptr, 0, 0, 0, 0, RecalculateFrame);
+}
+
+void TSkinScrollbar::RestoreControl() {
+    TSkinControl::RestoreControl();
+    // The system's bars come back with the next frame paint, which comes after the skin is gone.
+    if (FHandle && IsWindow(FHandle) && SkinState() != TControlSkinState::WindowGone)
+        RedrawWindow(FHandle, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+}
+
+bool TSkinScrollbar::BeforeDefault(TMessage& message) {
+    switch (message.Msg) {
+    case WM_NCCALCSIZE: CallPrevious(message); return false;
+    case WM_NCMOUSEMOVE:
+        // The system would hot-track its own bars over the skin's.
+        if (message.WParam == HTHSCROLL || message.WParam == HTVSCROLL) {
+            message.Result = 0;
+            return false;
+        }
+        return true;
+    case WM_NCLBUTTONDOWN: return !WMNCLButtonDown(message);
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        // A scroll-bar control's notification to its parent is not about this window's bars.
+        if (message.LParam != 0) return TSkinControl::BeforeDefault(message);
+        WMScroll(message, message.Msg == WM_HSCROLL ? BarOrientation::Horizontal : BarOrientation::Vertical);
+        return false;
+    default: return TSkinControl::BeforeDefault(message);
+    }
+}
+
+void TSkinScrollbar::AfterDefault(TMessage& message) {
+    switch (message.Msg) {
+    case WM_PAINT:
+        // The bars lie outside the client area: a paint into a DC of the caller's has none to paint.
+        if (!message.WParam) PaintControl(nullptr);
+        break;
+    case WM_NCPAINT:
+    case WM_SIZE:
+    // The system's own tracking of a press on a bar ends by drawing its bar once more, after the last
+    // scroll message.
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK: PaintControl(nullptr); break;
+    case WM_PRINT:
+        if (message.WParam && (message.LParam & PRF_NONCLIENT))
+            PaintControl(reinterpret_cast<HDC>(message.WParam));
+        break;
+    default: TSkinControl::AfterDefault(message); break;
+    }
+}
+
+void TSkinScrollbar::WMScroll(TMessage& message, BarOrientation orientation) {
+    FPressedPart = PressedByScrollCode(orientation, LOWORD(message.WParam));
+    const std::weak_ptr<const bool> alive = AliveToken();
+    {
+        const FlagScope inScroll(orientation == BarOrientation::Horizontal ? FInHScroll : FInVScroll);
+        CallPrevious(message);
+        if (alive.expired()) return;
+    }
+    PaintControl(nullptr);
+}
+
+void TSkinScrollbar::ReadStyles() {
+    FStyle = static_cast<DWORD>(GetWindowLongPtrW(FHandle, GWL_STYLE));
+    FExStyle = static_cast<DWORD>(GetWindowLongPtrW(FHandle, GWL_EXSTYLE));
+    if (FInVScroll) FStyle |= WS_VSCROLL;
+    if (FInHScroll) FStyle |= WS_HSCROLL;
+}
+
+ScrollBarRects TSkinScrollbar::CalcBarRects(const RECT& window) const {
+    RECT client{};
+    GetClientRect(FHandle, &client);
+    return LayOutScrollBars({window.right - window.left, window.bottom - window.top, client.right,
+                             client.bottom, GetSystemMetrics(SM_CXHSCROLL), (FStyle & WS_HSCROLL) != 0,
+                             (FStyle & WS_VSCROLL) != 0, (FExStyle & WS_EX_LEFTSCROLLBAR) != 0});
+}
+
+void TSkinScrollbar::DrawSkin(HDC dc, const RECT& rect) {
+    if (!FSkinData || !SkinPaintsScrollBars(*FSkinData)) return;
+    ReadStyles();
+    if (!(FStyle & (WS_HSCROLL | WS_VSCROLL))) return;
+    const ScrollBarRects bars = CalcBarRects(rect);
+    if (bars.Horizontal.HasArea()) PaintBar(dc, bars.Horizontal, BarOrientation::Horizontal);
+    if (bars.Vertical.HasArea()) PaintBar(dc, bars.Vertical, BarOrientation::Vertical);
+    if (bars.SizeBox.HasArea()) FillFace(dc, ToRECT(bars.SizeBox));
+}
+
+void TSkinScrollbar::PaintBar(HDC dc, const PixelRect& bar, BarOrientation orientation) {
+    // The window's own handling of a scroll message is still drawing this bar; the skin paints after it.
+    if (orientation == BarOrientation::Horizontal ? FInHScroll : FInVScroll) return;
+    CalcThumb(bar, orientation);
+    PaintScrollBar(dc, bar, orientation, FBars[static_cast<int>(orientation)].Metrics, FPressedPart,
+                   *FSkinData);
+}
+
+void TSkinScrollbar::CalcThumb(const PixelRect& bar, BarOrientation orientation) {
+    if (FDragging) return; // the dragging loop places the thumb
+    BarState& state = FBars[static_cast<int>(orientation)];
+    const int arrow = GetSystemMetrics(SM_CXHSCROLL);
+    const int length = orientation == BarOrientation::Horizontal ? bar.Width() : bar.Height();
+    // The arrows and the track follow the bar even when the range keeps the last thumb.
+    state.Metrics.ArrowSize = arrow;
+    state.Metrics.TrackLength = length - 2 * arrow;
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = ScrollInfoMask;
+    if (!GetScrollInfo(FHandle, BarOf(orientation), &info)) return;
+    const bool consumerSystem = (GetVersion() & 0x80000000u) != 0;
+    if (!CalcBarThumb({info.nMin, info.nMax, info.nPage, info.nPos}, length, arrow,
+                      MinimumThumb(arrow, consumerSystem), GetSystemMetrics(SM_CXHTHUMB), state.Metrics)) {
+        // An empty range has nothing to drag: the system shows its bar without a thumb, and so does the
+        // skin rather than the thumb of a range the window no longer has.
+        state.Metrics.ThumbSize = state.Metrics.ThumbPos = 0;
+        return;
+    }
+    state.Info = info;
+}
+
+bool TSkinScrollbar::WMNCLButtonDown(TMessage& message) {
+    if (!FTrackThumb || (message.WParam != HTHSCROLL && message.WParam != HTVSCROLL)) return false;
+    const BarOrientation orientation =
+        message.WParam == HTHSCROLL ? BarOrientation::Horizontal : BarOrientation::Vertical;
+    const POINT screen{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+    RECT window;
+    if (!GetWindowRect(FHandle, &window)) return false;
+    // The hit comes from the layout of the window as it is now, the same one the paint uses.
+    ReadStyles();
+    const ScrollBarRects bars =
+        CalcBarRects(RECT{0, 0, window.right - window.left, window.bottom - window.top});
+    const bool horizontal = orientation == BarOrientation::Horizontal;
+    const PixelRect bar = horizontal ? bars.Horizontal : bars.Vertical;
+    if (!bar.HasArea()) return false;
+    CalcThumb(bar, orientation);
+    const int along = horizontal ? screen.x - window.left - bar.Left : screen.y - window.top - bar.Top;
+    // Set before the hit is known: the scroll messages of an arrow or page click correct it.
+    FPressedPart = horizontal ? ScrollPart::HorzThumb : ScrollPart::VertThumb;
+    if (HitTestBar(along, FBars[static_cast<int>(orientation)].Metrics) != SB_THUMBTRACK) return false;
+    const std::weak_ptr<const bool> alive = AliveToken();
+    PaintControl(nullptr);
+    if (alive.expired()) return true;
+    TrackThumb(orientation, horizontal ? WM_HSCROLL : WM_VSCROLL);
+    message.Result = 0;
+    return true;
+}
+
+void TSkinScrollbar::TrackThumb(BarOrientation orientation, UINT scrollMessage) {
+    const HWND handle = FHandle;
+    const std::weak_ptr<const bool> alive = AliveToken();
+    BarState& state = FBars[static_cast<int>(orientation)];
+    const bool horizontal = orientation == BarOrientation::Horizontal;
+    const ScrollRange range{state.Info.nMin, state.Info.nMax, state.Info.nPage, state.Info.nPos};
+    const BarMetrics start = state.Metrics;
+
+    SetCapture(handle);
+    FDragging = true;
+    POINT origin{};
+    GetCursorPos(&origin);
+    int last = state.Info.nPos;
+    int pos = last; // a release without a move keeps the position
+    // Each step may run any message: skinning switched off frees this skin, and then nothing of it is
+    // touched again.
+    const auto gone = [&] { return alive.expired(); };
+    const auto release = [&] {
+        FDragging = false;
+        SendMessageW(handle, scrollMessage, MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(pos)), 0);
+        PostMessageW(handle, scrollMessage, SB_ENDSCROLL, 0);
+    };
+
+    while (FDragging) {
+        MSG msg;
+        if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            // Another window took the capture (a dialog, a menu): the drag ends where the thumb is.
+            if (GetCapture() != handle) {
+                release();
+                if (gone()) return;
+                break;
+            }
+            WaitMessage();
+            continue;
+        }
+        switch (msg.message) {
+        case WM_QUIT:
+            PostQuitMessage(static_cast<int>(msg.wParam)); // the application's loop still has to see it
+            release();
+            break;
+        case WM_MOUSEMOVE:
+        case WM_NCMOUSEMOVE: {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+            if (gone()) return;
+            const int moved = horizontal ? msg.pt.x - origin.x : msg.pt.y - origin.y;
+            const ThumbDrag drag = DragThumb(range, start, start.ThumbPos + moved);
+            pos = drag.Position;
+            if (pos == last) break;
+            state.Info.nPos = state.Info.nTrackPos = pos;
+            state.Metrics.ThumbPos = drag.ThumbPos;
+            SCROLLINFO info{};
+            info.cbSize = sizeof info;
+            info.fMask = SIF_POS;
+            info.nPos = pos;
+            SetScrollInfo(handle, BarOf(orientation), &info, FALSE);
+            SendMessageW(handle, scrollMessage, MAKEWPARAM(SB_THUMBTRACK, static_cast<WORD>(pos)), 0);
+            if (gone()) return;
+            last = pos;
+            break;
+        }
+        case WM_LBUTTONUP:
+        case WM_NCLBUTTONUP: release(); break;
+        default:
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+            break;
+        }
+        if (gone()) {
+            if (GetCapture() == handle) ReleaseCapture();
+            return;
+        }
+    }
+    if (GetCapture() == handle) ReleaseCapture();
+}
+
+} // namespace veneer

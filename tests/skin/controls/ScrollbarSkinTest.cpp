@@ -1,0 +1,517 @@
+// The scroll-bar skin on real windows under Wine: bars, thumbs and the size box read back from the
+// screen after SetScrollInfo, arrow and page clicks and a thumb dragged with real mouse input in a memo,
+// and the keyboard's scrolling repainted over.
+#include "ControlTestSupport.h"
+#include "tests/skin/controls/ControlTestSkin.h"
+#include "tests/skin/controls/ScrollTestSkin.h"
+
+#include "skin/controls/SkinListView.h"
+#include "skin/controls/SkinScControl.h"
+#include "skin/controls/SkinScrollbar.h"
+#include "ui/controls/ListViews.h"
+#include "ui/controls/RangeControls.h"
+#include "ui/core/Strings.h"
+#include "ui/controls/Edits.h"
+#include "ui/controls/Form.h"
+#include "ui/controls/Grids.h"
+
+#include <atomic>
+#include <climits>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace veneer::testing {
+namespace {
+
+using veneer::test::Pump;
+using veneer::test::PumpUntil;
+
+LRESULT CALLBACK PlainWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(window, msg, wParam, lParam);
+}
+
+const wchar_t* PlainWindowClass() {
+    static const ATOM atom = [] {
+        WNDCLASSW cls{};
+        cls.lpfnWndProc = &PlainWindowProc;
+        cls.hInstance = GetModuleHandleW(nullptr);
+        cls.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        cls.lpszClassName = L"VeneerScrolledTestWindow";
+        return RegisterClassW(&cls);
+    }();
+    return atom ? L"VeneerScrolledTestWindow" : nullptr;
+}
+
+// What the screen shows of `window`, its whole window rectangle, read through its window DC.
+std::unique_ptr<PaintedPixels> ScreenOf(HWND window) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    auto pixels = std::make_unique<PaintedPixels>(r.right - r.left, r.bottom - r.top);
+    const HDC dc = GetWindowDC(window);
+    BitBlt(pixels->Dc(), 0, 0, pixels->Width(), pixels->Height(), dc, 0, 0, SRCCOPY);
+    ReleaseDC(window, dc);
+    return pixels;
+}
+
+int Arrow() {
+    return GetSystemMetrics(SM_CXHSCROLL);
+}
+
+void SetRange(HWND window, int bar, int min, int max, unsigned page, int pos) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL | SIF_DISABLENOSCROLL; // the bar stays, even for an empty range
+    info.nMin = min;
+    info.nMax = max;
+    info.nPage = page;
+    info.nPos = pos;
+    SetScrollInfo(window, bar, &info, TRUE);
+}
+
+INPUT MouseInput(DWORD flags, POINT at = {}) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    if (flags & MOUSEEVENTF_ABSOLUTE) {
+        // The centre of the pixel, so that the scaling back lands on it.
+        input.mi.dx = static_cast<LONG>((at.x * 65536LL + 32768) / GetSystemMetrics(SM_CXSCREEN));
+        input.mi.dy = static_cast<LONG>((at.y * 65536LL + 32768) / GetSystemMetrics(SM_CYSCREEN));
+    }
+    return input;
+}
+
+// Real mouse input, as a person gives it: the cursor put at `from`, the left button pressed, moved by
+// `by` in `steps` and released there. A press on a thumb starts a modal loop on this thread, so the
+// input comes from another thread, one event at a time (a batch of moves and presses reaches the
+// queue out of order under Wine), while this one pumps.
+bool CaptureTakenBySafety = false; // a drag loop was still running when the safety timer fired
+
+void CALLBACK EndAnyDrag(HWND, UINT, UINT_PTR, DWORD) {
+    if (!GetCapture()) return;
+    CaptureTakenBySafety = true;
+    ReleaseCapture();
+}
+
+void DragWithMouse(POINT from, POINT by, int steps) {
+    SetCursorPos(from.x, from.y);
+    Pump(30);
+    // A drag loop that missed the release would never give this thread back: the timer ends it.
+    CaptureTakenBySafety = false;
+    const UINT_PTR safety = SetTimer(nullptr, 0, 4000, &EndAnyDrag);
+    std::atomic<bool> done{false};
+    std::thread person([&] {
+        INPUT down = MouseInput(MOUSEEVENTF_LEFTDOWN);
+        SendInput(1, &down, sizeof down);
+        Sleep(40);
+        for (int i = 1; i <= steps; ++i) {
+            INPUT move = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+                                    {from.x + by.x * i / steps, from.y + by.y * i / steps});
+            SendInput(1, &move, sizeof move);
+            Sleep(30);
+        }
+        INPUT up = MouseInput(MOUSEEVENTF_LEFTUP);
+        SendInput(1, &up, sizeof up);
+        Sleep(40);
+        done = true;
+    });
+    PumpUntil([&] { return done.load(); }, 5000);
+    person.join();
+    Pump(50);
+    KillTimer(nullptr, safety);
+    EXPECT_FALSE(CaptureTakenBySafety) << "the drag did not end with the release";
+}
+
+void ClickWithMouse(POINT at) {
+    DragWithMouse(at, POINT{0, 0}, 0);
+}
+
+class ScrollbarSkinTest : public veneer::test::ControlTest {
+protected:
+    void SetUp() override {
+        ControlTest::SetUp();
+        FSkinData = std::make_unique<TSkinData>(nullptr);
+        ASSERT_TRUE(LoadScrollTestSkin(*FSkinData));
+        FForm = ShowForm(420, 320);
+    }
+    void TearDown() override {
+        for (HWND window : FWindows)
+            DestroyWindow(window);
+        FSkins.clear();
+        delete FForm;
+        FSkinData.reset();
+        ControlTest::TearDown();
+    }
+
+    // A plain child window with a one-pixel border and the given bars, skinned through its procedure.
+    HWND SkinnedWindow(int width, int height, DWORD bars, DWORD exStyle = 0, int x = 10) {
+        const HWND window =
+            CreateWindowExW(exStyle, PlainWindowClass(), L"", WS_CHILD | WS_VISIBLE | WS_BORDER | bars, x, 10,
+                            width, height, FForm->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+        FWindows.push_back(window);
+        auto skin = std::make_unique<TSkinScrollbar>(nullptr);
+        skin->AttachHandle(window, FSkinData.get(), &FHost, nullptr);
+        FSkins.push_back(std::move(skin));
+        return window;
+    }
+
+    // A memo of `lines` numbered lines with a vertical bar at (x, 10), 150 x 120; skinned with thumb
+    // tracking unless `skinned` is false.
+    TMemo* Memo(int x, int lines, bool skinned) {
+        auto* memo = new TMemo(FForm);
+        memo->SetBounds(x, 10, 150, 120);
+        memo->SetScrollBars(ssVertical);
+        memo->SetParent(FForm);
+        memo->HandleNeeded();
+        std::wstring text;
+        for (int i = 0; i < lines; ++i)
+            text += L"line " + std::to_wstring(i) + L"\r\n";
+        SetWindowTextW(memo->Handle(), text.c_str());
+        if (skinned) {
+            auto skin = std::make_unique<TSkinScrollbar>(nullptr);
+            skin->AttachScrollControl(*memo, FSkinData.get(), true, &FHost, nullptr);
+            FSkins.push_back(std::move(skin));
+        }
+        Pump(50);
+        return memo;
+    }
+
+    TSkinScrollbar& LastSkin() { return *FSkins.back(); }
+
+    TestSkinHost FHost;
+    std::unique_ptr<TSkinData> FSkinData;
+    TForm* FForm = nullptr;
+    std::vector<HWND> FWindows;
+    std::vector<std::unique_ptr<TSkinScrollbar>> FSkins;
+};
+
+int FirstLine(TMemo* memo) {
+    return static_cast<int>(SendMessageW(memo->Handle(), EM_GETFIRSTVISIBLELINE, 0, 0));
+}
+
+// Where a memo's vertical bar is on the screen.
+RECT VerticalBarOnScreen(HWND window) {
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
+    GetScrollBarInfo(window, OBJID_VSCROLL, &info);
+    return info.rcScrollBar;
+}
+
+TEST_F(ScrollbarSkinTest, TheThumbStandsWhereTheRangeSaysAtStartMiddleAndEnd) {
+    // A track of exactly 100 pixels between the arrows of a vertical bar, and the same for a horizontal one.
+    const int b = Arrow();
+    const int noPage = GetSystemMetrics(SM_CXHTHUMB); // the thumb of a range without a page
+    const struct {
+        const char* what;
+        int min, max;
+        unsigned page;
+        int pos;
+        int thumbPos, thumbSize; // along the track; size 0: no thumb
+    } cases[] = {
+        {"long range, start", 0, 9999, 100, 0, 0, 8},
+        {"long range, middle", 0, 9999, 100, 4950, 46, 8},
+        {"long range, end", 0, 9999, 100, 9900, 92, 8},
+        {"short range, start", 0, 9, 5, 0, 0, 56},
+        {"short range, middle", 0, 9, 5, 2, 22, 56},
+        {"short range, end", 0, 9, 5, 5, 44, 56},
+        {"range 1", 0, 1, 1, 0, 0, 99},
+        // Wine's page check overflows at a range of 2^31-1 and widens any page to 2^31: the page spans
+        // the range, so the thumb fills the track. One position less is counted right.
+        {"range 2^31-1 under Wine", 0, INT_MAX, 0, INT_MAX / 2, 0, 100},
+        {"range 2^31-2, middle", 0, INT_MAX - 1, 0, INT_MAX / 2, (100 - noPage + 1) / 2, noPage},
+        {"range 2^31-2, end", 0, INT_MAX - 1, 0, INT_MAX - 1, 100 - noPage, noPage},
+        {"range 0: arrows and track only", 0, 0, 0, 0, 0, 0},
+    };
+    const HWND vertical = SkinnedWindow(60, 2 + 2 * b + 100, WS_VSCROLL);
+    const HWND horizontal = SkinnedWindow(2 + 2 * b + 100, 60, WS_HSCROLL, 0, 100);
+    for (const auto& c : cases) {
+        SetRange(vertical, SB_VERT, c.min, c.max, c.page, c.pos);
+        SetRange(horizontal, SB_HORZ, c.min, c.max, c.page, c.pos);
+        Pump(30);
+        InvalidateRect(vertical, nullptr, TRUE); // the skin paints after the window's paint
+        InvalidateRect(horizontal, nullptr, TRUE);
+        Pump(30);
+        const auto down = ScreenOf(vertical);
+        const auto across = ScreenOf(horizontal);
+        const RECT vThumb = down->BoundsOf(VertThumbColour(1));
+        const RECT hThumb = across->BoundsOf(HorzThumbColour(1));
+        if (c.thumbSize == 0) {
+            EXPECT_EQ(vThumb, RECT{}) << c.what;
+            EXPECT_EQ(hThumb, RECT{}) << c.what;
+        } else {
+            EXPECT_EQ(vThumb,
+                      (RECT{60 - 1 - b, 1 + b + c.thumbPos, 60 - 1, 1 + b + c.thumbPos + c.thumbSize}))
+                << c.what;
+            EXPECT_EQ(hThumb,
+                      (RECT{1 + b + c.thumbPos, 60 - 1 - b, 1 + b + c.thumbPos + c.thumbSize, 60 - 1}))
+                << c.what;
+        }
+        // The arrows stand at both ends, the track between them, whatever the range.
+        EXPECT_EQ(down->BoundsOf(ScrollArrowColour(9)), (RECT{60 - 1 - b, 1, 60 - 1, 1 + b})) << c.what;
+        EXPECT_EQ(down->BoundsOf(ScrollArrowColour(13)),
+                  (RECT{60 - 1 - b, 1 + b + 100, 60 - 1, 1 + 2 * b + 100}))
+            << c.what;
+        EXPECT_EQ(across->BoundsOf(ScrollArrowColour(1)), (RECT{1, 60 - 1 - b, 1 + b, 60 - 1})) << c.what;
+        EXPECT_EQ(across->BoundsOf(ScrollArrowColour(5)),
+                  (RECT{1 + b + 100, 60 - 1 - b, 1 + 2 * b + 100, 60 - 1}))
+            << c.what;
+        if (c.thumbSize == 0) {
+            EXPECT_EQ(down->At(60 - 1 - b / 2, 1 + b + 50), VertTrackColour(1)) << c.what;
+        }
+    }
+}
+
+TEST_F(ScrollbarSkinTest, TheSizeBoxSitsWhereBothBarsMeetOnEitherSide) {
+    const int b = Arrow();
+    const struct {
+        const char* what;
+        DWORD exStyle;
+        RECT sizeBox, firstHorizontalArrow;
+    } cases[] = {
+        {"bar on the right",
+         0,
+         {200 - 1 - b, 120 - 1 - b, 200 - 1, 120 - 1},
+         {1, 120 - 1 - b, 1 + b, 120 - 1}},
+        {"bar on the left",
+         WS_EX_LEFTSCROLLBAR,
+         {1, 120 - 1 - b, 1 + b, 120 - 1},
+         {1 + b, 120 - 1 - b, 1 + 2 * b, 120 - 1}},
+    };
+    for (const auto& c : cases) {
+        const HWND window = SkinnedWindow(200, 120, WS_HSCROLL | WS_VSCROLL, c.exStyle);
+        SetRange(window, SB_VERT, 0, 50, 10, 0);
+        SetRange(window, SB_HORZ, 0, 50, 10, 0);
+        InvalidateRect(window, nullptr, TRUE);
+        Pump(50);
+        const auto screen = ScreenOf(window);
+        EXPECT_EQ(screen->BoundsOf(ScrollSizeBox), c.sizeBox) << c.what;
+        EXPECT_EQ(screen->BoundsOf(ScrollArrowColour(1)), c.firstHorizontalArrow) << c.what;
+        ShowWindow(window, SW_HIDE);
+    }
+}
+
+TEST_F(ScrollbarSkinTest, ASkinWithoutArrowsPaintsNoBar) {
+    ASSERT_TRUE(LoadScrollTestSkin(*FSkinData, false));
+    const HWND window = SkinnedWindow(60, 140, WS_VSCROLL);
+    SetRange(window, SB_VERT, 0, 99, 10, 0);
+    InvalidateRect(window, nullptr, TRUE);
+    Pump(50);
+    const auto screen = ScreenOf(window);
+    EXPECT_EQ(screen->BoundsOf(VertTrackColour(1)), RECT{});
+    EXPECT_EQ(screen->BoundsOf(ScrollBarBackground), RECT{});
+}
+
+TEST_F(ScrollbarSkinTest, ArrowAndTrackClicksScrollALineAndAPage) {
+    TMemo* memo = Memo(10, 100, true);
+    const HWND window = memo->Handle();
+    const RECT bar = VerticalBarOnScreen(window);
+    const int b = Arrow();
+    const int x = (bar.left + bar.right) / 2;
+    const int page = static_cast<int>([&] {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_PAGE;
+        GetScrollInfo(window, SB_VERT, &info);
+        return info.nPage;
+    }());
+    ASSERT_GT(page, 1);
+
+    ClickWithMouse({x, bar.bottom - b / 2});
+    EXPECT_EQ(FirstLine(memo), 1) << "the down arrow";
+    ClickWithMouse({x, bar.bottom - b - 3});
+    EXPECT_EQ(FirstLine(memo), 1 + page) << "the track below the thumb";
+    ClickWithMouse({x, bar.top + b / 2});
+    EXPECT_EQ(FirstLine(memo), page) << "the up arrow";
+    // Released: no part shows pressed, and the bar shows the normal arrows over the system's.
+    EXPECT_EQ(LastSkin().PressedPart(), ScrollPart::None);
+    const auto screen = ScreenOf(window);
+    RECT window_{};
+    GetWindowRect(window, &window_);
+    EXPECT_EQ(screen->At(x - window_.left, bar.bottom - b / 2 - window_.top), ScrollArrowColour(13));
+    EXPECT_EQ(screen->At(x - window_.left, bar.top + b / 2 - window_.top), ScrollArrowColour(9));
+}
+
+TEST_F(ScrollbarSkinTest, KeyboardScrollingRepaintsTheBarOverTheSystems) {
+    TMemo* memo = Memo(10, 100, true);
+    const HWND window = memo->Handle();
+    SetFocus(window);
+    // Focus may select the whole text and scroll to its end: the caret goes back to the top.
+    SendMessageW(window, EM_SETSEL, 0, 0);
+    SendMessageW(window, EM_SCROLLCARET, 0, 0);
+    Pump(30);
+    ASSERT_EQ(FirstLine(memo), 0);
+    const auto before = ScreenOf(window);
+    const RECT thumbBefore = before->BoundsOf(VertThumbColour(1));
+    ASSERT_NE(thumbBefore, RECT{});
+    for (int i = 0; i < 3; ++i) {
+        SendMessageW(window, WM_KEYDOWN, VK_NEXT, 0);
+        SendMessageW(window, WM_KEYUP, VK_NEXT, 0);
+    }
+    Pump(80);
+    ASSERT_GT(FirstLine(memo), 0);
+    const auto after = ScreenOf(window);
+    const RECT thumbAfter = after->BoundsOf(VertThumbColour(1));
+    EXPECT_GT(thumbAfter.top, thumbBefore.top);
+    // Every pixel of the bar is the skin's: nothing of the system's bar is left showing.
+    RECT windowRect{};
+    GetWindowRect(window, &windowRect);
+    const RECT bar = VerticalBarOnScreen(window);
+    const std::set<COLORREF> skin{ScrollArrowColour(9), ScrollArrowColour(13), VertTrackColour(1),
+                                  VertThumbColour(1), ScrollBarBackground};
+    int foreign = 0;
+    for (int y = bar.top; y < bar.bottom; ++y)
+        for (int x = bar.left; x < bar.right; ++x)
+            if (!skin.count(after->At(x - windowRect.left, y - windowRect.top))) ++foreign;
+    EXPECT_EQ(foreign, 0);
+}
+
+TEST_F(ScrollbarSkinTest, ADraggedThumbMovesAMemoAsTheSystemsDoesAndStaysWhereReleased) {
+    TMemo* skinned = Memo(10, 200, true);
+    TMemo* plain = Memo(200, 200, false);
+    const int b = Arrow();
+
+    // The skinned thumb, found by its colour, pressed in its middle and dragged 40 pixels down.
+    RECT windowRect{};
+    GetWindowRect(skinned->Handle(), &windowRect);
+    const RECT thumb = ScreenOf(skinned->Handle())->BoundsOf(VertThumbColour(1));
+    ASSERT_NE(thumb, RECT{});
+    const POINT grip{windowRect.left + (thumb.left + thumb.right) / 2,
+                     windowRect.top + (thumb.top + thumb.bottom) / 2};
+    DragWithMouse(grip, {0, 40}, 8);
+    EXPECT_FALSE(LastSkin().Dragging());
+    EXPECT_EQ(GetCapture(), nullptr);
+    const int skinnedLine = FirstLine(skinned);
+    EXPECT_GT(skinnedLine, 0);
+    EXPECT_EQ(skinnedLine, GetScrollPos(skinned->Handle(), SB_VERT)) << "the content follows the bar";
+    // Released 40 pixels down: the thumb is drawn there, give or take the pixels one line covers.
+    const RECT dropped = ScreenOf(skinned->Handle())->BoundsOf(VertThumbColour(1));
+    EXPECT_NEAR(dropped.top, thumb.top + 40, 2);
+
+    // The system's own thumb in the plain memo, dragged the same way.
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
+    GetScrollBarInfo(plain->Handle(), OBJID_VSCROLL, &info);
+    const POINT plainGrip{(info.rcScrollBar.left + info.rcScrollBar.right) / 2,
+                          info.rcScrollBar.top + (info.xyThumbTop + info.xyThumbBottom) / 2};
+    DragWithMouse(plainGrip, {0, 40}, 8);
+    const int plainLine = FirstLine(plain);
+    // The system's thumb is a little shorter (its least thumb and its range count one more position),
+    // so the same 40 pixels stand for a few lines more or less.
+    EXPECT_NEAR(skinnedLine, plainLine, 4);
+
+    // Past the end of the track (10 pixels below the bar: further away the system puts its thumb
+    // back) both show the last page exactly.
+    const RECT moved = ScreenOf(skinned->Handle())->BoundsOf(VertThumbColour(1));
+    const POINT skinnedFrom{windowRect.left + (moved.left + moved.right) / 2, windowRect.top + moved.top + 2};
+    DragWithMouse(skinnedFrom, {0, VerticalBarOnScreen(skinned->Handle()).bottom + 10 - skinnedFrom.y}, 6);
+    GetScrollBarInfo(plain->Handle(), OBJID_VSCROLL, &info);
+    const POINT plainFrom{(info.rcScrollBar.left + info.rcScrollBar.right) / 2,
+                          info.rcScrollBar.top + info.xyThumbTop + 2};
+    DragWithMouse(plainFrom, {0, info.rcScrollBar.bottom + 10 - plainFrom.y}, 6);
+    EXPECT_EQ(FirstLine(skinned), FirstLine(plain));
+    EXPECT_GT(FirstLine(skinned), 150);
+    const RECT atEnd = ScreenOf(skinned->Handle())->BoundsOf(VertThumbColour(1));
+    EXPECT_EQ(atEnd.bottom, (VerticalBarOnScreen(skinned->Handle()).bottom - windowRect.top) - b);
+}
+
+TEST_F(ScrollbarSkinTest, TheScrollBarControlPaintsItsWholeWindowInEitherOrientation) {
+    const int b = Arrow();
+    const struct {
+        const char* what;
+        TScrollBarKind kind;
+        COLORREF thumb, firstArrow;
+    } cases[] = {
+        {"horizontal", sbHorizontal, HorzThumbColour(1), ScrollArrowColour(1)},
+        {"vertical", sbVertical, VertThumbColour(1), ScrollArrowColour(9)},
+    };
+    int x = 10;
+    for (const auto& c : cases) {
+        auto* bar = new TScrollBar(FForm);
+        bar->SetKind(c.kind);
+        // A track of 100 pixels; 0..99 with a page of 10 counts 100 positions: a thumb of 10.
+        if (c.kind == sbHorizontal)
+            bar->SetBounds(x, 200, 2 * b + 100, b);
+        else
+            bar->SetBounds(x, 10, b, 2 * b + 100);
+        bar->SetParent(FForm);
+        bar->HandleNeeded();
+        bar->SetMax(99);
+        bar->SetPageSize(10);
+        auto* skin = new TSkinScControl(bar);
+        skin->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+        bar->SetPosition(45);
+        Pump(50);
+        const auto screen = ScreenOf(bar->Handle());
+        const RECT thumb = screen->BoundsOf(c.thumb);
+        const RECT expected =
+            c.kind == sbHorizontal ? RECT{b + 45, 0, b + 55, b} : RECT{0, b + 45, b, b + 55};
+        EXPECT_EQ(thumb, expected) << c.what;
+        EXPECT_EQ(screen->BoundsOf(c.firstArrow), (RECT{0, 0, b, b})) << c.what;
+        x += 60;
+    }
+}
+
+TEST_F(ScrollbarSkinTest, AListViewDragsItsOwnThumbAndTheSkinPaintsOverEveryStep) {
+    auto* list = new TListView(FForm);
+    list->SetBounds(10, 10, 180, 140);
+    list->SetViewStyle(vsReport);
+    auto columns = std::make_unique<TStringList>();
+    columns->Add("Name");
+    list->SetColumns(columns.get());
+    auto items = std::make_unique<TStringList>();
+    for (int i = 0; i < 200; ++i)
+        items->Add("item " + std::to_string(i));
+    list->SetItems(items.get());
+    list->SetParent(FForm);
+    list->HandleNeeded();
+    auto* skin = new TSkinListView(list);
+    skin->AttachScrollControl(*list, FSkinData.get(), false, &FHost, nullptr);
+    Pump(50);
+    EXPECT_FALSE(skin->TracksThumb());
+
+    RECT windowRect{};
+    GetWindowRect(list->Handle(), &windowRect);
+    const RECT thumb = ScreenOf(list->Handle())->BoundsOf(VertThumbColour(1));
+    ASSERT_NE(thumb, RECT{});
+    const RECT bar = VerticalBarOnScreen(list->Handle());
+    const POINT grip{windowRect.left + (thumb.left + thumb.right) / 2, windowRect.top + thumb.top + 2};
+    DragWithMouse(grip, {0, bar.bottom + 10 - grip.y}, 6);
+    const int top = static_cast<int>(SendMessageW(list->Handle(), LVM_GETTOPINDEX, 0, 0));
+    const int perPage = static_cast<int>(SendMessageW(list->Handle(), LVM_GETCOUNTPERPAGE, 0, 0));
+    EXPECT_EQ(top + perPage, 200) << "dragged to the end, the last item shows at the bottom";
+    // The bar the system moved its thumb in shows the skin's thumb at the end of the track.
+    const auto screen = ScreenOf(list->Handle());
+    EXPECT_EQ(screen->BoundsOf(VertThumbColour(1)).bottom, bar.bottom - windowRect.top - Arrow());
+    EXPECT_EQ(skin->PressedPart(), ScrollPart::None);
+}
+
+TEST_F(ScrollbarSkinTest, ADraggedThumbScrollsAGridToTheRowItStandsFor) {
+    auto* grid = new TStringGrid(FForm);
+    grid->SetRowCount(300);
+    grid->SetDefaultRowHeight(18);
+    grid->SetBounds(10, 10, 200, 150);
+    grid->SetParent(FForm);
+    grid->HandleNeeded();
+    auto* skin = new TSkinScrollbar(grid);
+    skin->AttachScrollControl(*grid, FSkinData.get(), true, &FHost, nullptr);
+    Pump(50);
+
+    RECT windowRect{};
+    GetWindowRect(grid->Handle(), &windowRect);
+    const RECT thumb = ScreenOf(grid->Handle())->BoundsOf(VertThumbColour(1));
+    ASSERT_NE(thumb, RECT{});
+    const POINT grip{windowRect.left + (thumb.left + thumb.right) / 2, windowRect.top + thumb.top + 2};
+    DragWithMouse(grip, {0, 30}, 5);
+    EXPECT_GT(grid->TopRow(), 1);
+    EXPECT_EQ(grid->TopRow(), GetScrollPos(grid->Handle(), SB_VERT)) << "the rows follow the bar";
+    EXPECT_NEAR(ScreenOf(grid->Handle())->BoundsOf(VertThumbColour(1)).top, thumb.top + 30, 1);
+
+    const RECT bar = VerticalBarOnScreen(grid->Handle());
+    const POINT again{grip.x,
+                      windowRect.top + ScreenOf(grid->Handle())->BoundsOf(VertThumbColour(1)).top + 2};
+    DragWithMouse(again, {0, bar.bottom + 10 - again.y}, 5);
+    EXPECT_EQ(grid->TopRow(), grid->RowCount() - grid->VisibleRowCount()) << "the last page";
+}
+} // namespace
+} // namespace veneer::testing

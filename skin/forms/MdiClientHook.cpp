@@ -15,6 +15,8 @@ TMdiClientHook::TMdiClientHook(HWND client, TMdiFrameHost& frame)
 
 TMdiClientHook::~TMdiClientHook() {
     FSubclass->Remove();
+    // Menu updates held back for the children come back with the client, children or not.
+    FFrame.MdiSkinData()->SetMenuUpdate(FSavedMenuUpdate);
 }
 
 void TMdiClientHook::CallPrevious(TMessage& message) {

@@ -36,7 +36,8 @@ class TMdiClientHook {
 public:
     // Subclasses `client`; the skin data's MenuUpdate as it is now comes back when the last child goes.
     TMdiClientHook(HWND client, TMdiFrameHost& frame);
-    // Gives the client its procedure back (or leaves a forwarder when someone subclassed it after us).
+    // Gives the client its procedure back (or leaves a forwarder when someone subclassed it after us) and
+    // the skin data its MenuUpdate.
     ~TMdiClientHook();
     TMdiClientHook(const TMdiClientHook&) = delete;
     TMdiClientHook& operator=(const TMdiClientHook&) = delete;

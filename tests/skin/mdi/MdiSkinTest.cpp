@@ -348,8 +348,16 @@ TEST_F(MdiSkinTest, SwitchingOffGivesBackTheClientProcedureAndEveryChildsFrame) 
     EXPECT_NE(GetWindowLongPtrW(client, GWLP_WNDPROC), clientProcedure) << "the client is subclassed";
     for (TForm* child : FChildren)
         ASSERT_NE(FManager->FindFormSkin(child->Handle()), nullptr);
+    TForm* late = NewChild("Late", 120, 120, 200, 120); // made while skinned: menu updates held back
+    Pump(30);
+    ASSERT_FALSE(FData.MenuUpdate());
+    RECT lateRect{};
+    GetWindowRect(late->Handle(), &lateRect);
+    MapWindowPoints(nullptr, client, reinterpret_cast<POINT*>(&lateRect), 2);
+    places.push_back(lateRect); // its place as skinned: the client area keeps its corner
 
     Switch(false);
+    EXPECT_TRUE(FData.MenuUpdate()) << "given back with the client, though children remain";
     EXPECT_EQ(GetWindowLongPtrW(client, GWLP_WNDPROC), clientProcedure);
     for (std::size_t i = 0; i < FChildren.size(); ++i) {
         const HWND window = FChildren[i]->Handle();

@@ -1,5 +1,7 @@
 #include "skin/captions/CaptionButtonLayout.h"
 
+#include "skin/menus/MenuBarLayout.h"
+
 namespace veneer {
 
 namespace {
@@ -31,11 +33,12 @@ bool CaptionButtonBounds(const CaptionButtonSlot& button, const TCaptionLayoutFr
     case 8: dx = frame.CaptionText.Left - w - button.XCoord; break;
     case 3:
     case 9: dx = frame.CaptionText.Right + button.XCoord; break;
-    case MenuBarAlign:
-        dy = (frame.MenuBarHeight - h) / 2 + frame.TitleHeight;
-        dx = frame.RightToLeft ? button.XCoord + frame.BorderLeft + frame.MenuBarMargin
-                               : frame.WindowWidth - button.XCoord - frame.BorderRight - frame.MenuBarMargin;
-        break;
+    case MenuBarAlign: {
+        const PixelRect band{frame.BorderLeft, frame.TitleHeight, frame.WindowWidth - frame.BorderRight,
+                             frame.TitleHeight + frame.MenuBarHeight};
+        bounds = MdiButtonOnMenuBar(band, frame.MenuBarMargin, frame.RightToLeft, button.XCoord, w, h);
+        return true;
+    }
     default: return false;
     }
     bounds = {dx, dy, dx + w, dy + h};

@@ -1,5 +1,5 @@
-// MDI frames and children under a form skin: finding the MDI client of a frame. Hooking the client
-// window comes with the MDI support.
+// MDI frames and children under a form skin: finding a frame's client window and subclassing it (the
+// subclass itself is MdiClientHook), and a child's frame as children are maximized and restored.
 #include "skin/forms/WinSkinForm.h"
 #include "skin/manager/SkinManager.h"
 #include "ui/controls/Form.h"
@@ -24,9 +24,20 @@ void TWinSkinForm::ReleaseMdiClient() {
     SkinManager->FMdiMainForm = nullptr;
 }
 
-void TWinSkinForm::HookMdiClient() {}
+void TWinSkinForm::HookMdiClient() {
+    if (FormKind != TFormKind::MdiFrame || !FMdiClient || FMdiClientHook) return;
+    TMdiFrameHost& frame = *this; // a private base: converted here, where it is accessible
+    FMdiClientHook = std::make_unique<TMdiClientHook>(FMdiClient, frame);
+}
 
-void TWinSkinForm::UnhookMdiClient() {}
+void TWinSkinForm::UnhookMdiClient() {
+    FMdiClientHook.reset();
+}
+
+void TWinSkinForm::MdiMenuBarRebuilt() {
+    ClearHotObject();
+    PaintNonClient(nullptr);
+}
 
 void TWinSkinForm::MdiChildrenMaximizedChanged(bool maximized) {
     if (FormKind != TFormKind::MdiChild || ReleaseRequested()) return;

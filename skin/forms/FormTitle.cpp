@@ -1,11 +1,13 @@
 // The form skin's side of its title: the window icon, what the caption buttons see of the window and
 // what their clicks do, the system menu's commands, and the non-client mouse messages that reach the
 // caption buttons and the menu bar.
+#include "skin/captions/CaptionButtonLayout.h"
 #include "skin/captions/CaptionButtonRules.h"
 #include "skin/captions/NCObject.h"
 #include "skin/captions/SkinSystemMenu.h"
 #include "skin/data/SkinData.h"
 #include "skin/forms/WinSkinForm.h"
+#include "skin/imaging/FrameBlit.h"
 #include "skin/manager/WindowClass.h"
 #include "skin/manager/SkinManager.h"
 #include "skin/manager/SkinMessages.h"
@@ -100,8 +102,19 @@ void TWinSkinForm::PaintSysButton(TWinSysButton& button, int state) {
 
 void TWinSkinForm::PaintMdiButtonsOnMenuBar(HDC dc) {
     if (FormKind != TFormKind::MdiFrame || !IsActiveMdiChildMaximized()) return;
+    FCaptionButtons.LayOut(); // placed for the window as it is now, as the bar's items are
     FCaptionButtons.PaintOnMenuBar(dc, FBorderLeft, FTitleHeight);
     if (SkinManager && !SkinManager->FMdiChildMaximized) SkinManager->SetMdiChildMaximized(true);
+}
+
+std::vector<PixelRect> TWinSkinForm::MdiButtonsOnMenuBar() {
+    std::vector<PixelRect> places;
+    if (FormKind != TFormKind::MdiFrame || !IsActiveMdiChildMaximized()) return places;
+    FCaptionButtons.LayOut();
+    for (const auto& button : FCaptionButtons.Buttons())
+        if (button->Visible && button->SkinButton.Visibility == MenuBarAlign)
+            places.push_back(ToPixelRect(button->BoundsRect));
+    return places;
 }
 
 TWinSysButton* TWinSkinForm::HitTestButtons(POINT point) {

@@ -155,10 +155,7 @@ void TWinSkinForm::AttachWindow(TSkinData* skinData) {
         BorderKind = TBorderKind::Dialog;
     if (FClassName == "#32770") BorderKind = TBorderKind::Dialog;
 
-    if (FormKind == TFormKind::MdiFrame) {
-        FSavedMenuUpdate = FSkinData->MenuUpdate();
-        HookMdiClient();
-    }
+    if (FormKind == TFormKind::MdiFrame) HookMdiClient();
     if (FFrameSkinned) {
         FMenuHandle = GetMenu(FHandle);
         if (FMenuHandle && !IsMdiChild()) CreateMenuBar();
@@ -293,8 +290,8 @@ void TWinSkinForm::Detach() {
     RECT window{};
     GetWindowRect(FHandle, &window);
     POINT position{window.left, window.top};
-    if (IsMdiChild() && SkinManager && SkinManager->FMdiClient)
-        ScreenToClient(SkinManager->FMdiClient, &position);
+    // The child's own client window: the frame may have let go of the manager's record already.
+    if (IsMdiChild()) ScreenToClient(GetParent(FHandle), &position);
     // Only a window that was resized to the skin's frame gives the difference back (not one detached
     // before WM_SKINFINISH, nor one attached while minimized and never resized).
     int width = window.right - window.left;
@@ -316,6 +313,7 @@ void TWinSkinForm::DetachOnDestroy() {
         DetachControlsOnly();
         return;
     }
+    UnhookMdiClient();
     if (!UnhookWindow()) return;
     FreeMenuBar(false);
     FFramePicture.Clear();

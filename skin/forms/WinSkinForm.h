@@ -11,6 +11,7 @@
 #include "skin/forms/FormSkinTypes.h"
 #include "skin/forms/FramePicture.h"
 #include "skin/forms/FrameLayout.h"
+#include "skin/forms/MdiClientHook.h"
 #include "skin/menus/MenuBarHost.h"
 #include "ui/controls/WndMethod.h"
 #include "ui/core/Component.h"
@@ -39,7 +40,10 @@ class TPopupMenu;
 class TWindowSubclass;
 class TControlDiscovery;
 
-class TWinSkinForm : public TComponent, public TMenuBarHost, private TCaptionButtonsHost {
+class TWinSkinForm : public TComponent,
+                     public TMenuBarHost,
+                     private TCaptionButtonsHost,
+                     private TMdiFrameHost {
     VENEER_CLASS(TWinSkinForm, TComponent)
 public:
     // Skins `window`. Owned by the form it skins, or by nobody for windows without a form (the manager
@@ -105,6 +109,7 @@ public:
     void HostOpenMenuButton(TMenuBtn* button) override { OpenMenuButton(button); }
     void HostEndMenuTracking() override { EndMenuTracking(); }
     void PaintMdiButtonsOnMenuBar(HDC dc) override;
+    std::vector<PixelRect> MdiButtonsOnMenuBar() override;
     void LoadFormIcon();
     void DrawFormIcon(HDC dc, int x, int y);
     // The first visible, reacting button at `point` (window coordinates), laid out for the window as it
@@ -172,8 +177,10 @@ public:
 
     // MDI (defined with the MDI support).
     void DetectMdiFrame();
+    // The frame's client window is subclassed from attach until detach or the client's destruction.
     void HookMdiClient();
     void UnhookMdiClient();
+    bool MdiClientHooked() const { return FMdiClientHook != nullptr; }
     // The manager forgets the MDI client and main form this skin told it of.
     void ReleaseMdiClient();
 
@@ -275,6 +282,15 @@ private:
     void DrawWindowIcon(HDC dc, int x, int y) override { DrawFormIcon(dc, x, y); }
     void CaptionButtonClicked(TCaptionCommand command, int action, POINT screen) override;
 
+    // What the MDI client's subclass sees of the frame.
+    HWND MdiFrameWindow() const override { return FHandle; }
+    bool MdiFrameSkinned() const override { return FFrameSkinned; }
+    TSkinData* MdiSkinData() const override { return FSkinData; }
+    bool MdiActiveChildMaximized() const override { return IsActiveMdiChildMaximized(); }
+    TWinSkinMenu* MdiMenuBar() const override { return FMenuBar; }
+    void MdiMenuBarRebuilt() override;
+    void MdiClientDestroyed() override { FMdiClientHook.reset(); }
+
     TCaptionButtons FCaptionButtons{*this, *this};
     void ComposeFrame(int width, int height);
 
@@ -321,13 +337,11 @@ private:
     TWndMethod FOldFormWndProc;
     WNDPROC FObjectInstance = nullptr; // our window procedure while attached
     TWindowSubclass* FSubclass = nullptr;
-    WNDPROC FOldMdiClientProc = nullptr;
-    WNDPROC FMdiClientInstance = nullptr;
+    std::unique_ptr<TMdiClientHook> FMdiClientHook;
     TTimer* FHoverTimer = nullptr; // owned as a component
     String FCaptionPrefix = "  ";
     String FWindowText;
     String FClassName;
-    bool FSavedMenuUpdate = false;
     bool FFrameSkinned = false;
     RECT FClientRect{};
     HWND FOwnerWindow = nullptr;
@@ -340,7 +354,6 @@ private:
     std::unique_ptr<TMenuItemPainter> FMenuPainter; // measures and paints the items of the window's menus
     TSkinSystemMenu FSystemMenuSkin;
     HWND FMdiClient = nullptr;
-    HWND FNewMdiChild = nullptr;
     HMENU FSystemMenu = nullptr;
     TColor FSavedColor = 0;
     LONG_PTR FStyle = 0;

@@ -349,7 +349,10 @@ void TSkinManage::SetMdiChildMaximized(bool value) {
 
 int TSkinManage::CountMdiChildSkins() const {
     return static_cast<int>(
-        std::count_if(FForms.begin(), FForms.end(), [](TWinSkinForm* skin) { return skin->IsMdiChild(); }));
+        // A child whose window is gone counts no more, though its skin waits to be purged.
+        std::count_if(FForms.begin(), FForms.end(), [](TWinSkinForm* skin) {
+            return skin->IsMdiChild() && skin->State() != TFormSkinState::Destroying && !skin->Dead();
+        }));
 }
 
 } // namespace veneer

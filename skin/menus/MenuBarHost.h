@@ -4,8 +4,11 @@
 #pragma once
 
 #include "skin/captions/NCObject.h"
+#include "skin/imaging/FrameGeometry.h"
 
 #include <windows.h>
+
+#include <vector>
 
 namespace veneer {
 
@@ -26,6 +29,9 @@ public:
     // Paints the buttons of a maximized MDI child onto the band picture `dc`, whose origin is the band's
     // top-left corner.
     virtual void PaintMdiButtonsOnMenuBar(HDC dc) = 0;
+    // Where those buttons lie (window coordinates) for the window as it is now; none while no maximized
+    // child shows them.
+    virtual std::vector<PixelRect> MdiButtonsOnMenuBar() = 0;
     // What the menu filter hook asks while a drop-down of the bar is open.
     virtual HMENU HostTrackedMenu() const = 0; // the drop-down being tracked, or nullptr
     virtual POINT HostScreenToFrame(POINT screen) const = 0;

@@ -1,5 +1,7 @@
 #include "skin/menus/MenuBarLayout.h"
 
+#include <algorithm>
+
 namespace veneer {
 
 namespace {
@@ -17,7 +19,8 @@ int MenuBarFirstItemX(const MenuBarElementMargins& element, bool rightToLeft, in
 }
 
 std::vector<PixelRect> LayOutMenuBar(const PixelRect& band, const MenuBarElementMargins& element,
-                                     bool rightToLeft, std::span<const MenuBarItemSlot> items) {
+                                     bool rightToLeft, std::span<const MenuBarItemSlot> items,
+                                     int reservedEnd) {
     std::vector<PixelRect> plan(items.size());
     const int firstX = MenuBarFirstItemX(element, rightToLeft, band.Width());
     int x = rightToLeft ? band.Width() - firstX : firstX;
@@ -26,10 +29,26 @@ std::vector<PixelRect> LayOutMenuBar(const PixelRect& band, const MenuBarElement
         if (!items[i].Visible) continue;
         const int w = items[i].CaptionWidth > 0 ? items[i].CaptionWidth + MenuCaptionPadding : 0;
         const int left = rightToLeft ? x - w : x;
+        const bool reachesButtons = rightToLeft ? left < reservedEnd : left + w > band.Width() - reservedEnd;
+        if (reservedEnd > 0 && reachesButtons) break; // this item and the ones after it
         plan[i] = {band.Left + left, band.Top, band.Left + left + w, bottom};
         x += rightToLeft ? -w : w;
     }
     return plan;
+}
+
+PixelRect MdiButtonOnMenuBar(const PixelRect& band, int margin, bool rightToLeft, int xCoord, int width,
+                             int height) {
+    const int left = rightToLeft ? band.Left + margin + xCoord : band.Right - margin - xCoord;
+    const int top = band.Top + (band.Height() - height) / 2;
+    return {left, top, left + width, top + height};
+}
+
+int MdiButtonsReach(const PixelRect& band, bool rightToLeft, std::span<const PixelRect> buttons) {
+    int reach = 0;
+    for (const PixelRect& button : buttons)
+        reach = std::max(reach, rightToLeft ? button.Right - band.Left : band.Right - button.Left);
+    return reach;
 }
 
 int MenuBarItemAt(const std::vector<PixelRect>& plan, std::span<const MenuBarItemSlot> items, int x, int y) {

@@ -208,8 +208,10 @@ std::vector<MenuBarItemSlot> TWinSkinMenu::ButtonSlots() const {
 }
 
 std::vector<PixelRect> TWinSkinMenu::PlaceButtons(const RECT& band, std::span<const MenuBarItemSlot> slots) {
-    std::vector<PixelRect> plan =
-        LayOutMenuBar(ToPixelRect(band), ElementMargins(), IsRightToLeft(FMenu), slots);
+    const PixelRect bandRect = ToPixelRect(band);
+    const bool rightToLeft = IsRightToLeft(FMenu);
+    const int reserved = MdiButtonsReach(bandRect, rightToLeft, FHost.MdiButtonsOnMenuBar());
+    std::vector<PixelRect> plan = LayOutMenuBar(bandRect, ElementMargins(), rightToLeft, slots, reserved);
     for (std::size_t i = 0; i < FButtons.size(); ++i)
         FButtons[i]->BoundsRect = ToRECT(plan[i]);
     return plan;

@@ -67,5 +67,47 @@ TEST(MenuBarLayout, HitTestReadsThePlan) {
         EXPECT_EQ(MenuBarItemAt(plan, items, c.x, c.y), c.expected) << c.what;
 }
 
+TEST(MenuBarLayout, MdiButtonsSitAtTheFarEndCentredInTheBand) {
+    struct Case {
+        const char* what;
+        bool rightToLeft;
+        int xCoord;
+        PixelRect expected;
+    } cases[] = {
+        // Band right end 304, margin 6: left edge 304 - 6 - 20; (20 - 14) / 2 = 3 below the band's top.
+        {"left to right, from the right end", false, 20, {278, 33, 294, 47}},
+        {"a larger XCoord lies further left", false, 60, {238, 33, 254, 47}},
+        {"right to left, from the left end", true, 20, {30, 33, 46, 47}}, // 4 + 6 + 20
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MdiButtonOnMenuBar(Band, 6, c.rightToLeft, c.xCoord, 16, 14), c.expected) << c.what;
+}
+
+TEST(MenuBarLayout, ItemsStopShortOfTheMdiButtons) {
+    // Three MDI buttons 16 wide at XCoord 60, 40, 20 (the strip of a skin 192 pixels wide, a = 16).
+    std::vector<PixelRect> buttons;
+    for (int xCoord : {60, 40, 20})
+        buttons.push_back(MdiButtonOnMenuBar(Band, 0, false, xCoord, 16, 14));
+    EXPECT_EQ(MdiButtonsReach(Band, false, buttons), 60);
+    EXPECT_EQ(MdiButtonsReach(Band, false, {}), 0);
+    std::vector<PixelRect> mirrored;
+    for (int xCoord : {60, 40, 20})
+        mirrored.push_back(MdiButtonOnMenuBar(Band, 0, true, xCoord, 16, 14));
+    EXPECT_EQ(MdiButtonsReach(Band, true, mirrored), 76) << "right to left: to the far button's right edge";
+
+    // Items of 90 each (caption 80) from x 6: the third would end at 276, past 300 - 60 = 240.
+    const std::vector<MenuBarItemSlot> items{{true, 80}, {true, 80}, {true, 80}, {true, 10}};
+    const std::vector<PixelRect> plan = LayOutMenuBar(Band, {}, false, items, 60);
+    EXPECT_EQ(plan[1], (PixelRect{100, 30, 190, 49}));
+    EXPECT_FALSE(plan[2].HasArea()) << "would run under the buttons";
+    EXPECT_FALSE(plan[3].HasArea()) << "items after it are not placed either";
+    EXPECT_TRUE(LayOutMenuBar(Band, {}, false, items)[2].HasArea()) << "without MDI buttons the item fits";
+
+    const std::vector<PixelRect> leftward = LayOutMenuBar(Band, {}, true, items, 76);
+    // From 300 - 6 = 294 leftwards: 204..294, 114..204, then 24..114 reaches into the first 76.
+    EXPECT_EQ(leftward[1], (PixelRect{118, 30, 208, 49}));
+    EXPECT_FALSE(leftward[2].HasArea());
+}
+
 } // namespace
 } // namespace veneer

@@ -1,0 +1,100 @@
+#include "skin/forms/MdiClientHook.h"
+
+#include "skin/data/SkinData.h"
+#include "skin/forms/WindowSubclass.h"
+#include "skin/manager/SkinManager.h"
+#include "skin/manager/SkinMessages.h"
+#include "skin/menus/SkinMenuBar.h"
+
+namespace veneer {
+
+TMdiClientHook::TMdiClientHook(HWND client, TMdiFrameHost& frame)
+    : FClient(client), FFrame(frame), FSavedMenuUpdate(frame.MdiSkinData()->MenuUpdate()) {
+    FSubclass = TWindowSubclass::Install(client, TWndMethod::Of<&TMdiClientHook::ClientWndProc>(this));
+}
+
+TMdiClientHook::~TMdiClientHook() {
+    FSubclass->Remove();
+    // Menu updates held back for the children come back with the client, children or not.
+    FFrame.MdiSkinData()->SetMenuUpdate(FSavedMenuUpdate);
+}
+
+void TMdiClientHook::CallPrevious(TMessage& message) {
+    message.Result = FSubclass->CallPrevious(message.Msg, message.WParam, message.LParam);
+}
+
+void TMdiClientHook::ClientWndProc(TMessage& message) {
+    switch (message.Msg) {
+    case WM_NCDESTROY:
+        CallPrevious(message);
+        FFrame.MdiClientDestroyed(); // frees this object: nothing of it is touched afterwards
+        return;
+    case WM_NCCALCSIZE: WMNCCalcSize(message); return;
+    case WM_MDICREATE: WMMdiCreate(message); return;
+    case WM_MDIDESTROY: WMMdiDestroy(message); return;
+    case WM_MDITILE:
+    case WM_MDICASCADE: WMMdiArrange(message); return;
+    case WM_MDISETMENU: WMMdiSetMenu(message, reinterpret_cast<HMENU>(message.WParam)); return;
+    case WM_MDIREFRESHMENU: WMMdiRefreshMenu(message); return;
+    default: CallPrevious(message); return;
+    }
+}
+
+void TMdiClientHook::WMNCCalcSize(TMessage& message) {
+    // The client's own scroll bars would sit inside the skinned frame in the system's look.
+    if (FFrame.MdiFrameSkinned()) {
+        const LONG_PTR style = GetWindowLongPtrW(FClient, GWL_STYLE);
+        if (style & (WS_HSCROLL | WS_VSCROLL))
+            SetWindowLongPtrW(FClient, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_HSCROLL | WS_VSCROLL));
+    }
+    CallPrevious(message);
+}
+
+void TMdiClientHook::WMMdiCreate(TMessage& message) {
+    // The frame's bar is rebuilt by the MDI messages while children exist, not by menu-change notices.
+    FFrame.MdiSkinData()->SetMenuUpdate(false);
+    CallPrevious(message);
+    FNewChild = reinterpret_cast<HWND>(message.Result);
+}
+
+void TMdiClientHook::WMMdiDestroy(TMessage& message) {
+    if (reinterpret_cast<HWND>(message.WParam) == FNewChild) FNewChild = nullptr;
+    CallPrevious(message);
+    if (!FFrame.MdiFrameSkinned()) return;
+    if (SkinManager) SkinManager->SetMdiChildMaximized(FFrame.MdiActiveChildMaximized());
+    TWinSkinMenu* bar = FFrame.MdiMenuBar();
+    if (!bar || (SkinManager && SkinManager->CountMdiChildSkins() > 0)) return;
+    FFrame.MdiSkinData()->SetMenuUpdate(FSavedMenuUpdate);
+    bar->RebuildFromMenu();
+    FFrame.MdiMenuBarRebuilt();
+}
+
+void TMdiClientHook::WMMdiArrange(TMessage& message) {
+    if (FFrame.MdiFrameSkinned() && SkinManager && SkinManager->FMdiChildMaximized)
+        SkinManager->SetMdiChildMaximized(false);
+    CallPrevious(message);
+}
+
+void TMdiClientHook::WMMdiSetMenu(TMessage& message, HMENU frameMenu) {
+    CallPrevious(message);
+    if (!FFrame.MdiFrameSkinned()) return;
+    const HWND frame = FFrame.MdiFrameWindow();
+    // Built again even for the same menu handle: the library merges a child's items into the frame's
+    // menu in place, and the bar would go on showing the old items.
+    if (TWinSkinMenu* bar = FFrame.MdiMenuBar(); frameMenu && bar) {
+        bar->BuildFromHandle(GetMenu(frame));
+        FFrame.MdiMenuBarRebuilt();
+    }
+    // The client has just put the system's menu bar back on the frame.
+    SetMenu(frame, nullptr);
+}
+
+void TMdiClientHook::WMMdiRefreshMenu(TMessage& message) {
+    CallPrevious(message);
+    const HWND child = std::exchange(FNewChild, nullptr);
+    if (!child || !IsWindow(child)) return;
+    if (SkinManager) SkinManager->SkinWindow(child);
+    PostMessageW(FFrame.MdiFrameWindow(), WM_SKINNCPAINT, 0, 0);
+}
+
+} // namespace veneer

@@ -17,6 +17,8 @@
 
 #include <commctrl.h>
 
+#include <set>
+
 namespace veneer::test {
 namespace {
 
@@ -191,6 +193,36 @@ TEST_F(GalleryForm, MenusToolBarAndStatusBarAreComplete) {
         EXPECT_EQ(item->ImageIndex() >= 0, row.HasImage);
         EXPECT_EQ(item->Count() > 0, row.HasItems);
     }
+}
+
+// The distinct colours of the tool bar's first button as its window painted it.
+int ColoursOfFirstToolButton(TToolBar& bar) {
+    RECT button{};
+    SendMessageW(bar.Handle(), TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&button));
+    RedrawWindow(bar.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    HDC dc = GetDC(bar.Handle());
+    std::set<COLORREF> colours;
+    for (int y = button.top; y < button.bottom; ++y)
+        for (int x = button.left; x < button.right; ++x)
+            colours.insert(GetPixel(dc, x, y));
+    ReleaseDC(bar.Handle(), dc);
+    return static_cast<int>(colours.size());
+}
+
+// Known fault, left to the owners of ui/ and of the mapping: once skinned, the tool bar is gone in both
+// of our skins. The mapping's tool-bar step sets Transparent; TToolBar::SetTransparent recreates the
+// window (RecreateWnd) and the new window is not visible: a shown tool bar given SetTransparent(true)
+// reads IsWindowVisible false, skinned or not. Enable when mended.
+TEST_F(GalleryForm, DISABLED_TheToolBarShowsItsButtonsSkinnedAsUnskinned) {
+    form->Show();
+    Pump(200);
+    // The first button shows a picture (a red disc) and a caption on the face: many colours.
+    EXPECT_GT(ColoursOfFirstToolButton(*form->ToolBar1), 4) << "unskinned";
+    ASSERT_TRUE(PumpUntil([] { return SkinManager && SkinManager->FReady != 0; }));
+    form->SkinData1->SetActive(true);
+    ASSERT_TRUE(PumpUntil([&] { return SkinManager->FindFormSkin(form->Handle()) != nullptr; }, 3000));
+    Pump(200);
+    EXPECT_GT(ColoursOfFirstToolButton(*form->ToolBar1), 4) << "skinned";
 }
 
 } // namespace

@@ -52,10 +52,17 @@ for row in "${pictures[@]}"; do
   # shellcheck disable=SC2086 # extra holds separate arguments
   if "$root/scripts/skinshot" "$skin" "$out" $extra >"$work/out" 2>"$work/err"; then
     check_picture "$what" "$out"
+    [ -e "$work/${what%% *}.png" ] || cp "$out" "$work/${what%% *}.png" # the first daylight and graphite
   else
     fail "$what: exit $? ($(cat "$work/err"))"
   fi
 done
+
+# The skin was switched on: the two skins give different pictures (the same one would mean both were
+# the system's drawing). Compared on the part both windows cover, allowing for anti-aliasing.
+for picture in daylight graphite; do convert "$work/$picture.png" -crop 600x400+0+0 +repage "$work/$picture-part.png"; done
+differing=$(compare -metric AE -fuzz 10% "$work/daylight-part.png" "$work/graphite-part.png" null: 2>&1 || true)
+[ "${differing%%.*}" -gt 12000 ] 2>/dev/null || fail "daylight and graphite look alike ($differing pixels differ)"
 
 # --- refusals: file, then what the reason must name -------------------------------------------------
 echo 'just some text' >"$work/text.skn"

@@ -127,6 +127,15 @@ void ShowMessage(HWND owner) {
                 MB_OKCANCEL | MB_ICONINFORMATION);
 }
 
+void CALLBACK MoveMessageBox(HWND owner, UINT, UINT_PTR id, DWORD) {
+    HWND box = FindWindowW(L"#32770", MessageTitle);
+    if (!box || !settingsDialog) return;
+    KillTimer(owner, id);
+    RECT dialog{};
+    GetWindowRect(settingsDialog, &dialog);
+    SetWindowPos(box, nullptr, dialog.left, dialog.bottom + 16, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
 // The tour: the dialog to the right of the main window, the message box below it.
 void Tour(HWND window) {
     RECT main{};
@@ -135,14 +144,7 @@ void Tour(HWND window) {
     SetWindowPos(settingsDialog, nullptr, main.right + 16, main.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     ShowWindow(settingsDialog, SW_SHOW);
     // A message box places itself over its owner; a timer moves it once it is up.
-    SetTimer(window, 1, 100, [](HWND owner, UINT, UINT_PTR id, DWORD) {
-        HWND box = FindWindowW(L"#32770", MessageTitle);
-        if (!box || !settingsDialog) return;
-        KillTimer(owner, id);
-        RECT dialog{};
-        GetWindowRect(settingsDialog, &dialog);
-        SetWindowPos(box, nullptr, dialog.left, dialog.bottom + 16, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    });
+    SetTimer(window, 1, 100, MoveMessageBox);
     ShowMessage(window);
 }
 

@@ -129,7 +129,7 @@ void ShowMessage(HWND owner) {
 
 void CALLBACK MoveMessageBox(HWND owner, UINT, UINT_PTR id, DWORD) {
     HWND box = FindWindowW(L"#32770", MessageTitle);
-    if (!box || !settingsDialog) return;
+    if (!box || !IsWindowVisible(box) || !settingsDialog) return; // visible: placed by its own start-up
     KillTimer(owner, id);
     RECT dialog{};
     GetWindowRect(settingsDialog, &dialog);

@@ -9,7 +9,7 @@
 # Layout under the prefix:
 #   include/veneer/veneer.h          the public API for plain Win32 programs
 #   include/veneer/engine/{ui,skin}  the component library and the engine, for programs built on them
-#   lib/libveneer.a, lib/veneer/*.obj
+#   lib/libveneer.a, lib/veneer/   the archive, and the objects linked whole
 #   lib/cmake/Veneer/                VeneerConfig.cmake, VeneerConfigVersion.cmake
 #   bin/                             skinpack, skinunpack, skinlint
 #   share/veneer/skins/*.skn         the skins of this tree, ready to ship

@@ -22,6 +22,8 @@ constexpr wchar_t MainClass[] = L"VeneerPlainWin32";
 constexpr wchar_t Title[] = L"Veneer plain Win32";
 constexpr wchar_t MessageTitle[] = L"Veneer message";
 constexpr UINT WM_APP_TOUR = WM_APP + 1;
+constexpr int TourLeft = 340;       // the dialog and the message box, right of the main window
+constexpr int TourMessageTop = 260; // the message box, below the dialog
 
 HINSTANCE instance;
 HWND settingsDialog; // the modeless dialog of the tour
@@ -127,22 +129,21 @@ void ShowMessage(HWND owner) {
                 MB_OKCANCEL | MB_ICONINFORMATION);
 }
 
-// The tour: the dialog to the right of the main window, the message box below it.
+void CALLBACK MoveMessageBox(HWND owner, UINT, UINT_PTR id, DWORD) {
+    HWND box = FindWindowW(L"#32770", MessageTitle);
+    if (!box || !IsWindowVisible(box) || !settingsDialog) return; // visible: placed by its own start-up
+    KillTimer(owner, id);
+    SetWindowPos(box, nullptr, TourLeft, TourMessageTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+// The tour: the dialog to the right of the main window, the message box below it. Fixed places, so that
+// pictures of several runs match.
 void Tour(HWND window) {
-    RECT main{};
-    GetWindowRect(window, &main);
     settingsDialog = CreateDialogParamW(instance, MAKEINTRESOURCEW(IDD_SETTINGS), window, SettingsProc, 0);
-    SetWindowPos(settingsDialog, nullptr, main.right + 16, main.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetWindowPos(settingsDialog, nullptr, TourLeft, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     ShowWindow(settingsDialog, SW_SHOW);
     // A message box places itself over its owner; a timer moves it once it is up.
-    SetTimer(window, 1, 100, [](HWND owner, UINT, UINT_PTR id, DWORD) {
-        HWND box = FindWindowW(L"#32770", MessageTitle);
-        if (!box || !settingsDialog) return;
-        KillTimer(owner, id);
-        RECT dialog{};
-        GetWindowRect(settingsDialog, &dialog);
-        SetWindowPos(box, nullptr, dialog.left, dialog.bottom + 16, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    });
+    SetTimer(window, 1, 100, MoveMessageBox);
     ShowMessage(window);
 }
 

@@ -11,17 +11,17 @@ bool IsApplicationWindow(HWND window) {
     return (style & WS_CAPTION) == WS_CAPTION;
 }
 
+// A named procedure, not a lambda: a lambda becomes a cdecl pointer, and 32-bit Windows calls stdcall.
+BOOL CALLBACK CollectApplicationWindow(HWND window, LPARAM found) {
+    if (IsApplicationWindow(window)) reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+    return TRUE;
+}
+
 } // namespace
 
 std::vector<HWND> ApplicationWindows(DWORD threadId) {
     std::vector<HWND> windows;
-    EnumThreadWindows(
-        threadId,
-        [](HWND window, LPARAM found) -> BOOL {
-            if (IsApplicationWindow(window)) reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
+    EnumThreadWindows(threadId, CollectApplicationWindow, reinterpret_cast<LPARAM>(&windows));
     return windows;
 }
 

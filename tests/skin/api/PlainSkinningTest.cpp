@@ -198,19 +198,22 @@ TEST_F(PlainSkinning, DialogFromTemplateIsSkinnedAndGivenBack) {
 }
 
 // The message box is modal: the checks run inside its loop, from a timer, and then close it.
+bool messageBoxChecked;
+
+void CALLBACK CheckMessageBox(HWND, UINT, UINT_PTR id, DWORD) {
+    HWND box = FindWindowW(L"#32770", MessageTitle);
+    if (!box) return;
+    KillTimer(nullptr, id);
+    ExpectSkinnedThenGivenBack(box, GetDlgItem(box, IDOK));
+    messageBoxChecked = true;
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
 TEST_F(PlainSkinning, MessageBoxIsSkinnedAndGivenBack) {
-    static bool checked;
-    checked = false;
-    SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
-        HWND box = FindWindowW(L"#32770", MessageTitle);
-        if (!box) return;
-        KillTimer(nullptr, id);
-        ExpectSkinnedThenGivenBack(box, GetDlgItem(box, IDOK));
-        checked = true;
-        PostMessageW(box, WM_COMMAND, IDOK, 0);
-    });
+    messageBoxChecked = false;
+    SetTimer(nullptr, 0, 50, CheckMessageBox);
     MessageBoxW(nullptr, L"Skinned, then given back.", MessageTitle, MB_OKCANCEL);
-    EXPECT_TRUE(checked);
+    EXPECT_TRUE(messageBoxChecked);
 }
 
 TEST_F(PlainSkinning, WindowShownWhileOnIsSkinnedWhenActivated) {

@@ -221,11 +221,13 @@ TEST_F(SkinDataTest, StoredActiveNeedsALoadedSkin) {
         const auto root = CreateFromFormText(FormWith(testing::OlderPackage(), setActive));
         EXPECT_FALSE(SkinDataOf(*root).Active());
         EXPECT_FALSE(SkinManager->FEnabled);
+        EXPECT_NE(SkinDataOf(*root).RefusalReason().find("magic"), String::npos) << "the component says why";
     }
     FreeSkinManager();
     const auto root =
         CreateFromFormText(FormWith(testing::ReadFileBytes(testing::SkinPackagePath("daylight")), setActive));
     EXPECT_TRUE(SkinDataOf(*root).Active());
+    EXPECT_TRUE(SkinDataOf(*root).RefusalReason().empty());
     EXPECT_TRUE(SkinManager->FEnabled); // no window activated yet: the request only enables
 }
 

@@ -62,22 +62,19 @@ public:
     }
 
 private:
-    static void ForEachWindow(const std::function<void(HWND)>& visit) {
-        EnumThreadWindows(
-            GetCurrentThreadId(),
-            [](HWND window, LPARAM visitor) -> BOOL {
-                auto& each = *reinterpret_cast<const std::function<void(HWND)>*>(visitor);
-                each(window);
-                EnumChildWindows(
-                    window,
-                    [](HWND child, LPARAM inner) -> BOOL {
-                        (*reinterpret_cast<const std::function<void(HWND)>*>(inner))(child);
-                        return TRUE;
-                    },
-                    visitor);
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&visit));
+    using Visitor = std::function<void(HWND)>;
+    // Enumeration callbacks are stdcall on 32-bit Windows: plain functions, not lambdas.
+    static BOOL CALLBACK VisitChild(HWND child, LPARAM visitor) {
+        (*reinterpret_cast<const Visitor*>(visitor))(child);
+        return TRUE;
+    }
+    static BOOL CALLBACK VisitTopLevel(HWND window, LPARAM visitor) {
+        (*reinterpret_cast<const Visitor*>(visitor))(window);
+        EnumChildWindows(window, VisitChild, visitor);
+        return TRUE;
+    }
+    static void ForEachWindow(const Visitor& visit) {
+        EnumThreadWindows(GetCurrentThreadId(), VisitTopLevel, reinterpret_cast<LPARAM>(&visit));
     }
     std::map<HWND, LONG_PTR> FProcs;
 };

@@ -72,6 +72,31 @@ public:
 
     // The pixels of the sentinel on screen that lie outside `keep` (window rectangles) and are not its
     // colour.
+    // A window of the program that covers the sentinel outside `keep` (sampled every 16 pixels), by class
+    // name; empty when the sentinel shows everywhere outside it. What lies under such a window cannot be
+    // read.
+    std::string CoveredBy(const std::vector<RECT>& keep) const {
+        RECT area;
+        GetWindowRect(FWindow, &area);
+        if (!IsWindowVisible(FWindow)) return "(the sentinel was hidden)";
+        for (int y = area.top; y < area.bottom; y += 16)
+            for (int x = area.left; x < area.right; x += 16) {
+                const POINT p{x, y};
+                bool kept = false;
+                for (const RECT& r : keep)
+                    kept = kept || PtInRect(&r, p);
+                HWND top = WindowFromPoint(p);
+                if (kept || top == FWindow) continue;
+                wchar_t name[128] = L"?";
+                GetClassNameW(top, name, 128);
+                std::string ascii;
+                for (const wchar_t* c = name; *c; ++c)
+                    ascii += static_cast<char>(*c < 128 ? *c : '?');
+                return ascii;
+            }
+        return {};
+    }
+
     int StrayPixels(const std::vector<RECT>& keep) const {
         UpdateWindow(FWindow); // what was uncovered is painted again before it is read
         RECT area;
@@ -221,7 +246,10 @@ protected:
         RedrawAll();
         RECT form;
         GetWindowRect(FForm->Handle(), &form);
-        EXPECT_EQ(FSentinel.StrayPixels({form}), 0) << what << ": drawn outside the form after " << step;
+        const std::string cover = FSentinel.CoveredBy({form});
+        EXPECT_EQ(cover, "") << what << ": a window covers the screen beside the form after " << step;
+        if (cover.empty())
+            EXPECT_EQ(FSentinel.StrayPixels({form}), 0) << what << ": drawn outside the form after " << step;
     }
 
     // A click of the left button at `at` (client or screen coordinates as the messages want them).

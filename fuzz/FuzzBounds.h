@@ -9,8 +9,11 @@
 
 namespace veneer::fuzz {
 
-inline constexpr std::size_t kMaxInput = 64 * 1024;      // bytes read from one input
-inline constexpr std::int64_t kMaxUnpacked = 256 * 1024; // bytes a package may declare it unpacks to
+inline constexpr std::size_t kMaxInput = 64 * 1024; // bytes read from one input
+// A package input decodes until its declared length is out, whatever it holds: the length is the cost.
+inline constexpr std::int64_t kMaxUnpacked = 32 * 1024; // bytes a package may declare it unpacks to
+// The encoder and its reference model search every match: the cost grows with the input.
+inline constexpr std::size_t kMaxEncoderInput = 4 * 1024;
 
 // The unpacked length a package declares (its first four bytes, little-endian, signed).
 inline std::int64_t DeclaredLength(std::span<const std::uint8_t> package) {

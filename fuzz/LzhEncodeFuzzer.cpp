@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size > veneer::fuzz::kMaxInput) return 0;
+    if (size > veneer::fuzz::kMaxEncoderInput) return 0;
     const std::span<const std::uint8_t> input(data, size);
     const std::vector<std::uint8_t> package = veneer::TLzhEncoder().Encode(input);
     std::vector<std::uint8_t> decoded;

@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0 || size > veneer::fuzz::kMaxInput) return 0;
+    if (size == 0 || size > veneer::fuzz::kMaxEncoderInput) return 0;
     const std::span<const std::uint8_t> rest(data + 1, size - 1);
     const std::vector<std::uint8_t> package = data[0] & 1
                                                   ? veneer::TLzhEncoder().Encode(rest)

@@ -1,5 +1,7 @@
 #include "skin/controls/SkinListView.h"
 
+#include "skin/controls/SkinHeader.h"
+
 #include "ui/controls/WinControl.h"
 #include "ui/core/ClassBuilder.h"
 
@@ -9,9 +11,11 @@ namespace veneer {
 
 VENEER_PUBLISH(TSkinListView) {}
 
-TSkinControl* AttachHeaderSkin(HWND, TComponent*, TSkinData*, TControlSkinHost*, TCanvas*) {
-    // The header skin is built apart; until it is here the header keeps the system's look.
-    return nullptr;
+TSkinControl* AttachHeaderSkin(HWND header, TComponent* owner, TSkinData* skinData, TCanvas* canvas) {
+    auto* skin = new TSkinHeader(owner);
+    // Off the form's list: the list-view skin that owns it is its one owner, so it goes with it.
+    skin->AttachHandle(header, skinData, nullptr, canvas);
+    return skin;
 }
 
 TSkinListView::TSkinListView(TComponent* owner) : TSkinScrollbar(owner) {}
@@ -22,7 +26,7 @@ void TSkinListView::AttachScrollControl(TWinControl& control, TSkinData* skinDat
     TSkinScrollbar::AttachScrollControl(control, skinData, trackThumb, form, canvas);
     if (attached || FHeaderSkin) return;
     const auto header = reinterpret_cast<HWND>(SendMessageW(FHandle, LVM_GETHEADER, 0, 0));
-    if (header) FHeaderSkin = AttachHeaderSkin(header, &control, skinData, form, canvas);
+    if (header) FHeaderSkin = AttachHeaderSkin(header, this, skinData, canvas);
 }
 
 } // namespace veneer

@@ -6,10 +6,9 @@
 
 namespace veneer {
 
-// Skins a list view's header window with the header skin, owned by `owner` (the list view); the one
-// place that names the header skin. Answers the skin, or nullptr while there is none to give.
-TSkinControl* AttachHeaderSkin(HWND header, TComponent* owner, TSkinData* skinData, TControlSkinHost* form,
-                               TCanvas* canvas);
+// Skins a list view's header window with the header skin, owned by `owner` (the list view's skin) and
+// freed with it.
+TSkinControl* AttachHeaderSkin(HWND header, TComponent* owner, TSkinData* skinData, TCanvas* canvas);
 
 class TSkinListView : public TSkinScrollbar {
     VENEER_CLASS(TSkinListView, TSkinScrollbar)
@@ -22,7 +21,7 @@ public:
     TSkinControl* HeaderSkin() const { return FHeaderSkin; }
 
 private:
-    TSkinControl* FHeaderSkin = nullptr; // owned by the list view, freed with it
+    TSkinControl* FHeaderSkin = nullptr; // owned by this skin, freed with it
 };
 
 } // namespace veneer

@@ -209,11 +209,9 @@ int ColoursOfFirstToolButton(TToolBar& bar) {
     return static_cast<int>(colours.size());
 }
 
-// Known fault, left to the owners of ui/ and of the mapping: once skinned, the tool bar is gone in both
-// of our skins. The mapping's tool-bar step sets Transparent; TToolBar::SetTransparent recreates the
-// window (RecreateWnd) and the new window is not visible: a shown tool bar given SetTransparent(true)
-// reads IsWindowVisible false, skinned or not. Enable when mended.
-TEST_F(GalleryForm, DISABLED_TheToolBarShowsItsButtonsSkinnedAsUnskinned) {
+// The mapping's tool-bar step sets Transparent, which makes the tool bar's window again: the new window
+// must show, with its buttons, as the old one did.
+TEST_F(GalleryForm, TheToolBarShowsItsButtonsSkinnedAsUnskinned) {
     form->Show();
     Pump(200);
     // The first button shows a picture (a red disc) and a caption on the face: many colours.

@@ -5,8 +5,14 @@
 #include "tests/skin/controls/ControlSkinFixture.h"
 
 #include "skin/controls/SkinHeader.h"
+#include "skin/controls/SkinListView.h"
+
+#include "ui/controls/ListViews.h"
+#include "ui/core/Strings.h"
 
 #include <commctrl.h>
+
+#include <memory>
 
 namespace veneer::testing {
 namespace {
@@ -118,6 +124,35 @@ TEST_F(HeaderSkinTest, WithoutAHeaderbarTheHeaderPaintsItself) {
         EXPECT_NE(seen.Rest, HeaderFrameColour(frame));
     }
     DestroyWindow(header);
+}
+
+// A list view in report style brings its own header window: the list view's skin skins it too, and
+// takes it back with itself.
+TEST_F(HeaderSkinTest, AListViewsHeaderIsSkinnedWithTheListView) {
+    ASSERT_TRUE(LoadBarTestSkin(*FSkinData));
+    auto* list = new TListView(FForm);
+    list->SetBounds(10, 10, HeaderWidth, 120);
+    list->SetViewStyle(vsReport);
+    auto columns = std::make_unique<TStringList>();
+    columns->Add("Name");
+    list->SetColumns(columns.get());
+    list->SetParent(FForm);
+    list->HandleNeeded();
+    const auto header = reinterpret_cast<HWND>(SendMessageW(list->Handle(), LVM_GETHEADER, 0, 0));
+    ASSERT_NE(header, nullptr);
+    RECT headerRect{};
+    GetClientRect(header, &headerRect);
+    const COLORREF before = PaintedPixels(header).At(headerRect.right - 4, 2);
+    EXPECT_NE(before, HeaderFrameColour(1));
+
+    auto* skin = new TSkinListView(list);
+    skin->AttachScrollControl(*list, FSkinData.get(), false, &FHost, nullptr);
+    ASSERT_NE(skin->HeaderSkin(), nullptr);
+    EXPECT_EQ(PaintedPixels(header).At(headerRect.right - 4, 2), HeaderFrameColour(1))
+        << "the rest of the header";
+
+    delete skin;
+    EXPECT_EQ(PaintedPixels(header).At(headerRect.right - 4, 2), before) << "the header paints itself again";
 }
 
 } // namespace

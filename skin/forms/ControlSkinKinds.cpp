@@ -7,6 +7,7 @@
 #include "skin/controls/SkinEdit.h"
 #include "skin/controls/SkinGroupBox.h"
 #include "skin/controls/SkinProgress.h"
+#include "skin/controls/SkinTab.h"
 #include "skin/controls/SkinTrackBar.h"
 
 #include <array>
@@ -44,7 +45,7 @@ constexpr std::array<TKindEntry, 20> Kinds{{
     {TControlSkinKind::Box, "TSkinBox", &Make<TSkinBox>},
     {TControlSkinKind::StatusBar, "TSkinStatusBar", nullptr},
     {TControlSkinKind::Sizer, "TSkinSizer", nullptr},
-    {TControlSkinKind::Tab, "TSkinTab", nullptr},
+    {TControlSkinKind::Tab, "TSkinTab", &Make<TSkinTab>},
     {TControlSkinKind::Tab31, "TSkinTab31", nullptr},
     {TControlSkinKind::Progress, "TSkinProgress", &Make<TSkinProgress>},
     {TControlSkinKind::TrackBar, "TSkinTrackBar", &Make<TSkinTrackBar>},

@@ -178,6 +178,13 @@ void CopyUnkeyedPixels(const ScratchSurface& from, const RECT& source, const Scr
     }
 }
 
+void ExcludeChildWindow(HDC dc, HWND parent, HWND child) {
+    RECT childRect, parentRect;
+    if (!GetWindowRect(child, &childRect) || !GetWindowRect(parent, &parentRect)) return;
+    ExcludeClipRect(dc, childRect.left - parentRect.left, childRect.top - parentRect.top,
+                    childRect.right - parentRect.left, childRect.bottom - parentRect.top);
+}
+
 void DrawCaption(HDC dc, const RECT& rect, UINT alignment, std::wstring_view text) {
     const ScopedBkMode transparent(dc, TRANSPARENT);
     RECT measured = rect;

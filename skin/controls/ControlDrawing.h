@@ -68,6 +68,10 @@ void DrawElementOver(const ScratchPicture& picture, const RECT& rect, TDataSkinO
 void CopyUnkeyedPixels(const ScratchSurface& from, const RECT& source, const ScratchSurface& to,
                        POINT target);
 
+// Leaves `child`'s window rectangle out of the clip region of `dc`, a DC of `parent`'s whole window: a
+// child window (scroll arrows in a strip the skin copies) keeps its own look. The caller saves the DC.
+void ExcludeChildWindow(HDC dc, HWND parent, HWND child);
+
 // `text` in the DC's font and text colour, transparent background, measured over several lines; centred
 // with DT_CENTER (otherwise aligned by `alignment` across the full width), and one pixel above the
 // vertical centre. Tabs are expanded.

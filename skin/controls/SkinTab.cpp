@@ -174,13 +174,7 @@ void TSkinTab::DrawStrip(HDC dc, const PixelRect& window, const PixelRect& page,
     }
     // The scroll arrows of a scrolled row keep their own look.
     const int saved = SaveDC(dc);
-    if (HWND arrows = VisibleScrollArrows()) {
-        RECT arrowsRect, windowRect;
-        GetWindowRect(arrows, &arrowsRect);
-        GetWindowRect(FHandle, &windowRect);
-        ExcludeClipRect(dc, arrowsRect.left - windowRect.left, arrowsRect.top - windowRect.top,
-                        arrowsRect.right - windowRect.left, arrowsRect.bottom - windowRect.top);
-    }
+    if (HWND arrows = VisibleScrollArrows()) ExcludeChildWindow(dc, FHandle, arrows);
     BitBlt(dc, area.Left, area.Top, area.Width(), area.Height(), picture.Dc(), 0, sourceTop, SRCCOPY);
     if (saved) RestoreDC(dc, saved);
 }

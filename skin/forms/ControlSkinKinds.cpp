@@ -8,6 +8,7 @@
 #include "skin/controls/SkinGroupBox.h"
 #include "skin/controls/SkinProgress.h"
 #include "skin/controls/SkinTab.h"
+#include "skin/controls/SkinTab31.h"
 #include "skin/controls/SkinTrackBar.h"
 
 #include <array>
@@ -46,7 +47,7 @@ constexpr std::array<TKindEntry, 20> Kinds{{
     {TControlSkinKind::StatusBar, "TSkinStatusBar", nullptr},
     {TControlSkinKind::Sizer, "TSkinSizer", nullptr},
     {TControlSkinKind::Tab, "TSkinTab", &Make<TSkinTab>},
-    {TControlSkinKind::Tab31, "TSkinTab31", nullptr},
+    {TControlSkinKind::Tab31, "TSkinTab31", &Make<TSkinTab31>},
     {TControlSkinKind::Progress, "TSkinProgress", &Make<TSkinProgress>},
     {TControlSkinKind::TrackBar, "TSkinTrackBar", &Make<TSkinTrackBar>},
     {TControlSkinKind::Scrollbar, "TSkinScrollbar", nullptr},

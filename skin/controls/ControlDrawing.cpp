@@ -156,6 +156,21 @@ void DrawElementOver(const ScratchPicture& picture, const RECT& rect, TDataSkinO
     });
 }
 
+void DrawGlyphFrameOver(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
+                        int frameCount, POINT workspace) {
+    if (strip.Empty()) return;
+    const FrameStrip source(strip);
+    const FrameCell frame = LocateFrame(source.Width, source.Height, frameIndex, frameCount, false);
+    if (!FrameHasPixels(source, frame)) return;
+    DrawOver(picture, rect, workspace, [&](HDC dc, POINT origin) {
+        const ScopedStretchBltMode stretchMode(dc, COLORONCOLOR);
+        StretchCopy(
+            dc,
+            {origin.x, origin.y, origin.x + (rect.right - rect.left), origin.y + (rect.bottom - rect.top)},
+            source, {frame.X, frame.Y, frame.X + frame.Width, frame.Y + frame.Height});
+    });
+}
+
 void CopyUnkeyedPixels(const ScratchSurface& from, const RECT& source, const ScratchSurface& to,
                        POINT target) {
     const DWORD* fromPixels = from.Pixels();

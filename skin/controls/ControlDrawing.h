@@ -62,6 +62,9 @@ void DrawOver(const ScratchPicture& picture, const RECT& rect, POINT workspace,
 // colour see-through whatever the element's Trans.
 void DrawElementOver(const ScratchPicture& picture, const RECT& rect, TDataSkinObject& element,
                      int frameIndex, int frameCount, POINT workspace);
+// DrawGlyphFrameOver by DrawOver: the frame stretched into the picture's spare rows from `workspace`.
+void DrawGlyphFrameOver(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
+                        int frameCount, POINT workspace);
 // Copies the pixels of `source` (an area of `from`) that are not the skin key colour to `to` with the
 // area's top-left corner at `target`, cut to both surfaces. The areas may lie in one surface if they do
 // not overlap.

@@ -8,9 +8,13 @@
 #include "skin/controls/SkinEdit.h"
 #include "skin/controls/SkinGroupBox.h"
 #include "skin/controls/SkinHeader.h"
+#include "skin/controls/SkinProgress.h"
 #include "skin/controls/SkinScrollbar.h"
 #include "skin/controls/SkinSizer.h"
 #include "skin/controls/SkinStatusBar.h"
+#include "skin/controls/SkinTab.h"
+#include "skin/controls/SkinTab31.h"
+#include "skin/controls/SkinTrackBar.h"
 #include "skin/controls/SkinUpDown.h"
 #include "skin/data/SkinData.h"
 #include "ui/controls/Application.h"
@@ -19,8 +23,11 @@
 #include "ui/controls/Edits.h"
 #include "ui/controls/Form.h"
 #include "ui/controls/GroupBoxes.h"
+#include "ui/controls/RangeControls.h"
 #include "ui/controls/SpeedButton.h"
 #include "ui/controls/StatusBars.h"
+#include "ui/controls/TabControls.h"
+#include "ui/controls/TabSet.h"
 #include "ui/graphics/Bitmap.h"
 #include "ui/graphics/Canvas.h"
 #include "ui/graphics/GdiHandles.h"
@@ -42,6 +49,8 @@ namespace {
 // the machine is shared, and a busy moment must not land on one side only.
 constexpr int kBatch = 50;
 constexpr int kRounds = 10;
+constexpr int kSteps = 1000;
+constexpr int kStepRounds = 5;
 
 // A host with nothing to keep: the bench never leaves a skin listed.
 class BenchHost : public TControlSkinHost {
@@ -216,6 +225,28 @@ int Run() {
     statusBar->UpdatePanels();
     HWND sizeGrip = CreateWindowExW(0, L"SCROLLBAR", nullptr, WS_CHILD | WS_VISIBLE | SBS_SIZEGRIP, 340, 10,
                                     16, 16, form.Handle(), nullptr, nullptr, nullptr);
+    // Tabs, progress bars and track bars.
+    auto* progress = new TProgressBar(&form);
+    progress->SetBounds(140, 100, 160, 20);
+    progress->SetParent(&form);
+    progress->SetPosition(60);
+    auto* trackBar = new TTrackBar(&form);
+    trackBar->SetBounds(140, 125, 150, 45);
+    trackBar->SetParent(&form);
+    trackBar->SetPosition(4);
+    auto* tabControl = new TTabControl(&form);
+    tabControl->SetBounds(140, 175, 160, 80);
+    TStringList tabLines;
+    for (const char* line : {"One", "Two", "Three"})
+        tabLines.Add(line);
+    tabControl->SetTabs(&tabLines);
+    tabControl->SetParent(&form);
+    tabControl->SetTabIndex(1);
+    auto* tabSet = new TTabSet(&form);
+    tabSet->SetBounds(10, 260, 160, 21);
+    tabSet->SetTabs(&tabLines);
+    tabSet->SetParent(&form);
+    tabSet->SetTabIndex(0);
     Pump();
 
     const auto windowPaint = [](TWinControl* control) {
@@ -288,6 +319,18 @@ int Run() {
              s->AttachHandle(sizeGrip, &skin, &host, nullptr);
              return s;
          }},
+        {"progress bar 160 x 20", progress, windowPaint(progress),
+         attached(static_cast<TSkinProgress*>(nullptr), progress)},
+        {"track bar 150 x 45", trackBar, windowPaint(trackBar),
+         attached(static_cast<TSkinTrackBar*>(nullptr), trackBar)},
+        {"tab control 160 x 80", tabControl, windowPaint(tabControl),
+         [&]() -> TSkinControl* {
+             auto* s = new TSkinTab(tabControl);
+             s->AttachHandle(tabControl->Handle(), &skin, &host, nullptr);
+             return s;
+         }},
+        {"tab set 160 x 21", tabSet, windowPaint(tabSet),
+         attached(static_cast<TSkinTab31*>(nullptr), tabSet)},
     };
 
     std::printf("controls_bench (%d-bit): fastest of %d batches of %d paints, skin %s\n",
@@ -318,6 +361,35 @@ int Run() {
     for (std::size_t i = 0; i < kinds.size(); ++i)
         std::printf(" %s %.2f,", kinds[i].Name, ratios[i]);
     std::printf(" memo thumb drag %.2f\n", memoDrag);
+
+    // A progress bar on screen stepped 1,000 times: each step repaints at once (the bar's own UpdateWindow).
+    const HWND bar = progress->Handle();
+    SendMessageW(bar, PBM_SETRANGE32, 0, kSteps);
+    SendMessageW(bar, PBM_SETSTEP, 1, 0);
+    const auto stepThrough = [bar] {
+        SendMessageW(bar, PBM_SETPOS, 0, 0);
+        GdiFlush();
+        LARGE_INTEGER frequency, start, stop;
+        QueryPerformanceFrequency(&frequency);
+        QueryPerformanceCounter(&start);
+        for (int i = 0; i < kSteps; ++i)
+            SendMessageW(bar, PBM_STEPIT, 0, 0);
+        GdiFlush();
+        QueryPerformanceCounter(&stop);
+        return double(stop.QuadPart - start.QuadPart) * 1e3 / double(frequency.QuadPart);
+    };
+    double system = 1e9, skinned = 1e9;
+    for (int round = 0; round < kStepRounds; ++round) {
+        system = std::min(system, stepThrough());
+        TSkinControl* skinControl = new TSkinProgress(progress);
+        skinControl->AttachControl(&host, &skin, false, nullptr);
+        Pump();
+        skinned = std::min(skinned, stepThrough());
+        delete skinControl;
+        Pump();
+    }
+    std::printf("progress bar stepped %d times: unskinned %.1f ms, skinned %.1f ms, ratio %.2f\n", kSteps,
+                system, skinned, skinned / system);
     return 0;
 }
 

@@ -190,6 +190,21 @@ void DrawElementOver(const ScratchPicture& picture, const RECT& rect, TDataSkinO
     });
 }
 
+void DrawGlyphFrameOver(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
+                        int frameCount, POINT workspace) {
+    if (strip.Empty()) return;
+    const FrameStrip source(strip);
+    const FrameCell frame = LocateFrame(source.Width, source.Height, frameIndex, frameCount, false);
+    if (!FrameHasPixels(source, frame)) return;
+    DrawOver(picture, rect, workspace, [&](HDC dc, POINT origin) {
+        const ScopedStretchBltMode stretchMode(dc, COLORONCOLOR);
+        StretchCopy(
+            dc,
+            {origin.x, origin.y, origin.x + (rect.right - rect.left), origin.y + (rect.bottom - rect.top)},
+            source, {frame.X, frame.Y, frame.X + frame.Width, frame.Y + frame.Height});
+    });
+}
+
 void CopyUnkeyedPixels(const ScratchSurface& from, const RECT& source, const ScratchSurface& to,
                        POINT target) {
     const DWORD* fromPixels = from.Pixels();
@@ -283,6 +298,12 @@ void DrawElementOver(const ScratchPicture& picture, const RECT& rect, TDataSkinO
     CopyUnkeyedPixels(layer.Surface(), local, picture.Surface(), POINT{rect.left, rect.top});
 }
 
+void ExcludeChildWindow(HDC dc, HWND parent, HWND child) {
+    RECT childRect, parentRect;
+    if (!GetWindowRect(child, &childRect) || !GetWindowRect(parent, &parentRect)) return;
+    ExcludeClipRect(dc, childRect.left - parentRect.left, childRect.top - parentRect.top,
+                    childRect.right - parentRect.left, childRect.bottom - parentRect.top);
+}
 
 void DrawCaption(HDC dc, const RECT& rect, UINT alignment, std::wstring_view text) {
     const ScopedBkMode transparent(dc, TRANSPARENT);

@@ -66,6 +66,9 @@ void DrawOver(const ScratchPicture& picture, const RECT& rect, POINT workspace,
 // colour see-through whatever the element's Trans.
 void DrawElementOver(const ScratchPicture& picture, const RECT& rect, TDataSkinObject& element,
                      int frameIndex, int frameCount, POINT workspace);
+// DrawGlyphFrameOver by DrawOver: the frame stretched into the picture's spare rows from `workspace`.
+void DrawGlyphFrameOver(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
+                        int frameCount, POINT workspace);
 // Copies the pixels of `source` (an area of `from`) that are not the skin key colour to `to` with the
 // area's top-left corner at `target`, cut to both surfaces. The areas may lie in one surface if they do
 // not overlap.
@@ -77,6 +80,10 @@ void CopyUnkeyedPixels(const ScratchSurface& from, const RECT& source, const Scr
 // twenty times the group box's own paint under Wine. Opaque elements and strips with a palette take
 // DrawElement's way.
 void DrawElementOver(HDC dc, const RECT& rect, TDataSkinObject& element, int frameIndex, int frameCount);
+
+// Leaves `child`'s window rectangle out of the clip region of `dc`, a DC of `parent`'s whole window: a
+// child window (scroll arrows in a strip the skin copies) keeps its own look. The caller saves the DC.
+void ExcludeChildWindow(HDC dc, HWND parent, HWND child);
 
 // `text` in the DC's font and text colour, transparent background, measured over several lines; centred
 // with DT_CENTER (otherwise aligned by `alignment` across the full width), and one pixel above the

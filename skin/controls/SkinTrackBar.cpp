@@ -3,6 +3,7 @@
 #include "skin/controls/ControlDrawing.h"
 #include "skin/controls/TrackBarThumb.h"
 #include "skin/data/SkinData.h"
+#include "skin/imaging/ScratchPicture.h"
 #include "ui/controls/Messages.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/graphics/GdiHandles.h"
@@ -88,7 +89,15 @@ void TSkinTrackBar::DrawThumb(const NMCUSTOMDRAW& draw) {
     look.Hot = (draw.uItemState & CDIS_HOT) != 0;
     look.Focused = GetFocus() == FHandle;
     const int frameCount = element->FrameCount > 0 ? element->FrameCount : 1;
-    DrawGlyphFrame(draw.hdc, thumb, element->Image, ThumbFrame(look, frameCount), frameCount);
+    const int width = thumb.right - thumb.left, height = thumb.bottom - thumb.top;
+    if (width <= 0 || height <= 0) return;
+    // What the bar drew beneath, the frame over it with its key colour see-through, and back in one copy:
+    // under Wine a masked copy of the thumb costs more than the whole bar's own paint.
+    const ScratchPicture picture(width, 2 * height);
+    BitBlt(picture.Dc(), 0, 0, width, height, draw.hdc, thumb.left, thumb.top, SRCCOPY);
+    DrawGlyphFrameOver(picture, RECT{0, 0, width, height}, element->Image, ThumbFrame(look, frameCount),
+                       frameCount, POINT{0, height});
+    BitBlt(draw.hdc, thumb.left, thumb.top, width, height, picture.Dc(), 0, 0, SRCCOPY);
 }
 
 } // namespace veneer

@@ -12,6 +12,8 @@
 #include "skin/controls/SkinScrollbar.h"
 #include "skin/controls/SkinSizer.h"
 #include "skin/controls/SkinStatusBar.h"
+#include "skin/controls/SkinTab.h"
+#include "skin/controls/SkinTab31.h"
 #include "skin/controls/SkinTrackBar.h"
 #include "skin/controls/SkinUpDown.h"
 
@@ -57,8 +59,8 @@ constexpr std::array<TKindEntry, 20> Kinds{{
     {TControlSkinKind::Box, "TSkinBox", &Make<TSkinBox>},
     {TControlSkinKind::StatusBar, "TSkinStatusBar", &Make<TSkinStatusBar>},
     {TControlSkinKind::Sizer, "TSkinSizer", &Make<TSkinSizer>},
-    {TControlSkinKind::Tab, "TSkinTab", nullptr},
-    {TControlSkinKind::Tab31, "TSkinTab31", nullptr},
+    {TControlSkinKind::Tab, "TSkinTab", &Make<TSkinTab>},
+    {TControlSkinKind::Tab31, "TSkinTab31", &Make<TSkinTab31>},
     {TControlSkinKind::Progress, "TSkinProgress", &Make<TSkinProgress>},
     {TControlSkinKind::TrackBar, "TSkinTrackBar", &Make<TSkinTrackBar>},
     {TControlSkinKind::Scrollbar, "TSkinScrollbar", &Make<TSkinScrollbar>, &AttachScrolling},

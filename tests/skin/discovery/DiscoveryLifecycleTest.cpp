@@ -19,11 +19,14 @@
 #include "ui/controls/RangeControls.h"
 #include "ui/controls/ScrollBoxes.h"
 #include "ui/controls/SpeedButton.h"
+#include "ui/controls/TabControls.h"
+#include "ui/controls/TabSet.h"
 #include "ui/graphics/GdiHandles.h"
 #include "ui/menus/Menus.h"
 #include "ui/menus/ToolBars.h"
 
 #include "tests/skin/discovery/DiscoveryFixture.h"
+#include "tests/skin/forms/FormTestSkin.h"
 #include "tests/skin/manager/MessagePump.h"
 #include "tests/skin/manager/TestManager.h"
 
@@ -176,6 +179,12 @@ TEST_F(DiscoveryLifecycleTest, SwitchingOnAndOffTwoHundredTimesLeavesNothingBehi
         // Every scrollable kind: their bars are skinned.
         &Place<TMemo>(form), &Place<TListBox>(form), &Place<TListView>(form), &Place<TTreeView>(form),
         &Place<TScrollBox>(form), &Place<TStringGrid>(form), &Place<TScrollBar>(form)};
+    // Tabs, progress bars and track bars, with a skin that has their pictures.
+    ASSERT_TRUE(LoadTestSkin(FData, {.WithTabsAndRanges = true}));
+    const std::vector<TWinControl*> tabsAndRanges = {&Place<TProgressBar>(form), &Place<TTrackBar>(form),
+                                                     &Place<TTabControl>(form), &Place<TPageControl>(form),
+                                                     &Place<TTabSet>(form)};
+    windowed.insert(windowed.end(), tabsAndRanges.begin(), tabsAndRanges.end());
     auto& group = Place<TRadioGroup>(form);
     TStringList items;
     items.Add("One");
@@ -205,8 +214,11 @@ TEST_F(DiscoveryLifecycleTest, SwitchingOnAndOffTwoHundredTimesLeavesNothingBehi
     };
 
     std::map<TWinControl*, LONG_PTR> procedures;
-    for (TWinControl* control : windowed)
+    std::map<TWinControl*, int> owned; // a tab set owns its scroller
+    for (TWinControl* control : windowed) {
         procedures[control] = GetWindowLongPtrW(control->Handle(), GWLP_WNDPROC);
+        owned[control] = control->ComponentCount();
+    }
     const LONG_PTR formProcedure = GetWindowLongPtrW(form.Handle(), GWLP_WNDPROC);
 
     // One round first: caches that live for the session (fonts, scratch pictures) are made then.
@@ -215,6 +227,8 @@ TEST_F(DiscoveryLifecycleTest, SwitchingOnAndOffTwoHundredTimesLeavesNothingBehi
         boxProcedures.push_back(GetWindowLongPtrW(child, GWLP_WNDPROC));
     switchOn();
     ASSERT_GT(SkinOfForm(form.Handle())->ControlSkins().Count(), 5);
+    for (TWinControl* control : tabsAndRanges)
+        EXPECT_NE(ControlSkinOf(form.Handle(), control->Handle()), "") << control->ClassName();
     ASSERT_EQ(SkinOfForm(box)->ControlSkins().Count(), 3);
     SwitchNow(false);
     ASSERT_EQ(SkinOfForm(box), nullptr);
@@ -233,7 +247,7 @@ TEST_F(DiscoveryLifecycleTest, SwitchingOnAndOffTwoHundredTimesLeavesNothingBehi
     for (TWinControl* control : windowed) {
         EXPECT_EQ(GetWindowLongPtrW(control->Handle(), GWLP_WNDPROC), procedures[control])
             << control->ClassName();
-        EXPECT_EQ(control->ComponentCount(), 0) << control->ClassName() << " still owns a skin";
+        EXPECT_EQ(control->ComponentCount(), owned[control]) << control->ClassName() << " still owns a skin";
     }
     EXPECT_EQ(speed.ComponentCount(), 0);
     std::vector<LONG_PTR> boxProceduresAfter;
@@ -286,7 +300,18 @@ TEST_F(DiscoveryLifecycleTest, NoMenuHandlerOfAFormSkinOutlivesItsSkinning) {
 }
 
 TEST_F(DiscoveryLifecycleTest, ADialogBoxGetsSkinsByWindowClassAndButtonStyle) {
-    enum : WORD { GroupId = 10, CheckId, RadioId, PushId, DropDownId, SimpleId, EditId };
+    enum : WORD {
+        GroupId = 10,
+        CheckId,
+        RadioId,
+        PushId,
+        DropDownId,
+        SimpleId,
+        EditId,
+        TabId,
+        OwnerDrawnTabId
+    };
+    ASSERT_TRUE(LoadTestSkin(FData, {.WithTabsAndRanges = true})); // tab skins need the Tabs picture
     DialogTemplate dialog(L"Discovery dialog", 220, 160);
     dialog.Item(GroupId, 0x0080, BS_GROUPBOX, 4, 4, 212, 150, L"Group");
     dialog.Item(CheckId, 0x0080, BS_AUTOCHECKBOX, 10, 16, 80, 12, L"Check");
@@ -299,6 +324,13 @@ TEST_F(DiscoveryLifecycleTest, ADialogBoxGetsSkinsByWindowClassAndButtonStyle) {
         CreateDialogIndirectParamW(GetModuleHandleW(nullptr), dialog.Get(), nullptr, PlainDialogProc, 0);
     ASSERT_NE(window, nullptr);
     FDialogs.push_back(window);
+    // Raw tab windows, the second drawn by its owner.
+    const INITCOMMONCONTROLSEX tabClasses{sizeof tabClasses, ICC_TAB_CLASSES};
+    InitCommonControlsEx(&tabClasses);
+    for (const auto [id, style] :
+         {std::pair{TabId, 0L}, std::pair{OwnerDrawnTabId, long{TCS_OWNERDRAWFIXED}}})
+        CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | style, 200, 10 + 70 * (id - TabId),
+                        100, 60, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
     const auto item = [&](WORD id) { return GetDlgItem(window, id); };
     const LONG_PTR groupProcedure = GetWindowLongPtrW(item(GroupId), GWLP_WNDPROC);
     const LONG_PTR simpleProcedure = GetWindowLongPtrW(item(SimpleId), GWLP_WNDPROC);
@@ -321,6 +353,8 @@ TEST_F(DiscoveryLifecycleTest, ADialogBoxGetsSkinsByWindowClassAndButtonStyle) {
         {DropDownId, Expected(TControlSkinKind::ComBox)},
         {SimpleId, ""},
         {EditId, Expected(TControlSkinKind::Edit)},
+        {TabId, "TSkinTab"},
+        {OwnerDrawnTabId, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ControlSkinOf(window, item(c.Id)), c.Skin) << "control " << c.Id;

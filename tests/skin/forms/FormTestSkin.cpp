@@ -36,7 +36,7 @@ Bytes StackedBorder(int height, COLORREF active, COLORREF inactive) {
 
 bool LoadTestSkin(TSkinData& data, TestSkinOptions options) {
     const std::string trans = options.TransparentCorners ? "1" : "0";
-    const std::string ini = "[TitlebarSkin]\nSkinName=FormTest\n"
+    std::string ini = "[TitlebarSkin]\nSkinName=FormTest\n"
                             "[Personality]\n"
                             "Left=left.bmp\nLeftTopHeight=10\nLeftBotHeight=10\nLeftFrame=2\nLeftStretch=1\nLeftTrans=" +
                             trans +
@@ -51,11 +51,15 @@ bool LoadTestSkin(TSkinData& data, TestSkinOptions options) {
                             "TextShift=10\nTextShiftVert=0\nTextRightClip=20\nTextAlignment=0\n"
                             "[Colours]\nTitleTextActive=255 255 255\nTitleTextNoActive=255 255 255\n"
                             "ButtonFace=200 210 220\n";
+    if (options.WithTabsAndRanges)
+        ini += "[Tabs]\nImage=plain.bmp\nBorder=plain.bmp\nTrans=1\n[Progress]\nBitmap=plain.bmp\nTrans=1\n"
+               "[Trackbar.ThumbHorz]\nImage=plain.bmp\nTrans=1\n";
     const Bytes package = PackageOf(
         ini, {{"left.bmp", SideBorder(TestBorderLeft, LeftActive, LeftInactive, true, options.TransparentCorners)},
               {"right.bmp", SideBorder(TestBorderRight, RightActive, RightInactive, false, options.TransparentCorners)},
               {"top.bmp", StackedBorder(TestTitleHeight, TitleActive, TitleInactive)},
-              {"bottom.bmp", StackedBorder(TestBorderBottom, BottomActive, BottomInactive)}});
+              {"bottom.bmp", StackedBorder(TestBorderBottom, BottomActive, BottomInactive)},
+              {"plain.bmp", StackedBorder(10, TitleActive, TitleInactive)}});
     data.SkinStream().Clear();
     data.SkinStream().WriteBuffer(package.data(), package.size());
     return data.LoadSkin();

@@ -25,6 +25,7 @@ inline constexpr COLORREF TitleTextColour = RGB(0xFF, 0xFF, 0xFF);
 
 struct TestSkinOptions {
     bool TransparentCorners = true; // the top corners of the side borders are key colour, Trans=1
+    bool WithTabsAndRanges = false; // pictures for tabs, progress bars and track-bar thumbs too
 };
 
 // Loads the test skin into `data`; true on success.

@@ -1,0 +1,182 @@
+#include "skin/controls/SkinTab.h"
+
+#include "skin/controls/ControlDrawing.h"
+#include "skin/data/SkinData.h"
+#include "skin/imaging/BitmapEffects.h"
+#include "skin/imaging/FrameBlit.h"
+#include "skin/imaging/NineSlice.h"
+#include "skin/imaging/ScratchPicture.h"
+#include "ui/core/ClassBuilder.h"
+#include "ui/graphics/GdiHandles.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+
+namespace veneer {
+
+VENEER_PUBLISH(TSkinTab) {}
+
+namespace {
+
+constexpr int TabTextLength = 80;
+// The page frame's pieces, whatever the skin's margins for the tabs.
+constexpr PixelRect PageFrameMargins{4, 5, 4, 4};
+
+// Rows of a part of a colour surface, as the pixel effects take them.
+PixelRows RowsAt(const ScratchSurface& surface, int top, int width, int height) {
+    auto* first = reinterpret_cast<std::uint8_t*>(surface.Pixels() +
+                                                  static_cast<std::ptrdiff_t>(top) * surface.Width());
+    return {first, static_cast<std::ptrdiff_t>(surface.Width()) * 4, width, height, 4};
+}
+
+void CopyAs24Bit(TBitmap& target, TBitmap& source) {
+    target.Assign(source);
+    target.SetPixelFormat(pf24bit);
+}
+
+} // namespace
+
+TSkinTab::TSkinTab(TComponent* owner) : TSkinControl(owner) {}
+
+void TSkinTab::AttachHandle(HWND handle, TSkinData* skinData, TControlSkinHost* form, TCanvas* canvas) {
+    TSkinControl::AttachHandle(handle, skinData, form, canvas);
+    RefreshWindowState();
+    PrepareBitmaps();
+}
+
+void TSkinTab::SkinChanged() {
+    TSkinControl::SkinChanged();
+    PrepareBitmaps();
+}
+
+void TSkinTab::PrepareBitmaps() {
+    FTabPosition = TabSideOfStyle(static_cast<std::uint32_t>(GetWindowLongPtrW(FHandle, GWL_STYLE)));
+    // A skin without a picture draws nothing, rather than the last skin's.
+    FTabBitmap.SetSize(0, 0);
+    FBorderBitmap.SetSize(0, 0);
+    TDataSkinBorder* tabs = FSkinData ? FSkinData->Tabs() : nullptr;
+    if (!tabs || tabs->Image.Empty()) return;
+    CopyAs24Bit(FTabBitmap, tabs->Image);
+    if (!tabs->Image2.Empty()) CopyAs24Bit(FBorderBitmap, tabs->Image2);
+    switch (FTabPosition) {
+    case TabSide::Top: break;
+    case TabSide::Bottom:
+        FlipBitmap(FTabBitmap);
+        FlipBitmap(FBorderBitmap);
+        break;
+    case TabSide::Left: RotateBitmapLeft(FBorderBitmap); break;
+    case TabSide::Right: RotateBitmapRight(FBorderBitmap); break;
+    }
+}
+
+void TSkinTab::AfterDefault(TMessage& message) {
+    switch (message.Msg) {
+    case WM_MOUSEMOVE: {
+        TCHITTESTINFO hit{{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)}, 0};
+        TrackHotTab(static_cast<int>(SendMessageW(FHandle, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit))));
+        break;
+    }
+    case WM_MOUSELEAVE: TrackHotTab(-1); break;
+    default: TSkinControl::AfterDefault(message); break;
+    }
+}
+
+void TSkinTab::TrackHotTab(int tab) {
+    if (tab == FHotTab) return;
+    if (FHotTab < 0) {
+        TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, FHandle, 0};
+        TrackMouseEvent(&leave);
+    }
+    FHotTab = tab;
+    PaintControl(nullptr);
+}
+
+HWND TSkinTab::VisibleScrollArrows() const {
+    HWND arrows = FindWindowExW(FHandle, nullptr, UPDOWN_CLASSW, nullptr);
+    return arrows && (GetWindowLongPtrW(arrows, GWL_STYLE) & WS_VISIBLE) ? arrows : nullptr;
+}
+
+void TSkinTab::DrawSkin(HDC dc, const RECT& rect) {
+    TDataSkinBorder* tabs = FSkinData ? FSkinData->Tabs() : nullptr;
+    if (!tabs || tabs->Image.Empty() || FTabBitmap.Empty()) return;
+    RECT display = rect;
+    SendMessageW(FHandle, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+    const PixelRect window = ToPixelRect(rect);
+    const PixelRect page = TabPageFrame(ToPixelRect(display), FTabPosition);
+    const PixelRect area = TabStripArea(window, page, FTabPosition);
+    if (area.HasArea()) DrawStrip(dc, window, page, area);
+    if (FBorderBitmap.Empty()) return;
+    NineSliceStyle border;
+    border.Margins = PageFrameMargins;
+    // Only the eight pieces: the page inside is the control's.
+    DrawNineSliceBorder(dc, ToRECT(page), FBorderBitmap, border);
+}
+
+void TSkinTab::DrawStrip(HDC dc, const PixelRect& window, const PixelRect& page, const PixelRect& area) {
+    TDataSkinBorder& tabs = *FSkinData->Tabs();
+    const TabStripSize drawn = TabStripDrawnSize(area, FTabPosition);
+    const bool lyingDown = FTabPosition == TabSide::Left || FTabPosition == TabSide::Right;
+    // One surface: the strip as drawn, spare rows for the tab faces below it, and the strip turned back
+    // below those for tabs on the left or right.
+    const ScratchPicture picture(std::max(drawn.Width, drawn.Height),
+                                 2 * drawn.Height + (lyingDown ? drawn.Width : 0));
+    HDC work = picture.Dc();
+    FillFace(work, RECT{0, 0, drawn.Width, drawn.Height});
+    const HFONT font = reinterpret_cast<HFONT>(SendMessageW(FHandle, WM_GETFONT, 0, 0));
+    const ScopedSelectObject fontSelected(work,
+                                          font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+    const auto imageList = reinterpret_cast<HIMAGELIST>(SendMessageW(FHandle, TCM_GETIMAGELIST, 0, 0));
+    const int count = static_cast<int>(SendMessageW(FHandle, TCM_GETITEMCOUNT, 0, 0));
+    const int current = static_cast<int>(SendMessageW(FHandle, TCM_GETCURSEL, 0, 0));
+    const bool enabled = IsWindowEnabled(FHandle) != FALSE;
+    const int frameCount = std::max(tabs.FrameCount, 1);
+    const POINT workspace{0, drawn.Height};
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[TabTextLength] = {};
+        TCITEMW item{};
+        item.mask = TCIF_TEXT | TCIF_IMAGE | TCIF_STATE;
+        item.pszText = text;
+        item.cchTextMax = TabTextLength;
+        item.iImage = -1;
+        SendMessageW(FHandle, TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        RECT r{};
+        if (!SendMessageW(FHandle, TCM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r)))
+            continue;
+        const RECT tab = ToRECT(TabInStrip(ToPixelRect(r), FTabPosition, window, page, drawn.Width));
+        const int frame = TabFrame({i == current, i == FHotTab, enabled}, frameCount);
+        NineSliceStyle style;
+        style.Margins = tabs.Margins();
+        style.FrameIndex = frame;
+        style.FrameCount = frameCount;
+        style.Tile = tabs.Tile == 1;
+        const auto face = [&](HDC target, POINT origin) {
+            PaintNineSlice(target, origin, tab.right - tab.left, tab.bottom - tab.top, FTabBitmap, style);
+        };
+        if (tabs.Trans == 1)
+            DrawOver(picture, tab, workspace, face);
+        else
+            face(work, POINT{tab.left, tab.top});
+        const bool lit =
+            frame == static_cast<int>(TabFace::Selected) || frame == static_cast<int>(TabFace::Hot);
+        const ScopedTextColor colour(work, SkinColorRef(lit ? tabs.MouseOverColour2 : tabs.NormalColour2));
+        DrawIconText(work, tab, 1, text, item.iImage, imageList, enabled);
+    }
+
+    int sourceTop = 0;
+    if (lyingDown) {
+        GdiFlush(); // the pixels are turned behind GDI's back
+        RotatePixels(RowsAt(picture.Surface(), 0, drawn.Width, drawn.Height),
+                     RowsAt(picture.Surface(), 2 * drawn.Height, drawn.Height, drawn.Width),
+                     FTabPosition == TabSide::Left ? Rotation::Left : Rotation::Right);
+        sourceTop = 2 * drawn.Height;
+    }
+    // The scroll arrows of a scrolled row keep their own look.
+    const int saved = SaveDC(dc);
+    if (HWND arrows = VisibleScrollArrows()) ExcludeChildWindow(dc, FHandle, arrows);
+    BitBlt(dc, area.Left, area.Top, area.Width(), area.Height(), picture.Dc(), 0, sourceTop, SRCCOPY);
+    if (saved) RestoreDC(dc, saved);
+}
+
+} // namespace veneer

@@ -1,0 +1,99 @@
+#include "skin/controls/SkinTab31.h"
+
+#include "skin/controls/ControlDrawing.h"
+#include "skin/controls/TabLayout.h"
+#include "skin/data/SkinData.h"
+#include "skin/imaging/BitmapEffects.h"
+#include "skin/imaging/NineSlice.h"
+#include "skin/imaging/ScratchPicture.h"
+#include "ui/controls/RangeControls.h"
+#include "ui/controls/TabSet.h"
+#include "ui/core/ClassBuilder.h"
+#include "ui/core/Text.h"
+#include "ui/graphics/Font.h"
+#include "ui/graphics/GdiHandles.h"
+
+#include <algorithm>
+
+namespace veneer {
+
+VENEER_PUBLISH(TSkinTab31) {}
+
+TSkinTab31::TSkinTab31(TComponent* owner) : TSkinControl(owner) {}
+
+void TSkinTab31::AttachControl(TControlSkinHost* form, TSkinData* skinData, bool, TCanvas* canvas) {
+    FTabSet = dynamic_cast<TTabSet*>(Owner());
+    if (!FTabSet) return; // only a tab set is drawn this way
+    TSkinControl::AttachControl(form, skinData, false, canvas);
+    PrepareTabBitmap();
+}
+
+void TSkinTab31::SkinChanged() {
+    PrepareTabBitmap();
+    TSkinControl::SkinChanged();
+}
+
+void TSkinTab31::PrepareTabBitmap() {
+    FBitmap.SetSize(0, 0);
+    TDataSkinBorder* tabs = FSkinData ? FSkinData->Tabs() : nullptr;
+    if (!tabs || tabs->Image.Empty()) return;
+    FBitmap.Assign(tabs->Image);
+    FBitmap.SetPixelFormat(pf24bit);
+    // The tabs hang from the top edge: the strip's tabs stand on the page, so they are turned over.
+    FlipBitmap(FBitmap);
+}
+
+bool TSkinTab31::BeforeDefault(TMessage& message) {
+    switch (message.Msg) {
+    case WM_ERASEBKGND:
+        if (FBitmap.Empty()) return true;
+        message.Result = 1;
+        return false;
+    case WM_PAINT:
+        if (FBitmap.Empty()) return true;
+        HandlePaintMessage(message);
+        return false;
+    default: return TSkinControl::BeforeDefault(message);
+    }
+}
+
+void TSkinTab31::DrawSkin(HDC dc, const RECT& rect) {
+    TDataSkinBorder* tabs = FSkinData ? FSkinData->Tabs() : nullptr;
+    if (!FTabSet || !tabs || FBitmap.Empty()) return;
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0) return;
+    // The row, then as many spare rows for the tab faces below it.
+    const ScratchPicture picture(width, 2 * height);
+    HDC work = picture.Dc();
+    FillFace(work, RECT{0, 0, width, height});
+    const ScopedSelectObject font(work, FTabSet->Font()->Handle());
+    const int frameCount = std::max(tabs->FrameCount, 1);
+    const bool enabled = IsWindowEnabled(FHandle) != FALSE;
+    for (const TTabSetTab& tab : FTabSet->VisibleTabs()) {
+        const RECT face{tab.Left, 0, tab.Right, height};
+        NineSliceStyle style;
+        style.Margins = tabs->Margins();
+        style.FrameIndex = TabFrame({tab.Index == FTabSet->TabIndex(), false, enabled}, frameCount);
+        style.FrameCount = frameCount;
+        style.Tile = tabs->Tile == 1;
+        const auto paint = [&](HDC target, POINT origin) {
+            PaintNineSlice(target, origin, face.right - face.left, height, FBitmap, style);
+        };
+        if (tabs->Trans == 1)
+            DrawOver(picture, face, POINT{0, height}, paint);
+        else
+            paint(work, POINT{face.left, face.top});
+        const bool selected = style.FrameIndex == static_cast<int>(TabFace::Selected);
+        const ScopedTextColor colour(work,
+                                     SkinColorRef(selected ? tabs->MouseOverColour2 : tabs->NormalColour2));
+        DrawCaption(work, face, DT_CENTER, Widen(FTabSet->Tabs()->Strings(tab.Index)));
+    }
+    const int saved = SaveDC(dc);
+    TUpDown* scroller = FTabSet->Scroller();
+    if (scroller && scroller->Visible() && scroller->HandleAllocated())
+        ExcludeChildWindow(dc, FHandle, scroller->Handle());
+    BitBlt(dc, rect.left, rect.top, width, height, work, 0, 0, SRCCOPY);
+    if (saved) RestoreDC(dc, saved);
+}
+
+} // namespace veneer

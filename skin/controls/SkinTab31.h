@@ -1,0 +1,36 @@
+// Tab sets (TTabSet, a row of tabs without pages hanging from the top edge): the whole row from the Tabs
+// strip turned upside down, each tab where the tab set itself lays it out (so a tab is drawn where a click
+// finds it), the selected one in the selected face. The tab set's scroller keeps its own look. Without the
+// Tabs picture the tab set paints itself.
+#pragma once
+
+#include "skin/controls/SkinControl.h"
+#include "ui/graphics/Bitmap.h"
+
+namespace veneer {
+
+class TTabSet;
+
+class TSkinTab31 : public TSkinControl {
+    VENEER_CLASS(TSkinTab31, TSkinControl)
+public:
+    explicit TSkinTab31(TComponent* owner);
+
+    // Attaches to the owner, a tab set; the colour flag plays no part.
+    void AttachControl(TControlSkinHost* form, TSkinData* skinData, bool replaceColor,
+                       TCanvas* canvas) override;
+    void SkinChanged() override;
+
+protected:
+    bool BeforeDefault(TMessage& message) override;
+    void DrawSkin(HDC dc, const RECT& rect) override;
+
+private:
+    // The Tabs picture upside down, or empty when the skin has none.
+    void PrepareTabBitmap();
+
+    TTabSet* FTabSet = nullptr;
+    TBitmap FBitmap;
+};
+
+} // namespace veneer

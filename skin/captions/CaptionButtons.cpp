@@ -107,20 +107,19 @@ void TCaptionButtons::PaintOnTitle(HDC dc, bool active) {
         }
         const int frame =
             CaptionButtonFrame(active ? NCStateNormal : NCFrameInactive, false, FrameCountOf(record));
-        DrawStretchedFrame(dc, button->BoundsRect, record.Image, frame, FrameCountOf(record), true);
+        button->Faces.Draw(dc, button->BoundsRect, record.Image, frame, FrameCountOf(record));
     }
 }
 
-void TCaptionButtons::PaintButton(TWinSysButton& button, int state) {
+void TCaptionButtons::PaintButton(HDC dc, const RECT& rect, TWinSysButton& button, int state) {
     TDataSkinSysButton& record = button.SkinButton;
     if (record.Image.Empty()) return;
-    WindowDC dc(FHost.CaptionWindow());
     if (ShowsWindowIcon(record.Action)) {
-        FHost.DrawWindowIcon(dc.get(), button.BoundsRect.left, button.BoundsRect.top);
+        FHost.DrawWindowIcon(dc, rect.left, rect.top);
         return;
     }
     const int frame = CaptionButtonFrame(state, record.Visibility == MenuBarAlign, FrameCountOf(record));
-    DrawStretchedFrame(dc.get(), button.BoundsRect, record.Image, frame, FrameCountOf(record), true);
+    button.Faces.Draw(dc, rect, record.Image, frame, FrameCountOf(record));
 }
 
 void TCaptionButtons::PaintOnMenuBar(HDC dc, int originX, int originY) {
@@ -129,9 +128,9 @@ void TCaptionButtons::PaintOnMenuBar(HDC dc, int originX, int originY) {
         if (record.Visibility != MenuBarAlign || record.Image.Empty()) continue;
         RECT target = button->BoundsRect;
         OffsetRect(&target, -originX, -originY);
-        DrawStretchedFrame(dc, target, record.Image,
+        button->Faces.Draw(dc, target, record.Image,
                            CaptionButtonFrame(NCStateNormal, true, FrameCountOf(record)),
-                           FrameCountOf(record), true);
+                           FrameCountOf(record));
     }
 }
 

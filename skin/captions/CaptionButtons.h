@@ -61,8 +61,9 @@ public:
 
     // The title buttons onto the title picture `dc` (the menu-bar ones are the menu bar's).
     void PaintOnTitle(HDC dc, bool active);
-    // One button in `state` straight onto the window, as the mouse changes it.
-    void PaintButton(TWinSysButton& button, int state);
+    // One button in `state` onto `dc` at `rect` (its bounds on the window, or on a picture of them), as
+    // the mouse changes it.
+    void PaintButton(HDC dc, const RECT& rect, TWinSysButton& button, int state);
     // The buttons that sit on the menu bar onto the bar picture `dc`, whose origin is (originX, originY)
     // in window coordinates.
     void PaintOnMenuBar(HDC dc, int originX, int originY);

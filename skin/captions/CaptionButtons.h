@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -77,6 +78,18 @@ public:
 private:
     bool UpdateVisible(TWinSysButton& button);
     int CurrentWindowWidth() const;
+    // The size of `caption` in the caption font laid out on `title` (cut with an ellipsis where it does not
+    // fit), kept from the last measure: making a DC and laying the text out costs more under Wine than the
+    // rest of a title's layout, and hit tests lay the title out on every mouse move.
+    SIZE CaptionExtent(const std::wstring& caption, const RECT& title) const;
+    struct TMeasuredCaption {
+        std::wstring Text;
+        HFONT Font;
+        int TitleWidth;
+        bool RightToLeft;
+        SIZE Extent;
+    };
+    mutable std::optional<TMeasuredCaption> FMeasured;
 
     TNonClientArea& FArea;
     TCaptionButtonsHost& FHost;

@@ -35,10 +35,12 @@ void StretchedFrames::Draw(HDC dc, const RECT& rect, const FrameStrip& strip, in
     const int height = rect.bottom - rect.top;
     const FrameCell frame = LocateFrame(strip.Width, strip.Height, frameIndex, frameCount, false);
     if (width <= 0 || height <= 0 || !FrameHasPixels(strip, frame)) return;
-    if (strip.Dc != FStrip.Dc || strip.Width != FStrip.Width || strip.Height != FStrip.Height ||
-        frameCount != FCount || width != FWidth || height != FHeight) {
+    const HGDIOBJ bitmap = GetCurrentObject(strip.Dc, OBJ_BITMAP);
+    if (strip.Dc != FStrip.Dc || bitmap != FBitmap || strip.Width != FStrip.Width ||
+        strip.Height != FStrip.Height || frameCount != FCount || width != FWidth || height != FHeight) {
         FFrames.clear();
         FStrip = strip;
+        FBitmap = bitmap;
         FCount = frameCount;
         FWidth = width;
         FHeight = height;

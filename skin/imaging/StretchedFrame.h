@@ -23,12 +23,13 @@ class StretchedFrames {
 public:
     // Draws frame `frameIndex` of `frameCount` of `strip` onto `rect` with the skin key colour
     // transparent, the same pixels as DrawStretchedFrame. The kept pictures are made again when the
-    // strip, the count or the size differs from the last call's.
+    // strip (its DC or the bitmap selected in it), the count or the size differs from the last call's.
     void Draw(HDC dc, const RECT& rect, const FrameStrip& strip, int frameIndex, int frameCount);
     void Clear() { FFrames.clear(); }
 
 private:
     FrameStrip FStrip;
+    HGDIOBJ FBitmap = nullptr; // selected in the strip's DC: an image loaded again keeps its DC
     int FCount = 0;
     int FWidth = 0;
     int FHeight = 0;

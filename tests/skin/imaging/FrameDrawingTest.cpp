@@ -184,6 +184,20 @@ TEST(StretchedFrames, KeptLooksGiveThePixelsOfAFreshStretch) {
         kept.Draw(target.Dc(), step.rect, StripOf(*step.strip), step.frame, step.count);
         EXPECT_EQ(target.FirstMismatch([&](int x, int y) { return fresh.At(x, y); }), "");
     }
+
+    // An image loaded again keeps its DC and its size: another bitmap selected in the DC is another strip.
+    const RECT rect{1, 1, 21, 11};
+    PixelSurface scratch(36, 24);
+    kept.Draw(scratch.Dc(), rect, StripOf(strip), 2, 5);
+    PixelSurface reloaded(100, 10);
+    reloaded.Paint([](int x, int) { return x % 4 == 0 ? SkinKeyColor : StripColumn(99 - x); });
+    const ScratchSurface::Unselected unselected(reloaded);
+    const ScopedSelectObject swapped(strip.Dc(), unselected.Bitmap());
+    PixelSurface fresh(36, 24, kBackground);
+    DrawStretchedFrame(fresh.Dc(), rect, StripOf(strip), 2, 5, true);
+    PixelSurface target(36, 24, kBackground);
+    kept.Draw(target.Dc(), rect, StripOf(strip), 2, 5);
+    EXPECT_EQ(target.FirstMismatch([&](int x, int y) { return fresh.At(x, y); }), "");
 }
 
 // A 2-frame strip of 24 x 6 frames: left cap 4 columns, middle 12 columns each its own colour, right cap

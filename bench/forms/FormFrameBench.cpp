@@ -225,7 +225,7 @@ int Run() {
         Measure("  of which the caption text and its background",
                 [&] { formSkin->PaintCaptionText(canvas, titleRect, plan.CaptionText); });
         TDataSkinTitle* element = skin.Title();
-        Measure("  (the shared bar drawn transparent with MaskBlt)", [&] {
+        Measure("  (the shared bar drawn transparent into a picture)", [&] {
             DrawThreeSliceBar(picture.Dc(), {40, 0, 140, formSkin->Metrics().TitleHeight}, element->Image,
                               {element->TextBackLeft, 0, element->TextBackRight, 0}, 1, 2, true, true);
         });

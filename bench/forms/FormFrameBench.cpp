@@ -1,8 +1,13 @@
 // Times one non-client paint of the demo form's window (754 x 458) skinned with the default skin: at an
 // unchanged size (the kept pictures are copied), composed again as after a resize, with new pictures,
-// and a title-bar paint alone; next to the system's own non-client paint of the same window unskinned,
-// in the same run. Prints microseconds per paint; asserts nothing.
+// a title-bar paint alone and one hot caption button; a resize drag of 100 steps; each next to the
+// system's own non-client paint of the same window unskinned, in the same run. Then the demonstration
+// form itself is switched on, off and from one of our skins to the other, timed from the manager's action
+// to the last paint. Prints microseconds per paint and milliseconds per switch; asserts nothing.
+#include "app/DemoProgram.h"
+#include "app/Unit1.h"
 #include "skin/data/SkinData.h"
+#include "skin/forms/ElementFrames.h"
 #include "skin/forms/WinSkinForm.h"
 #include "skin/manager/SkinManager.h"
 #include "ui/controls/Application.h"
@@ -14,7 +19,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace veneer {
 namespace {
@@ -29,20 +36,109 @@ void Pump() {
     }
 }
 
-double Measure(const char* name, const auto& paint) {
-    LARGE_INTEGER frequency, start, stop;
+double Seconds() {
+    LARGE_INTEGER frequency, now;
     QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&now);
+    return double(now.QuadPart) / double(frequency.QuadPart);
+}
+
+double Measure(const char* name, const auto& paint, int paints = kPaints) {
     for (int i = 0; i < 20; ++i)
         paint();
     GdiFlush();
-    QueryPerformanceCounter(&start);
-    for (int i = 0; i < kPaints; ++i)
+    const double start = Seconds();
+    for (int i = 0; i < paints; ++i)
         paint();
     GdiFlush();
-    QueryPerformanceCounter(&stop);
-    const double us = double(stop.QuadPart - start.QuadPart) * 1e6 / double(frequency.QuadPart) / kPaints;
+    const double us = (Seconds() - start) * 1e6 / paints;
     std::printf("%-58s %9.1f us per paint\n", name, us);
     return us;
+}
+
+// Resizes the window by one pixel 100 times, as a drag does, each step painted before the next; the time
+// per step, which includes the system's own work of moving a window.
+constexpr int kDragSteps = 100;
+double MeasureDrag(const char* name, HWND window, int width, int height) {
+    const auto step = [&](int i) {
+        SetWindowPos(window, nullptr, 0, 0, width + i % kDragSteps + 1, height,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    };
+    for (int i = 0; i < 10; ++i)
+        step(i);
+    const double start = Seconds();
+    for (int i = 0; i < 5 * kDragSteps; ++i)
+        step(i);
+    GdiFlush();
+    const double us = (Seconds() - start) * 1e6 / (5 * kDragSteps);
+    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    std::printf("%-58s %9.1f us per step\n", name, us);
+    return us;
+}
+
+// Every form skin of the manager is ready to paint (and there is one).
+bool AllFormsSkinned() {
+    if (!SkinManager || SkinManager->FForms.empty()) return false;
+    return std::all_of(SkinManager->FForms.begin(), SkinManager->FForms.end(),
+                       [](const TWinSkinForm* form) { return form->State() == TFormSkinState::Ready; });
+}
+
+// From the manager's action on a request of `data` until the last paint it caused: messages are handled
+// until none is posted and no window waits for a paint, and `done` holds. In milliseconds.
+double actionAlone = 0; // of the last switch: until the manager's action returned, in milliseconds
+
+double MeasureSwitch(const std::function<bool()>& done) {
+    const double start = Seconds();
+    SkinManager->RunPendingAction();
+    actionAlone = (Seconds() - start) * 1e3;
+    for (;;) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        GdiFlush();
+        if (done() && HIWORD(GetQueueStatus(QS_PAINT | QS_POSTMESSAGE | QS_SENDMESSAGE)) == 0) break;
+        if (Seconds() - start > 10) break; // never settled: the figure shows it
+        Sleep(0);
+    }
+    return (Seconds() - start) * 1e3;
+}
+
+// The demonstration form switched by its own skin component: on, to the other skin and back, off.
+void MeasureSkinSwitches(TApplication& application) {
+    RegisterDemoClasses();
+    TForm1* form = CreateDemoForm(application);
+    form->Show();
+    SetForegroundWindow(form->Handle());
+    while (!SkinManager || SkinManager->FReady == ManagerNotReady)
+        Pump();
+    Pump();
+    TSkinData& data = *form->SkinData1;
+    const String daylight = VENEER_BENCH_SKIN;
+    String graphite = daylight;
+    graphite.replace(graphite.rfind("daylight"), 8, "graphite");
+
+    constexpr int kRounds = 5;
+    const char* names[] = {"skin switched on (demo form)", "from one skin to the other", "and back",
+                           "skin switched off"};
+    double total[4] = {}, worst[4] = {}, action[4] = {};
+    for (int round = 0; round < kRounds; ++round) {
+        const std::function<void()> requests[4] = {
+            [&] { data.SetActive(true); }, [&] { data.SetSkinFile(graphite); },
+            [&] { data.SetSkinFile(daylight); }, [&] { data.SetActive(false); }};
+        for (int i = 0; i < 4; ++i) {
+            requests[i]();
+            const double time = i == 3 ? MeasureSwitch([] { return true; }) : MeasureSwitch(AllFormsSkinned);
+            total[i] += time;
+            worst[i] = std::max(worst[i], time);
+            action[i] += actionAlone;
+        }
+    }
+    for (int i = 0; i < 4; ++i)
+        std::printf("%-58s %9.1f ms (worst %.1f ms; the action alone %.1f ms)\n", names[i],
+                    total[i] / kRounds, worst[i], action[i] / kRounds);
 }
 
 int Run() {
@@ -68,6 +164,7 @@ int Run() {
                 static_cast<int>(sizeof(void*) * 8), kPaints);
     const double system =
         Measure("system non-client paint, unskinned", [&] { SendMessageW(window, WM_NCPAINT, 1, 0); });
+    const double systemDrag = MeasureDrag("system resize drag, unskinned", window, 754, 458);
 
     manager.FEnabled = true;
     if (!manager.SkinWindow(window)) {
@@ -98,6 +195,16 @@ int Run() {
         WindowDC dc(window);
         formSkin->PaintTitleBar(dc.get());
     });
+    TCaptionButtons& buttons = formSkin->CaptionButtons();
+    TWinSysButton* hotButton = nullptr; // the rightmost title button: the close button of our skins
+    for (const auto& button : buttons.Buttons())
+        if (button->Visible && button->SkinButton.Visibility != MenuBarAlign &&
+            (!hotButton || button->BoundsRect.left > hotButton->BoundsRect.left))
+            hotButton = button.get();
+    const double hot = hotButton ? Measure("skinned caption button, one turning hot",
+                                           [&] { formSkin->PaintSysButton(*hotButton, NCStateHot); })
+                                 : 0;
+    const double drag = MeasureDrag("skinned resize drag", window, 754, 458);
     {
         // The parts of a title paint, into a picture of the title's size.
         ScratchSurface picture(754, formSkin->Metrics().TitleHeight);
@@ -107,12 +214,18 @@ int Run() {
                              formSkin->Metrics().TitleHeight};
         Measure("  of which the title background",
                 [&] { formSkin->PaintFramePart(TFrameBorder::Top, titleRect, picture.Dc()); });
-        TCaptionButtons& buttons = formSkin->CaptionButtons();
-        const TitlePlan plan = buttons.Plan(754, buttons.Slots());
+        const std::vector<CaptionButtonSlot> slots = buttons.Slots();
+        Measure("  of which the caption's layout", [&] { buttons.Plan(754, slots); });
+        const TitlePlan plan = buttons.Plan(754, slots);
+        Measure("  of which the caption buttons", [&] { buttons.PaintOnTitle(picture.Dc(), true); });
+        Measure("  of which the copy of the title to the screen", [&] {
+            WindowDC dc(window);
+            BitBlt(dc.get(), 0, 0, 754, formSkin->Metrics().TitleHeight, picture.Dc(), 0, 0, SRCCOPY);
+        });
         Measure("  of which the caption text and its background",
                 [&] { formSkin->PaintCaptionText(canvas, titleRect, plan.CaptionText); });
         TDataSkinTitle* element = skin.Title();
-        Measure("  (the shared bar drawn transparent with MaskBlt)", [&] {
+        Measure("  (the shared bar drawn transparent into a picture)", [&] {
             DrawThreeSliceBar(picture.Dc(), {40, 0, 140, formSkin->Metrics().TitleHeight}, element->Image,
                               {element->TextBackLeft, 0, element->TextBackRight, 0}, 1, 2, true, true);
         });
@@ -123,13 +236,18 @@ int Run() {
             DrawTextW(dc, L"  Form1", 7, &r, DT_SINGLELINE | DT_END_ELLIPSIS);
         });
     }
-    std::printf(
-        "ratios to the system's paint: unchanged %.2f, new size %.2f, new pictures %.2f, title %.2f\n",
-        same / system, composed / system, fresh / system, title / system);
+    std::printf("ratios to the system's paint: unchanged %.2f, new size %.2f, new pictures %.2f, title %.2f, "
+                "hot button %.2f; resize drag step %.2f\n",
+                same / system, composed / system, fresh / system, title / system, hot / system,
+                drag / systemDrag);
 
     manager.FPendingSkinData = &skin;
     manager.RequestAction(SkinActionDeactivate, SkinActionDelay);
     manager.RunPendingAction();
+    form.Hide();
+    FreeSkinManager();
+
+    MeasureSkinSwitches(application);
     FreeSkinManager();
     return 0;
 }

@@ -34,6 +34,7 @@ void TCaptionButtons::Build(TSkinData& skinData, const TBitmap& windowIcon) {
 void TCaptionButtons::Free() {
     FArea.ClearHotObject();
     FButtons.clear();
+    FMeasured.reset(); // a new skin may bring a new caption font at the old font's handle
 }
 
 bool TCaptionButtons::UpdateVisible(TWinSysButton& button) {
@@ -67,18 +68,30 @@ TitlePlan TCaptionButtons::Plan(int width, std::span<const CaptionButtonSlot> sl
     if (FSkinData)
         if (const TDataSkinObject* menuBar = FSkinData->MenuBar()) input.MenuBarMargin = menuBar->LeftWidth;
     input.Caption = FHost.CaptionTextPlacement();
-    const std::wstring measured = FHost.MeasuredCaption();
-    MemoryDC dc(CreateCompatibleDC(nullptr));
-    if (dc) {
-        ScopedSelectObject font(dc.get(), FHost.CaptionFont());
-        RECT extent = ToRECT(LayOutFrame(input.Metrics, width, input.Metrics.TitleHeight).TitleBar);
-        UINT flags = DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT | DT_NOCLIP;
-        if (FHost.CaptionRightToLeft()) flags |= DT_RIGHT;
-        DrawTextW(dc.get(), measured.c_str(), static_cast<int>(measured.size()), &extent, flags);
-        input.TextWidth = extent.right - extent.left;
-        input.TextHeight = extent.bottom - extent.top;
-    }
+    const RECT title = ToRECT(LayOutFrame(input.Metrics, width, input.Metrics.TitleHeight).TitleBar);
+    const SIZE extent = CaptionExtent(FHost.MeasuredCaption(), title);
+    input.TextWidth = extent.cx;
+    input.TextHeight = extent.cy;
     return LayOutTitle(input, slots);
+}
+
+SIZE TCaptionButtons::CaptionExtent(const std::wstring& caption, const RECT& title) const {
+    const HFONT font = FHost.CaptionFont();
+    const bool rightToLeft = FHost.CaptionRightToLeft();
+    const int titleWidth = title.right - title.left;
+    if (FMeasured && FMeasured->Text == caption && FMeasured->Font == font &&
+        FMeasured->TitleWidth == titleWidth && FMeasured->RightToLeft == rightToLeft)
+        return FMeasured->Extent;
+    MemoryDC dc(CreateCompatibleDC(nullptr));
+    if (!dc) return {};
+    ScopedSelectObject selected(dc.get(), font);
+    RECT extent = title;
+    UINT flags = DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT | DT_NOCLIP;
+    if (rightToLeft) flags |= DT_RIGHT;
+    DrawTextW(dc.get(), caption.c_str(), static_cast<int>(caption.size()), &extent, flags);
+    FMeasured = TMeasuredCaption{
+        caption, font, titleWidth, rightToLeft, {extent.right - extent.left, extent.bottom - extent.top}};
+    return FMeasured->Extent;
 }
 
 void TCaptionButtons::Place(const TitlePlan& plan) {
@@ -107,20 +120,19 @@ void TCaptionButtons::PaintOnTitle(HDC dc, bool active) {
         }
         const int frame =
             CaptionButtonFrame(active ? NCStateNormal : NCFrameInactive, false, FrameCountOf(record));
-        DrawStretchedFrame(dc, button->BoundsRect, record.Image, frame, FrameCountOf(record), true);
+        button->Faces.Draw(dc, button->BoundsRect, record.Image, frame, FrameCountOf(record));
     }
 }
 
-void TCaptionButtons::PaintButton(TWinSysButton& button, int state) {
+void TCaptionButtons::PaintButton(HDC dc, const RECT& rect, TWinSysButton& button, int state) {
     TDataSkinSysButton& record = button.SkinButton;
     if (record.Image.Empty()) return;
-    WindowDC dc(FHost.CaptionWindow());
     if (ShowsWindowIcon(record.Action)) {
-        FHost.DrawWindowIcon(dc.get(), button.BoundsRect.left, button.BoundsRect.top);
+        FHost.DrawWindowIcon(dc, rect.left, rect.top);
         return;
     }
     const int frame = CaptionButtonFrame(state, record.Visibility == MenuBarAlign, FrameCountOf(record));
-    DrawStretchedFrame(dc.get(), button.BoundsRect, record.Image, frame, FrameCountOf(record), true);
+    button.Faces.Draw(dc, rect, record.Image, frame, FrameCountOf(record));
 }
 
 void TCaptionButtons::PaintOnMenuBar(HDC dc, int originX, int originY) {
@@ -129,9 +141,9 @@ void TCaptionButtons::PaintOnMenuBar(HDC dc, int originX, int originY) {
         if (record.Visibility != MenuBarAlign || record.Image.Empty()) continue;
         RECT target = button->BoundsRect;
         OffsetRect(&target, -originX, -originY);
-        DrawStretchedFrame(dc, target, record.Image,
+        button->Faces.Draw(dc, target, record.Image,
                            CaptionButtonFrame(NCStateNormal, true, FrameCountOf(record)),
-                           FrameCountOf(record), true);
+                           FrameCountOf(record));
     }
 }
 

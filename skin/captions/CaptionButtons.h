@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -61,8 +62,9 @@ public:
 
     // The title buttons onto the title picture `dc` (the menu-bar ones are the menu bar's).
     void PaintOnTitle(HDC dc, bool active);
-    // One button in `state` straight onto the window, as the mouse changes it.
-    void PaintButton(TWinSysButton& button, int state);
+    // One button in `state` onto `dc` at `rect` (its bounds on the window, or on a picture of them), as
+    // the mouse changes it.
+    void PaintButton(HDC dc, const RECT& rect, TWinSysButton& button, int state);
     // The buttons that sit on the menu bar onto the bar picture `dc`, whose origin is (originX, originY)
     // in window coordinates.
     void PaintOnMenuBar(HDC dc, int originX, int originY);
@@ -76,6 +78,18 @@ public:
 private:
     bool UpdateVisible(TWinSysButton& button);
     int CurrentWindowWidth() const;
+    // The size of `caption` in the caption font laid out on `title` (cut with an ellipsis where it does not
+    // fit), kept from the last measure: making a DC and laying the text out costs more under Wine than the
+    // rest of a title's layout, and hit tests lay the title out on every mouse move.
+    SIZE CaptionExtent(const std::wstring& caption, const RECT& title) const;
+    struct TMeasuredCaption {
+        std::wstring Text;
+        HFONT Font;
+        int TitleWidth;
+        bool RightToLeft;
+        SIZE Extent;
+    };
+    mutable std::optional<TMeasuredCaption> FMeasured;
 
     TNonClientArea& FArea;
     TCaptionButtonsHost& FHost;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "skin/forms/ElementFrames.h"
+#include "skin/imaging/StretchedFrame.h"
 
 #include <windows.h>
 
@@ -60,6 +61,7 @@ public:
     void Paint() override { Form.PaintSysButton(*this, State); }
 
     TDataSkinSysButton& SkinButton; // belongs to the skin data; the button goes before the records do
+    StretchedFrames Faces;          // its looks stretched to its size, kept between paints
 };
 
 } // namespace veneer

@@ -6,6 +6,7 @@
 #include "skin/captions/NCObject.h"
 #include "skin/captions/SkinSystemMenu.h"
 #include "skin/data/SkinData.h"
+#include "skin/imaging/OffscreenPicture.h"
 #include "skin/forms/WinSkinForm.h"
 #include "skin/imaging/FrameBlit.h"
 #include "skin/manager/WindowClass.h"
@@ -52,6 +53,10 @@ void TWinSkinForm::LoadFormIcon() {
     FIconBitmap.Canvas().Brush().SetColor(IconBackground);
     FIconBitmap.Canvas().FillRect({0, 0, FIconBitmap.Width(), FIconBitmap.Height()});
     FIcon = WindowIcon(FHandle);
+    // Copied once at the small size: a copy from the icon's resource takes milliseconds under Wine, too
+    // much for every title paint.
+    FIconCopy.reset(FIcon ? static_cast<HICON>(CopyImage(FIcon, IMAGE_ICON, size, size, LR_COPYFROMRESOURCE))
+                          : nullptr);
     if (FIcon) {
         DrawFormIcon(FIconBitmap.Canvas().Handle(), 0, 0);
         return;
@@ -67,11 +72,8 @@ void TWinSkinForm::LoadFormIcon() {
 }
 
 void TWinSkinForm::DrawFormIcon(HDC dc, int x, int y) {
-    if (!FIcon) return;
-    auto copy = static_cast<HICON>(CopyImage(FIcon, IMAGE_ICON, FIconSize, FIconSize, LR_COPYFROMRESOURCE));
-    if (!copy) return;
-    DrawIconEx(dc, x, y, copy, FIconSize, FIconSize, 0, nullptr, DI_NORMAL);
-    DestroyIcon(copy);
+    if (!FIconCopy) return;
+    DrawIconEx(dc, x, y, FIconCopy.get(), FIconSize, FIconSize, 0, nullptr, DI_NORMAL);
 }
 
 TCaptionWindowFacts TWinSkinForm::CaptionWindowFacts(bool askMdi) const {
@@ -97,7 +99,28 @@ std::wstring TWinSkinForm::MeasuredCaption() const {
 }
 
 void TWinSkinForm::PaintSysButton(TWinSysButton& button, int state) {
-    FCaptionButtons.PaintButton(button, state);
+    WindowDC dc(FHandle);
+    const RECT& bounds = button.BoundsRect;
+    if (button.SkinButton.Visibility != MenuBarAlign && TitleShowsCurrentSize() &&
+        FFramePicture[TFramePicture::Title].Covers(bounds)) {
+        // Composed on a copy of the title under the button and put on the screen in one plain copy: a
+        // masked copy onto a screen DC costs hundreds of microseconds under Wine.
+        const int width = bounds.right - bounds.left;
+        const int height = bounds.bottom - bounds.top;
+        OffscreenPicture picture(dc.get(), bounds);
+        BitBlt(picture.Dc(), 0, 0, width, height, FFramePicture[TFramePicture::Title].Dc(), bounds.left,
+               bounds.top, SRCCOPY);
+        FCaptionButtons.PaintButton(picture.Dc(), {0, 0, width, height}, button, state);
+        return;
+    }
+    FCaptionButtons.PaintButton(dc.get(), bounds, button, state);
+}
+
+bool TWinSkinForm::TitleShowsCurrentSize() const {
+    if (!FFramePicture.TitleComposed()) return false;
+    RECT window{};
+    GetWindowRect(FHandle, &window);
+    return window.right - window.left == FWindowWidth && window.bottom - window.top == FWindowHeight;
 }
 
 void TWinSkinForm::PaintMdiButtonsOnMenuBar(HDC dc) {

@@ -205,17 +205,15 @@ void TWinSkinForm::PaintCaptionText(TCanvas& canvas, const RECT& title, const Pi
     const int barWidth = text.right - text.left;
     const int barHeight = title.bottom - title.top;
     if (!element->Image.Empty() && barWidth > 0 && barHeight > 0) {
-        // Composed opaque, then copied leaving the key colour out by inversion and masking: the title is
-        // an off-screen picture, so no half-drawn state can show, and under Wine MaskBlt costs some
-        // twenty times more.
+        // Composed opaque, then copied leaving the key colour out; the title is an off-screen picture,
+        // so the copy is the engine's own pixel loop.
         TFramePart& bar = FFramePicture[TFramePicture::CaptionBar];
         bar.Reserve(barWidth, barHeight);
         DrawThreeSliceBar(bar.Dc(), {0, 0, barWidth, barHeight}, element->Image,
                           {element->TextBackLeft, 0, element->TextBackRight, 0},
                           WindowElementFrame(active, 2), 2, false, true);
         DrawTransparentBitmap(dc, {text.left, title.top, text.right, title.bottom},
-                              {bar.Dc(), barWidth, barHeight}, SkinKeyColor,
-                              TransparentBlitMethod::InvertMaskInvert);
+                              {bar.Dc(), barWidth, barHeight}, SkinKeyColor);
     }
     if (BorderKind == TBorderKind::Dialog && element->TextAlignment == 0)
         text.left -= 16; // dialogs show no icon

@@ -26,6 +26,11 @@ public:
     int Height() const { return FHeight; }
     // The used part's pixels, for cutting a region.
     PixelRows Pixels() const;
+    // Whether `rect` has area and lies inside the used part.
+    bool Covers(const RECT& rect) const {
+        return FSurface && rect.left >= 0 && rect.top >= 0 && rect.left < rect.right &&
+               rect.top < rect.bottom && rect.right <= FWidth && rect.bottom <= FHeight;
+    }
 
 private:
     std::unique_ptr<ScratchSurface> FSurface;

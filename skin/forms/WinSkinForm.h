@@ -18,6 +18,7 @@
 #include "ui/graphics/Bitmap.h"
 #include "ui/graphics/Canvas.h"
 #include "ui/graphics/Font.h"
+#include "ui/graphics/GdiHandles.h"
 
 #include <windows.h>
 
@@ -293,6 +294,8 @@ private:
 
     TCaptionButtons FCaptionButtons{*this, *this};
     void ComposeFrame(int width, int height);
+    // Whether the title picture is composed for the window's size as it is now.
+    bool TitleShowsCurrentSize() const;
 
     // Counts this skin's handlers on the stack for the length of one message.
     class TBusyScope {
@@ -346,6 +349,7 @@ private:
     RECT FClientRect{};
     HWND FOwnerWindow = nullptr;
     HICON FIcon = nullptr;
+    ScopedIcon FIconCopy; // FIcon at FIconSize, as the title draws it
     int FIconSize = 0;
     int FBorderBottom = 0;
     RECT FWindowRect{};

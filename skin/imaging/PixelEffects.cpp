@@ -42,4 +42,19 @@ void RotatePixels(const PixelRows& source, const PixelRows& target, Rotation rot
         }
 }
 
+void CopyPixelsExceptKey(const PixelRows& source, const PixelRows& target, int x, int y, int width,
+                         int height, std::uint32_t key) {
+    constexpr std::uint32_t colour = 0x00FFFFFF; // the fourth byte plays no part in the comparison
+    key &= colour;
+    for (int row = 0; row < height; ++row) {
+        const std::uint8_t* from = source.Row(row);
+        std::uint8_t* to = target.Pixel(x, y + row);
+        for (int column = 0; column < width; ++column, from += 4, to += 4) {
+            std::uint32_t pixel;
+            std::memcpy(&pixel, from, 4);
+            if ((pixel & colour) != key) std::memcpy(to, &pixel, 4);
+        }
+    }
+}
+
 } // namespace veneer

@@ -38,4 +38,10 @@ enum class Rotation {
 // with the same bytes per pixel.
 void RotatePixels(const PixelRows& source, const PixelRows& target, Rotation rotation);
 
+// Copies the top-left width x height pixels of `source` to (x, y) of `target`, both 4 bytes per pixel,
+// except where the source's blue, green and red are those of `key` ($RRGGBB, as a DIB stores it): there
+// the target keeps its pixel. The caller keeps both rectangles inside their rows.
+void CopyPixelsExceptKey(const PixelRows& source, const PixelRows& target, int x, int y, int width,
+                         int height, std::uint32_t key);
+
 } // namespace veneer

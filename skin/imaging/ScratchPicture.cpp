@@ -1,9 +1,20 @@
 #include "skin/imaging/ScratchPicture.h"
 
 #include <algorithm>
+#include <mutex>
 #include <new>
+#include <unordered_map>
 
 namespace veneer {
+
+namespace {
+
+// The colour surfaces alive, by bitmap: their pixels may be written directly (see DirectPixels). A DIB
+// section made elsewhere may be stored bottom-up, which GDI does not tell.
+std::mutex surfacesLock;
+std::unordered_map<HBITMAP, const ScratchSurface*> colourSurfaces;
+
+} // namespace
 
 ScratchSurface::ScratchSurface(int width, int height, SurfaceKind kind)
     : width_(width), height_(height), kind_(kind) {
@@ -24,6 +35,25 @@ ScratchSurface::ScratchSurface(int width, int height, SurfaceKind kind)
     dc_ = CreateMemoryDC();
     if (!bitmap_ || !dc_) throw std::bad_alloc();
     selection_.emplace(dc_.get(), bitmap_.get());
+    if (pixels_) {
+        const std::lock_guard lock(surfacesLock);
+        colourSurfaces[bitmap_.get()] = this;
+    }
+}
+
+ScratchSurface::~ScratchSurface() {
+    if (!pixels_) return;
+    const std::lock_guard lock(surfacesLock);
+    colourSurfaces.erase(bitmap_.get());
+}
+
+std::optional<PixelRows> ScratchSurface::PixelsOf(HBITMAP bitmap) {
+    const std::lock_guard lock(surfacesLock);
+    const auto found = colourSurfaces.find(bitmap);
+    if (found == colourSurfaces.end()) return std::nullopt;
+    const ScratchSurface& surface = *found->second;
+    return PixelRows{reinterpret_cast<std::uint8_t*>(surface.pixels_), std::ptrdiff_t(surface.width_) * 4,
+                     surface.width_, surface.height_, 4};
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "skin/imaging/PixelEffects.h"
 #include "ui/graphics/GdiHandles.h"
 
 namespace veneer {
@@ -22,6 +23,7 @@ class ScratchSurface {
 public:
     // Throws std::bad_alloc when GDI cannot give the bitmap or the DC.
     ScratchSurface(int width, int height, SurfaceKind kind = SurfaceKind::Colour);
+    ~ScratchSurface();
     ScratchSurface(const ScratchSurface&) = delete;
     ScratchSurface& operator=(const ScratchSurface&) = delete;
 
@@ -31,6 +33,9 @@ public:
     SurfaceKind Kind() const { return kind_; }
     // Colour surfaces: row-major BGRX pixels, top row first. Null for monochrome ones.
     DWORD* Pixels() const { return pixels_; }
+    // The pixels of the colour surface whose bitmap is `bitmap`, or nothing when no live colour surface
+    // has it.
+    static std::optional<PixelRows> PixelsOf(HBITMAP bitmap);
 
     // Lends the bitmap to a GDI call that wants it unselected (a MaskBlt mask) and selects it back.
     class Unselected {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "skin/imaging/DirectPixels.h"
 #include "skin/imaging/ScratchPicture.h"
 
 namespace veneer {
@@ -18,6 +19,19 @@ void PaintKeyMask(const ScratchPicture& mask, HDC source, COLORREF key) {
     BitBlt(mask.Dc(), 0, 0, mask.Width(), mask.Height(), source, 0, 0, SRCCOPY);
 }
 
+// The engine's own loop, when both bitmaps allow it; false leaves the copy to GDI.
+bool CopyDirectly(HDC dc, const RECT& rect, HDC source, int width, int height, COLORREF key) {
+    const std::optional<PixelRows> from = DirectPixels(source);
+    if (!from || width > from->Width || height > from->Height) return false;
+    const RECT target{rect.left, rect.top, rect.left + width, rect.top + height};
+    if (!DrawsWhole(dc, target)) return false;
+    const std::optional<PixelRows> to = DirectPixels(dc);
+    if (!to) return false;
+    const std::uint32_t dibKey = (GetRValue(key) << 16) | (GetGValue(key) << 8) | GetBValue(key);
+    CopyPixelsExceptKey(*from, *to, rect.left, rect.top, width, height, dibKey);
+    return true;
+}
+
 } // namespace
 
 void DrawTransparentBitmap(HDC dc, const RECT& rect, const FrameStrip& strip, TColor keyColor,
@@ -27,10 +41,13 @@ void DrawTransparentBitmap(HDC dc, const RECT& rect, const FrameStrip& strip, TC
     const int height = std::min<int>(rect.bottom - rect.top, strip.Height);
     if (width <= 0 || height <= 0) return;
     const HDC source = strip.Dc;
+    if (method == TransparentBlitMethod::PixelLoop &&
+        CopyDirectly(dc, rect, source, width, height, ColorToRGB(keyColor)))
+        return;
 
     const ScratchPicture mask(width, height, SurfaceKind::Monochrome);
     PaintKeyMask(mask, source, ColorToRGB(keyColor));
-    if (method == TransparentBlitMethod::MaskBlt) {
+    if (method != TransparentBlitMethod::InvertMaskInvert) {
         // Mask 1 (key colour) takes the foreground code and keeps the destination; mask 0 copies.
         const ScratchSurface::Unselected maskBitmap(mask.Surface());
         MaskBlt(dc, rect.left, rect.top, width, height, source, 0, 0, maskBitmap.Bitmap(), 0, 0,

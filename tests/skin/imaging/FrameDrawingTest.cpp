@@ -1,11 +1,14 @@
-// The other frame painters in memory DCs: the key-colour blit by both methods, the three-slice bar and
-// the whole-frame stretch.
+// The other frame painters in memory DCs: the key-colour blit by every method, the three-slice bar and
+// the whole-frame stretch, drawn at once or from kept looks.
 #include "skin/imaging/NineSlice.h"
 #include "skin/imaging/StretchedFrame.h"
 #include "skin/imaging/ThreeSliceBar.h"
 #include "skin/imaging/TransparentBlit.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 #include "skin/imaging/SkinKeyColor.h"
 #include "tests/skin/imaging/PixelFixture.h"
@@ -50,9 +53,73 @@ TEST_P(TransparentBlitMethods, CopiesOnlyWhatTheSourceHasAndNothingForInvertedRe
               "");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWays, TransparentBlitMethods,
-                         testing::Values(TransparentBlitMethod::MaskBlt,
+INSTANTIATE_TEST_SUITE_P(EveryWay, TransparentBlitMethods,
+                         testing::Values(TransparentBlitMethod::PixelLoop, TransparentBlitMethod::MaskBlt,
                                          TransparentBlitMethod::InvertMaskInvert));
+
+// A 32-bit DIB section stored bottom row first, selected in its own DC, filled with one colour.
+struct BottomUpSurface {
+    BottomUpSurface(int width, int height, TColor fill) : dc(CreateMemoryDC()) {
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 32, BI_RGB};
+        void* bits = nullptr;
+        bitmap.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        selection.emplace(dc.get(), bitmap.get());
+        ScopedBrush brush(CreateSolidBrush(ColorToRGB(fill)));
+        const RECT all{0, 0, width, height};
+        FillRect(dc.get(), &all, brush.get());
+    }
+    ScopedBitmap bitmap;
+    MemoryDC dc;
+    std::optional<ScopedSelectObject> selection;
+};
+
+TEST(TransparentBlitPixelLoop, LeavesToGdiWhatItCannotWriteAsIs) {
+    // A 4 x 3 source: key in the left column, red elsewhere, drawn at (2, 1) of a 10 x 6 target. Each
+    // row makes the target or source something the loop must not write or read directly; the pixels
+    // must still be those GDI would give.
+    struct Case {
+        const char* what;
+        std::function<void(HDC target)> prepare;
+        bool bottomUpSource;
+        int shiftX, shiftY; // where the DC's origin moves the picture
+        RECT clip;          // pixels outside stay the background
+    };
+    const RECT all{0, 0, 10, 6};
+    const Case cases[] = {
+        {"plain", [](HDC) {}, false, 0, 0, all},
+        {"clip region across the picture",
+         [](HDC dc) { IntersectClipRect(dc, 0, 0, 4, 6); },
+         false,
+         0,
+         0,
+         {0, 0, 4, 6}},
+        {"viewport origin", [](HDC dc) { SetViewportOrgEx(dc, 3, 1, nullptr); }, false, 3, 1, all},
+        {"window origin", [](HDC dc) { SetWindowOrgEx(dc, 1, 0, nullptr); }, false, -1, 0, all},
+        {"source stored bottom-up", [](HDC) {}, true, 0, 0, all},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PixelSurface target(10, 6, kBackground);
+        PixelSurface topDown(4, 3);
+        topDown.Paint([](int x, int) { return x == 0 ? SkinKeyColor : clRed; });
+        BottomUpSurface bottomUp(4, 3, clRed);
+        ScopedBrush key(CreateSolidBrush(ColorToRGB(SkinKeyColor)));
+        const RECT keyColumn{0, 0, 1, 3};
+        FillRect(bottomUp.dc.get(), &keyColumn, key.get());
+        const FrameStrip source = c.bottomUpSource ? FrameStrip(bottomUp.dc.get(), 4, 3) : StripOf(topDown);
+        c.prepare(target.Dc());
+        DrawTransparentBitmap(target.Dc(), {2, 1, 6, 4}, source, SkinKeyColor,
+                              TransparentBlitMethod::PixelLoop);
+        EXPECT_EQ(target.FirstMismatch([&](int x, int y) {
+            const int sx = x - 2 - c.shiftX, sy = y - 1 - c.shiftY;
+            const bool drawn = sx >= 1 && sx < 4 && sy >= 0 && sy < 3 && x >= c.clip.left &&
+                               x < c.clip.right && y >= c.clip.top && y < c.clip.bottom;
+            return drawn ? clRed : kBackground;
+        }),
+                  "");
+    }
+}
 
 // Five frames of 20 columns in a 100 x 10 strip; every column has its own colour.
 TColor StripColumn(int x) {
@@ -86,6 +153,51 @@ TEST(DrawStretchedFrame, ShrinkingKeepsKeyPixelsPureAndTransparent) {
         return pixel == kBackground || pixel == clYellow ? pixel : kBackground;
     }),
               "");
+}
+
+TEST(StretchedFrames, KeptLooksGiveThePixelsOfAFreshStretch) {
+    // Every fifth column of the strip is key-coloured, so transparency shows where it goes wrong.
+    PixelSurface strip(100, 10);
+    strip.Paint([](int x, int) { return x % 5 == 0 ? SkinKeyColor : StripColumn(x); });
+    PixelSurface other(60, 10);
+    other.Paint([](int x, int) { return x % 3 == 0 ? SkinKeyColor : StripColumn(255 - x); });
+    struct Step {
+        const char* what;
+        const PixelSurface* strip;
+        int frame, count;
+        RECT rect;
+    };
+    const Step steps[] = {
+        {"first look", &strip, 2, 5, {1, 1, 21, 11}},
+        {"another look", &strip, 4, 5, {1, 1, 21, 11}},
+        {"the first again, kept", &strip, 2, 5, {1, 1, 21, 11}},
+        {"a new size", &strip, 4, 5, {0, 2, 33, 19}},
+        {"another strip", &other, 3, 3, {0, 2, 33, 19}},
+        {"the same strip counted otherwise", &other, 2, 6, {0, 2, 33, 19}},
+    };
+    StretchedFrames kept;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        PixelSurface fresh(36, 24, kBackground);
+        DrawStretchedFrame(fresh.Dc(), step.rect, StripOf(*step.strip), step.frame, step.count, true);
+        PixelSurface target(36, 24, kBackground);
+        kept.Draw(target.Dc(), step.rect, StripOf(*step.strip), step.frame, step.count);
+        EXPECT_EQ(target.FirstMismatch([&](int x, int y) { return fresh.At(x, y); }), "");
+    }
+
+    // An image loaded again keeps its DC and its size: another bitmap selected in the DC is another strip.
+    const RECT rect{1, 1, 21, 11};
+    PixelSurface scratch(36, 24);
+    kept.Draw(scratch.Dc(), rect, StripOf(strip), 2, 5);
+    PixelSurface reloaded(100, 10);
+    reloaded.Paint([](int x, int) { return x % 4 == 0 ? SkinKeyColor : StripColumn(99 - x); });
+    const ScratchSurface::Unselected unselected(reloaded);
+    const ScopedSelectObject swapped(strip.Dc(), unselected.Bitmap());
+    PixelSurface fresh(36, 24, kBackground);
+    DrawStretchedFrame(fresh.Dc(), rect, StripOf(strip), 2, 5, true);
+    PixelSurface target(36, 24, kBackground);
+    kept.Draw(target.Dc(), rect, StripOf(strip), 2, 5);
+    EXPECT_EQ(target.FirstMismatch([&](int x, int y) { return fresh.At(x, y); }), "");
 }
 
 // A 2-frame strip of 24 x 6 frames: left cap 4 columns, middle 12 columns each its own colour, right cap
@@ -152,6 +264,7 @@ TEST(FramePainters, FramesWithoutPixelsDrawNothing) {
                       false);
         DrawThreeSliceBar(target.Dc(), rect, c.strip, {1, 0, 1, 0}, c.frameIndex, c.frameCount, false, false);
         DrawStretchedFrame(target.Dc(), rect, c.strip, c.frameIndex, c.frameCount, false);
+        StretchedFrames().Draw(target.Dc(), rect, c.strip, c.frameIndex, c.frameCount);
         EXPECT_EQ(target.FirstMismatch([](int, int) { return kBackground; }), "");
     }
 }

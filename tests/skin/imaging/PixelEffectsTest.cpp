@@ -91,6 +91,23 @@ TEST_P(PixelEffects, RotationsMoveEachPixelAQuarterTurn) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, PixelEffects, testing::Values(3, 4));
 
+TEST(CopyPixelsExceptKey, KeyPixelsKeepTheTargetWhateverTheirFourthByte) {
+    Image source(3, 2, 4);
+    source.Set(1, 0, {0xFF, 0x00, 0xFF}); // the key, with 99 in the fourth byte
+    source.Set(2, 1, {0xFF, 0x01, 0xFF}); // one step off the key: copied
+    Image target(6, 4, 4, true);          // stored bottom-up: rows are found by the stride
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            target.Set(x, y, {50, 50, 50});
+    CopyPixelsExceptKey(source.Rows(), target.Rows(), 2, 1, 3, 2, 0xFF00FF);
+    const std::array<std::uint8_t, 4> untouched{50, 50, 50, 99};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const bool copied = x >= 2 && y >= 1 && x < 5 && y < 3 && !(x == 3 && y == 1);
+            EXPECT_EQ(target.At(x, y), copied ? source.At(x - 2, y - 1) : untouched) << x << "," << y;
+        }
+}
+
 TEST(KeyColorRange, ToleranceReachesUpwardsOnly) {
     const KeyColorRange range(0xFF00FF, 1, 1, 1); // red 255, green 0, blue 255
     struct Case {

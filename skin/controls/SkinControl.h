@@ -4,6 +4,7 @@
 // Attaching is undone by RestoreControl (colour) and the destructor (procedures, list entry).
 #pragma once
 
+#include "skin/controls/PropertyChanges.h"
 #include "ui/controls/WndMethod.h"
 #include "ui/core/Component.h"
 #include "ui/graphics/Color.h"
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace veneer {
 
@@ -48,6 +50,10 @@ public:
     virtual void AttachHandle(HWND handle, TSkinData* skinData, TControlSkinHost* form, TCanvas* canvas);
     // Gives the control back what attaching changed that the destructor does not (its colour).
     virtual void RestoreControl();
+    // Properties of the control that skinning it changed (the class mapping's steps): handed over when it
+    // attaches, taken back by the control-skin list, which puts them back once this skin is gone.
+    void KeepPropertyChanges(TPropertyChanges changes) { FPropertyChanges = std::move(changes); }
+    TPropertyChanges TakePropertyChanges() { return std::exchange(FPropertyChanges, {}); }
     // The skin data loaded another skin: colours again and a repaint.
     virtual void SkinChanged();
     // Paints now into `dc` (nullptr: the window DC).
@@ -127,6 +133,7 @@ private:
     bool ControlDestroying() const;
 
     std::shared_ptr<const bool> FAlive = std::make_shared<const bool>(true);
+    TPropertyChanges FPropertyChanges;
 };
 
 } // namespace veneer

@@ -1,5 +1,6 @@
 #include "skin/forms/ControlDiscovery.h"
 
+#include "skin/controls/PropertyChanges.h"
 #include "skin/controls/SkinButtons.h"
 #include "ui/controls/GraphicControl.h"
 #include "skin/data/SkinData.h"
@@ -23,11 +24,6 @@ bool IsPrintPreviewForm(const TCustomForm* form) {
     // Print-preview forms of report libraries ("TQRStandardPreview", "TppPrintPreview", ...): their
     // controls' windows are not forced into existence.
     return form && LowerCase(form->Name()).find("preview") != String::npos;
-}
-
-void SetOrdPropByName(TObject* instance, std::string_view name, int64_t value) {
-    const TPropInfo* info = GetPropInfo(instance, name);
-    if (info && info->Kind == TTypeKind::Integer && info->WriteOrdinal) info->WriteOrdinal(*instance, value);
 }
 
 } // namespace
@@ -123,21 +119,25 @@ void TControlDiscovery::Apply(const TMappingAction& action, TComponent* componen
     // What changes the control itself comes with its skin: a kind not built yet leaves it as it was.
     if (kind != TControlSkinKind::None && ControlSkinExists(kind) &&
         (controls * action.SkinGate) == action.SkinGate) {
+        // Kept by the skin and given back when it lets go.
+        TPropertyChanges changes(component);
         switch (action.Step) {
-        case TMappingStep::FlatNavigator: SetEnumPropByName(component, "Flat", "True"); break;
-        case TMappingStep::Transparent: SetEnumPropByName(component, "Transparent", "True"); break;
-        case TMappingStep::NoSizeGrip: SetEnumPropByName(component, "SizeGrip", "False"); break;
-        case TMappingStep::GridFixedColor:
-            SetOrdPropByName(component, "FixedColor", FSkinData->ButtonFaceColor);
-            break;
+        case TMappingStep::FlatNavigator: changes.SetEnum("Flat", "True"); break;
+        case TMappingStep::Transparent: changes.SetEnum("Transparent", "True"); break;
+        case TMappingStep::NoSizeGrip: changes.SetEnum("SizeGrip", "False"); break;
+        case TMappingStep::GridFixedColor: changes.SetOrd("FixedColor", FSkinData->ButtonFaceColor); break;
         case TMappingStep::ToolBar:
-            SetEnumPropByName(component, "Flat", "True");
-            SetEnumPropByName(component, "Transparent", "True");
+            changes.SetEnum("Flat", "True");
+            changes.SetEnum("Transparent", "True");
             if (auto* toolBar = dynamic_cast<TToolBar*>(component)) FHandlers.InstallToolBarFace(*toolBar);
             break;
         default: break;
         }
-        AttachSkin(kind, action.Attach, component, action.OwnedByFormSkin ? FFormSkin : component);
+        if (TSkinControl* skin =
+                AttachSkin(kind, action.Attach, component, action.OwnedByFormSkin ? FFormSkin : component))
+            skin->KeepPropertyChanges(std::move(changes));
+        else
+            changes.Undo();
         if (action.Step == TMappingStep::ToolBar)
             if (auto* toolBar = dynamic_cast<TToolBar*>(component); toolBar && toolBar->Menu()) {
                 TMenuItem* items = toolBar->Menu()->Items();

@@ -49,7 +49,10 @@ void TControlSkinList::FreeControlSkins(const void* toolBarPainter) {
             toolBar && toolBarPainter && toolBar->OnCustomDrawButton.Object() == toolBarPainter)
             toolBar->OnCustomDrawButton = nullptr;
         if (skin->SkinState() != TControlSkinState::WindowGone) skin->RestoreControl();
+        // Put back after the skin has let go: a changed style may make the control's window again.
+        TPropertyChanges changes = skin->TakePropertyChanges();
         delete skin;
+        changes.Undo();
     }
 }
 

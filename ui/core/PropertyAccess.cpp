@@ -48,4 +48,9 @@ void SetEnumPropByName(TObject* instance, std::string_view name, std::string_vie
     if (std::optional<int> ordinal = prop->Enum->Value(value)) prop->WriteOrdinal(*instance, *ordinal);
 }
 
+void SetOrdPropByName(TObject* instance, std::string_view name, int64_t value) {
+    const TPropInfo* info = GetPropInfo(instance, name);
+    if (info && info->Kind == TTypeKind::Integer && info->WriteOrdinal) info->WriteOrdinal(*instance, value);
+}
+
 } // namespace veneer

@@ -24,5 +24,7 @@ template <class T> T* GetObjectPropByName(const TObject* instance, std::string_v
 // Sets a writable enumeration property (Boolean included) from an identifier, compared ignoring case;
 // does nothing for a nil instance, no such property, another kind, or an identifier of no member.
 void SetEnumPropByName(TObject* instance, std::string_view name, std::string_view value);
+// Sets a writable integer property; does nothing for a nil instance, no such property or another kind.
+void SetOrdPropByName(TObject* instance, std::string_view name, int64_t value);
 
 } // namespace veneer

@@ -19,8 +19,10 @@
 #include "ui/controls/Panels.h"
 #include "ui/controls/RangeControls.h"
 #include "ui/controls/SpeedButton.h"
+#include "ui/controls/StatusBars.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/menus/Menus.h"
+#include "ui/menus/ToolBars.h"
 
 #include "tests/skin/discovery/DiscoveryFixture.h"
 
@@ -195,6 +197,27 @@ TEST_F(ClassMappingTest, AGridsFixedCellsTakeTheSkinsFace) {
     EXPECT_EQ(grid.FixedColor(), FData.ButtonFaceColor);
     EXPECT_EQ(SkinFor(grid), "TSkinScrollbar");
     FSkins.FreeControlSkins();
+    EXPECT_EQ(grid.FixedColor(), clRed) << "given back with its skin";
+}
+
+// The steps that change a control's own properties are undone when its skin goes: a tool bar made flat
+// and transparent (which makes its window again), a status bar without its size grip.
+TEST_F(ClassMappingTest, PropertiesTheMappingChangedComeBackWithTheSkin) {
+    TForm& form = NewForm();
+    auto& toolBar = PlaceOn<TToolBar>(form);
+    auto& statusBar = PlaceOn<TStatusBar>(form);
+    ASSERT_FALSE(toolBar.Flat());
+    ASSERT_TRUE(statusBar.SizeGrip());
+    Discover(form);
+    EXPECT_TRUE(toolBar.Flat());
+    EXPECT_TRUE(toolBar.Transparent());
+    EXPECT_FALSE(statusBar.SizeGrip());
+    FSkins.FreeControlSkins();
+    EXPECT_FALSE(toolBar.Flat());
+    EXPECT_FALSE(toolBar.Transparent());
+    EXPECT_TRUE(statusBar.SizeGrip());
+    EXPECT_TRUE(toolBar.Visible()) << "its window made again shows";
+    EXPECT_TRUE(GetWindowLongW(toolBar.Handle(), GWL_STYLE) & WS_VISIBLE);
 }
 
 TEST_F(ClassMappingTest, ContainersWalkTheComponentsTheyOwn) {

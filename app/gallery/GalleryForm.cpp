@@ -7,6 +7,7 @@
 #include "ui/controls/ComboBoxes.h"
 #include "ui/controls/DateTimePickers.h"
 #include "ui/controls/Edits.h"
+#include "ui/controls/Grids.h"
 #include "ui/controls/GroupBoxes.h"
 #include "ui/controls/HeaderControls.h"
 #include "ui/controls/Label.h"
@@ -19,6 +20,7 @@
 #include "ui/controls/SpeedButton.h"
 #include "ui/controls/StatusBars.h"
 #include "ui/controls/TabControls.h"
+#include "ui/controls/TabSet.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/graphics/ImageList.h"
 #include "ui/menus/Menus.h"
@@ -119,7 +121,7 @@ void RegisterGalleryClasses() {
              &TLabel::StaticClass(),       &TScrollBox::StaticClass(),      &TProgressBar::StaticClass(),
              &TTrackBar::StaticClass(),    &TScrollBar::StaticClass(),      &TImageList::StaticClass(),
              &TMainMenu::StaticClass(),    &TMenuItem::StaticClass(),       &TPopupMenu::StaticClass(),
-             &TSkinData::StaticClass(),
+             &TSkinData::StaticClass(),    &TStringGrid::StaticClass(),     &TTabSet::StaticClass(),
          })
         RegisterComponentClass(*cls);
 }

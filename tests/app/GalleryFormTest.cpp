@@ -116,6 +116,8 @@ const GalleryEntry kEntries[] = {
     {"ScrollBar1", "TScrollBar", K::ScControl},
     {"ScrollBar2", "TScrollBar", K::ScControl},
     {"LblLabel", "TLabel", K::None},
+    {"StringGrid1", "TStringGrid", K::Scrollbar},
+    {"TabSet1", "TTabSet", K::Tab31},
 };
 
 TEST_F(GalleryForm, EveryControlIsReadAndOnceSkinnedHasTheSkinTheMappingGivesIt) {

@@ -32,6 +32,8 @@ using veneer::test::PumpUntil;
 using veneer::testing::StartTestManager;
 
 constexpr COLORREF kSentinelColour = RGB(255, 0, 255);
+constexpr wchar_t kSentinelClassWide[] = L"VeneerHostileSentinel";
+const String kSentinelClass = "VeneerHostileSentinel";
 // What one hostile skin may make the process take beyond what it had: the decoder's own bound on one
 // picture (2^26 pixels of 32 bits) with room for the copies the loader keeps.
 constexpr SIZE_T kMemoryBound = SIZE_T{512} << 20;
@@ -56,7 +58,7 @@ public:
         cls.lpfnWndProc = DefWindowProcW;
         cls.hInstance = GetModuleHandleW(nullptr);
         cls.hbrBackground = FBrush;
-        cls.lpszClassName = L"VeneerHostileSentinel";
+        cls.lpszClassName = kSentinelClassWide;
         RegisterClassW(&cls);
         FWindow =
             CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, cls.lpszClassName, L"",
@@ -66,7 +68,7 @@ public:
     }
     ~Sentinel() {
         DestroyWindow(FWindow);
-        UnregisterClassW(L"VeneerHostileSentinel", GetModuleHandleW(nullptr));
+        UnregisterClassW(kSentinelClassWide, GetModuleHandleW(nullptr));
         DeleteObject(FBrush);
     }
 
@@ -176,6 +178,11 @@ protected:
         FData = std::make_unique<TSkinData>(nullptr);
         FManager = &StartTestManager(*FData);
         FData->OnSkinChanged = [this](TObject*) { ++FChanges; };
+        // The sentinel is a top-level window of this program too: activated when a hostile close button
+        // hides the form, it would be skinned like any other window and painted in the skin's colours.
+        FData->OnFormSkin = [](TObject*, const String& name, bool& doSkin) {
+            if (name == kSentinelClass) doSkin = false;
+        };
         FForm = std::make_unique<TEveryControlForm>(nullptr, 120, 100);
         FForm->Show();
         Pump(30);

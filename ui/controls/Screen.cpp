@@ -38,8 +38,13 @@ TFont* TScreen::MenuFont() {
         FMenuFont = std::make_unique<TFont>();
         NONCLIENTMETRICSW metrics{};
         metrics.cbSize = sizeof metrics;
-        if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-            FMenuFont->SetHandle(CreateFontIndirectW(&metrics.lfMenuFont));
+        if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+            // Only the properties are kept: painters copy them into their own canvas font, and a handle
+            // held here would live as long as the program and count against every handle check.
+            TFont system;
+            system.SetHandle(CreateFontIndirectW(&metrics.lfMenuFont));
+            FMenuFont->Assign(system);
+        }
     }
     return FMenuFont.get();
 }

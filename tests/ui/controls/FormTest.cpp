@@ -7,6 +7,7 @@
 #include "ui/controls/Screen.h"
 #include "ui/core/Timer.h"
 #include "ui/core/ClassBuilder.h"
+#include "ui/graphics/Font.h"
 #include "ui/graphics/GdiHandles.h"
 
 namespace veneer {
@@ -109,7 +110,15 @@ TEST_F(ControlTest, ScreenListsFormsInCreationOrderAndForgetsFreedOnes) {
     second->Show();
     SetForegroundWindow(second->Handle());
     EXPECT_TRUE(PumpUntil([&] { return Screen->ActiveForm() == second; }));
-    EXPECT_NE(Screen->MenuFont(), nullptr);
+    // The menu font is the system's, and holds no handle of its own: one made on first use would outlive
+    // every form and skin.
+    const long fontsBefore = GdiLiveHandles(GdiKind::Font);
+    ASSERT_NE(Screen->MenuFont(), nullptr);
+    EXPECT_EQ(GdiLiveHandles(GdiKind::Font), fontsBefore);
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    EXPECT_EQ(Screen->MenuFont()->Height(), metrics.lfMenuFont.lfHeight);
 }
 
 TEST_F(ControlTest, ClosingHidesFreesOrEndsTheApplication) {

@@ -26,6 +26,11 @@ TDataSkinObject* WithPicture(TDataSkinObject* element) {
 
 TSkinGroupBox::TSkinGroupBox(TComponent* owner) : TSkinControl(owner) {}
 
+void TSkinGroupBox::SkinChanged() {
+    FEdge.Clear(); // made from the last skin's picture
+    TSkinControl::SkinChanged();
+}
+
 std::wstring TSkinGroupBox::CaptionText() const {
     String caption = WindowText();
     if (caption.empty() && FControl && GetPropInfo(FControl, "Caption"))
@@ -68,7 +73,7 @@ void TSkinGroupBox::DrawSkin(HDC dc, const RECT& rect) {
     if (edge) {
         // The skin's edge picture in place of the line: frame 1 enabled, 2 disabled.
         const bool enabled = (GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_DISABLED) == 0;
-        DrawElementOver(dc, ToRECT(place.Erase), *edge, enabled ? 1 : 2, edge->FrameCount);
+        FEdge.Draw(dc, ToRECT(place.Erase), *edge, enabled ? 1 : 2, edge->FrameCount);
     } else {
         const ScopedPen pen(CreatePen(PS_SOLID, 1, SkinColorRef(shadow)));
         const ScopedSelectObject selectedPen(dc, pen.get());

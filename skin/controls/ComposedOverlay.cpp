@@ -3,6 +3,7 @@
 #include "skin/controls/ControlDrawing.h"
 #include "skin/data/SkinElements.h"
 #include "skin/imaging/SkinKeyColor.h"
+#include "ui/graphics/GdiHandles.h"
 
 #include <cstddef>
 #include <cstring>
@@ -47,7 +48,7 @@ HRGN ShapeOf(const ScratchSurface& picture) {
 
 void ComposedOverlay::Clear() {
     FPicture.reset();
-    FShape.reset();
+    FPieces.clear();
     FElement = nullptr;
 }
 
@@ -59,7 +60,16 @@ void ComposedOverlay::Compose(TDataSkinObject& element, int width, int height, i
     // On the key colour, so what the element leaves see-through stays out of the shape.
     FillFace(FPicture->Dc(), local, SkinKeyColor);
     DrawElementOver(FPicture->Dc(), local, element, frameIndex, frameCount);
-    FShape.reset(ShapeOf(*FPicture));
+    // The region merges the rows' runs into bands of rectangles.
+    const ScopedRegion shape(ShapeOf(*FPicture));
+    if (const DWORD size = shape ? GetRegionData(shape.get(), 0, nullptr) : 0) {
+        std::vector<std::byte> data(size);
+        auto* region = reinterpret_cast<RGNDATA*>(data.data());
+        if (GetRegionData(shape.get(), size, region) == size) {
+            const auto* pieces = reinterpret_cast<const RECT*>(region->Buffer);
+            FPieces.assign(pieces, pieces + region->rdh.nCount);
+        }
+    }
     FElement = &element;
     FWidth = width;
     FHeight = height;
@@ -74,16 +84,10 @@ void ComposedOverlay::Draw(HDC dc, const RECT& rect, TDataSkinObject& element, i
     if (!FPicture || FElement != &element || FWidth != width || FHeight != height ||
         FFrameIndex != frameIndex || FFrameCount != frameCount)
         Compose(element, width, height, frameIndex, frameCount);
-    if (!FShape) return;
-    // Clip regions are in device units.
-    POINT origin{rect.left, rect.top};
-    LPtoDP(dc, &origin, 1);
-    const int saved = SaveDC(dc);
-    OffsetRgn(FShape.get(), origin.x, origin.y);
-    ExtSelectClipRgn(dc, FShape.get(), RGN_AND);
-    OffsetRgn(FShape.get(), -origin.x, -origin.y);
-    BitBlt(dc, rect.left, rect.top, width, height, FPicture->Dc(), 0, 0, SRCCOPY);
-    if (saved) RestoreDC(dc, saved);
+    // A copy per piece of the shape: cheaper under Wine than a clip region over one copy.
+    for (const RECT& piece : FPieces)
+        BitBlt(dc, rect.left + piece.left, rect.top + piece.top, piece.right - piece.left,
+               piece.bottom - piece.top, FPicture->Dc(), piece.left, piece.top, SRCCOPY);
 }
 
 } // namespace veneer

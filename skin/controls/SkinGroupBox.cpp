@@ -27,7 +27,9 @@ TDataSkinObject* WithPicture(TDataSkinObject* element) {
 TSkinGroupBox::TSkinGroupBox(TComponent* owner) : TSkinControl(owner) {}
 
 void TSkinGroupBox::SkinChanged() {
-    FEdge.Clear(); // made from the last skin's picture
+    // Made from the last skin's pictures.
+    FEdge.Clear();
+    FLabel.Clear();
     TSkinControl::SkinChanged();
 }
 
@@ -89,7 +91,7 @@ void TSkinGroupBox::DrawSkin(HDC dc, const RECT& rect) {
         DrawTextW(dc, caption.data(), static_cast<int>(caption.size()), &box, DT_EXPANDTABS | DT_CALCRECT);
         const RECT plate{box.left - label->BackgroundLeftShift, box.top,
                          box.right + label->BackgroundRightShift, box.bottom};
-        DrawElementOver(dc, plate, *label, 1, label->FrameCount);
+        FLabel.Draw(dc, plate, *label, 1, label->FrameCount);
         const ScopedBkMode transparent(dc, TRANSPARENT);
         DrawTextWide(dc, caption, ToRECT(place.Caption), DT_EXPANDTABS);
         return;

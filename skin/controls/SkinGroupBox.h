@@ -23,7 +23,9 @@ private:
     // The library control's font, or the window's own (WM_GETFONT) for a raw window; null: the DC's.
     HFONT CaptionFont() const;
 
-    ComposedOverlay FEdge; // the skin's edge picture, kept between paints
+    // The skin's edge and label pictures, kept between paints.
+    ComposedOverlay FEdge;
+    ComposedOverlay FLabel;
 };
 
 } // namespace veneer

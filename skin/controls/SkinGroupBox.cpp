@@ -26,6 +26,13 @@ TDataSkinObject* WithPicture(TDataSkinObject* element) {
 
 TSkinGroupBox::TSkinGroupBox(TComponent* owner) : TSkinControl(owner) {}
 
+void TSkinGroupBox::SkinChanged() {
+    // Made from the last skin's pictures.
+    FEdge.Clear();
+    FLabel.Clear();
+    TSkinControl::SkinChanged();
+}
+
 std::wstring TSkinGroupBox::CaptionText() const {
     String caption = WindowText();
     if (caption.empty() && FControl && GetPropInfo(FControl, "Caption"))
@@ -68,7 +75,7 @@ void TSkinGroupBox::DrawSkin(HDC dc, const RECT& rect) {
     if (edge) {
         // The skin's edge picture in place of the line: frame 1 enabled, 2 disabled.
         const bool enabled = (GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_DISABLED) == 0;
-        DrawElementOver(dc, ToRECT(place.Erase), *edge, enabled ? 1 : 2, edge->FrameCount);
+        FEdge.Draw(dc, ToRECT(place.Erase), *edge, enabled ? 1 : 2, edge->FrameCount);
     } else {
         const ScopedPen pen(CreatePen(PS_SOLID, 1, SkinColorRef(shadow)));
         const ScopedSelectObject selectedPen(dc, pen.get());
@@ -84,7 +91,7 @@ void TSkinGroupBox::DrawSkin(HDC dc, const RECT& rect) {
         DrawTextW(dc, caption.data(), static_cast<int>(caption.size()), &box, DT_EXPANDTABS | DT_CALCRECT);
         const RECT plate{box.left - label->BackgroundLeftShift, box.top,
                          box.right + label->BackgroundRightShift, box.bottom};
-        DrawElementOver(dc, plate, *label, 1, label->FrameCount);
+        FLabel.Draw(dc, plate, *label, 1, label->FrameCount);
         const ScopedBkMode transparent(dc, TRANSPARENT);
         DrawTextWide(dc, caption, ToRECT(place.Caption), DT_EXPANDTABS);
         return;

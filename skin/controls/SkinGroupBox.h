@@ -2,6 +2,7 @@
 // the skin draws a rounded line in the shadow colour over the etched frame, with the caption set into it.
 #pragma once
 
+#include "skin/controls/ComposedOverlay.h"
 #include "skin/controls/SkinControl.h"
 
 namespace veneer {
@@ -11,6 +12,8 @@ class TSkinGroupBox : public TSkinControl {
 public:
     explicit TSkinGroupBox(TComponent* owner);
 
+    void SkinChanged() override;
+
 protected:
     void DrawSkin(HDC dc, const RECT& rect) override;
 
@@ -19,6 +22,10 @@ private:
     std::wstring CaptionText() const;
     // The library control's font, or the window's own (WM_GETFONT) for a raw window; null: the DC's.
     HFONT CaptionFont() const;
+
+    // The skin's edge and label pictures, kept between paints.
+    ComposedOverlay FEdge;
+    ComposedOverlay FLabel;
 };
 
 } // namespace veneer

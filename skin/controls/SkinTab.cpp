@@ -1,6 +1,7 @@
 #include "skin/controls/SkinTab.h"
 
 #include "skin/controls/ControlDrawing.h"
+#include "skin/controls/SkinUpDown.h"
 #include "skin/data/SkinData.h"
 #include "skin/imaging/BitmapEffects.h"
 #include "skin/imaging/FrameBlit.h"
@@ -49,6 +50,8 @@ void TSkinTab::AttachHandle(HWND handle, TSkinData* skinData, TControlSkinHost* 
 void TSkinTab::SkinChanged() {
     TSkinControl::SkinChanged();
     PrepareBitmaps();
+    // The arrows are a child window: the control's repaint does not reach them.
+    if (FArrowsSkin) FArrowsSkin->SkinChanged();
 }
 
 void TSkinTab::PrepareBitmaps() {
@@ -98,7 +101,19 @@ HWND TSkinTab::VisibleScrollArrows() const {
     return arrows && (GetWindowLongPtrW(arrows, GWL_STYLE) & WS_VISIBLE) ? arrows : nullptr;
 }
 
+void TSkinTab::SkinScrollArrows() {
+    const HWND arrows = FindWindowExW(FHandle, nullptr, UPDOWN_CLASSW, nullptr);
+    if (!arrows || arrows == FArrows) return;
+    // A control made anew (its window recreated) has new arrows; the old ones went with the old window.
+    delete FArrowsSkin;
+    FArrowsSkin = new TSkinUpDown(this);
+    // Off the form's list: this skin is its one owner.
+    FArrowsSkin->AttachHandle(arrows, FSkinData, nullptr, FCanvas);
+    FArrows = arrows;
+}
+
 void TSkinTab::DrawSkin(HDC dc, const RECT& rect) {
+    SkinScrollArrows();
     TDataSkinBorder* tabs = FSkinData ? FSkinData->Tabs() : nullptr;
     if (!tabs || tabs->Image.Empty() || FTabBitmap.Empty()) return;
     RECT display = rect;
@@ -172,7 +187,7 @@ void TSkinTab::DrawStrip(HDC dc, const PixelRect& window, const PixelRect& page,
                      FTabPosition == TabSide::Left ? Rotation::Left : Rotation::Right);
         sourceTop = 2 * drawn.Height;
     }
-    // The scroll arrows of a scrolled row keep their own look.
+    // The scroll arrows of a scrolled row paint themselves, in their own skin.
     const int saved = SaveDC(dc);
     if (HWND arrows = VisibleScrollArrows()) ExcludeChildWindow(dc, FHandle, arrows);
     BitBlt(dc, area.Left, area.Top, area.Width(), area.Height(), picture.Dc(), 0, sourceTop, SRCCOPY);

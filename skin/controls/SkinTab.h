@@ -2,7 +2,7 @@
 // skin paints its strip of tabs (normal, hot, selected and disabled faces from the Tabs strip, with the
 // tabs' icons and captions) and the frame around the page over it, on any of the four sides. Tabs at the
 // bottom come from the strip turned upside down; tabs on the left or right are drawn as a top strip lying
-// down and turned a quarter. The arrows of a scrolled tab row are left to their own window.
+// down and turned a quarter. The arrows of a scrolled tab row get the up-down skin, owned by this one.
 #pragma once
 
 #include "skin/controls/SkinControl.h"
@@ -10,6 +10,8 @@
 #include "ui/graphics/Bitmap.h"
 
 namespace veneer {
+
+class TSkinUpDown;
 
 class TSkinTab : public TSkinControl {
     VENEER_CLASS(TSkinTab, TSkinControl)
@@ -29,6 +31,8 @@ private:
     void PrepareBitmaps();
     // The scroll arrows of a single row with more tabs than fit, when they are shown; nullptr otherwise.
     HWND VisibleScrollArrows() const;
+    // Skins the arrows of a scrolled row once the control has made them (it keeps them, hidden, after).
+    void SkinScrollArrows();
     // The tab under the mouse follows WM_MOUSEMOVE and WM_MOUSELEAVE.
     void TrackHotTab(int tab);
     // Draws the strip of tabs into `dc` at `area`, leaving out the scroll arrows.
@@ -38,6 +42,8 @@ private:
     TBitmap FTabBitmap;    // the Tabs picture, upside down for bottom tabs
     TBitmap FBorderBitmap; // its Border picture, turned for the tabs' side
     int FHotTab = -1;
+    HWND FArrows = nullptr;             // the arrows FArrowsSkin is attached to
+    TSkinUpDown* FArrowsSkin = nullptr; // owned by this skin, freed with it
 };
 
 } // namespace veneer

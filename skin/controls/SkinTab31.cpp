@@ -1,6 +1,7 @@
 #include "skin/controls/SkinTab31.h"
 
 #include "skin/controls/ControlDrawing.h"
+#include "skin/controls/SkinUpDown.h"
 #include "skin/controls/TabLayout.h"
 #include "skin/data/SkinData.h"
 #include "skin/imaging/BitmapEffects.h"
@@ -31,6 +32,17 @@ void TSkinTab31::AttachControl(TControlSkinHost* form, TSkinData* skinData, bool
 void TSkinTab31::SkinChanged() {
     PrepareTabBitmap();
     TSkinControl::SkinChanged();
+    if (FScrollerSkin) FScrollerSkin->SkinChanged();
+}
+
+void TSkinTab31::SkinScroller() {
+    TUpDown* scroller = FTabSet->Scroller();
+    if (!scroller || !scroller->HandleAllocated() || scroller->Handle() == FScroller) return;
+    delete FScrollerSkin; // its window was made anew
+    FScrollerSkin = new TSkinUpDown(this);
+    FScrollerSkin->SetHorizontal(1);
+    FScrollerSkin->AttachHandle(scroller->Handle(), FSkinData, nullptr, FCanvas);
+    FScroller = scroller->Handle();
 }
 
 void TSkinTab31::PrepareTabBitmap() {
@@ -60,6 +72,7 @@ bool TSkinTab31::BeforeDefault(TMessage& message) {
 void TSkinTab31::DrawSkin(HDC dc, const RECT& rect) {
     TDataSkinBorder* tabs = FSkinData ? FSkinData->Tabs() : nullptr;
     if (!FTabSet || !tabs || FBitmap.Empty()) return;
+    SkinScroller();
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
     if (width <= 0 || height <= 0) return;
     // The row, then as many spare rows for the tab faces below it.

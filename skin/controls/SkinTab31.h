@@ -1,6 +1,6 @@
 // Tab sets (TTabSet, a row of tabs without pages hanging from the top edge): the whole row from the Tabs
 // strip turned upside down, each tab where the tab set itself lays it out (so a tab is drawn where a click
-// finds it), the selected one in the selected face. The tab set's scroller keeps its own look. Without the
+// finds it), the selected one in the selected face. The tab set's scroller gets the up-down skin. Without the
 // Tabs picture the tab set paints itself.
 #pragma once
 
@@ -9,6 +9,7 @@
 
 namespace veneer {
 
+class TSkinUpDown;
 class TTabSet;
 
 class TSkinTab31 : public TSkinControl {
@@ -28,9 +29,13 @@ protected:
 private:
     // The Tabs picture upside down, or empty when the skin has none.
     void PrepareTabBitmap();
+    // Skins the scroller once it has a window; it paints itself, over the row.
+    void SkinScroller();
 
     TTabSet* FTabSet = nullptr;
     TBitmap FBitmap;
+    HWND FScroller = nullptr;             // the scroller window FScrollerSkin is attached to
+    TSkinUpDown* FScrollerSkin = nullptr; // owned by this skin, freed with it
 };
 
 } // namespace veneer

@@ -47,26 +47,34 @@ COLORREF GroupLabelColour(int) {
     return RGB(230, 190, 60);
 }
 
+std::string UpDownSections() {
+    return "[UpDown.Vert]\nImage=updown.bmp\nGlyphImage=arrows.bmp\nTrans=1\n"
+           "[UpDown.Horz]\nImage=updown.bmp\nGlyphImage=arrows.bmp\nTrans=1\n";
+}
+
+std::vector<TSkinArchiveEntry> UpDownPictures() {
+    return {{"updown.bmp", Strip(8, 6, 6, UpDownFaceColour, false)},
+            {"arrows.bmp", Strip(8, UpDownGlyphWidth, UpDownGlyphHeight, UpDownGlyphColour, true)}};
+}
+
 bool LoadBarTestSkin(TSkinData& data, BarSkinOptions options) {
     std::string ini = "[TitlebarSkin]\nSkinName=BarTest\n"
                       "[Colours]\nButtonFace=200 210 220\nButtonShadow=90 91 92\nButtonDkShadow=20 21 22\n"
                       "[ExtraImages]\nImage=extra.bmp\nTrans=1\n";
-    if (options.WithUpDown)
-        ini += "[UpDown.Vert]\nImage=updown.bmp\nGlyphImage=arrows.bmp\nTrans=1\n"
-               "[UpDown.Horz]\nImage=updown.bmp\nGlyphImage=arrows.bmp\nTrans=1\n";
+    if (options.WithUpDown) ini += UpDownSections();
     if (options.WithHeader) ini += "[Headerbar]\nImage=header.bmp\nNormalColour2=0 0 250\n";
     if (options.WithEdges) ini += "[StatusBarEdges]\nImage=status.bmp\nNormalColour2=250 0 5\n";
     if (options.WithGroupBox)
         ini += "[GroupBoxEdge]\nImage=groupedge.bmp\nLeftWidth=2\nRightWidth=2\nTopHeight=2\nBottomHeight=2\n"
                "Trans=1\n[GroupBox]\nImage=grouplabel.bmp\nBackgroundLeftShift=3\nBackgroundRightShift=4\n";
-    const Bytes package = PackageOf(
-        ini, {{"extra.bmp", Strip(5, GripSize, GripSize, GripColour, true)},
-              {"updown.bmp", Strip(8, 6, 6, UpDownFaceColour, false)},
-              {"arrows.bmp", Strip(8, UpDownGlyphWidth, UpDownGlyphHeight, UpDownGlyphColour, true)},
-              {"header.bmp", Strip(5, 6, 6, HeaderFrameColour, false)},
-              {"status.bmp", Strip(3, 6, 6, StatusEdgeColour, false)},
-              {"groupedge.bmp", Hollow(2, 8, 2, GroupEdgeColour)},
-              {"grouplabel.bmp", Strip(1, 6, 6, GroupLabelColour, false)}});
+    std::vector<TSkinArchiveEntry> pictures = UpDownPictures();
+    pictures.insert(pictures.end(), {{"extra.bmp", Strip(5, GripSize, GripSize, GripColour, true)},
+                                     {"header.bmp", Strip(5, 6, 6, HeaderFrameColour, false)},
+                                     {"status.bmp", Strip(3, 6, 6, StatusEdgeColour, false)},
+                                     {"groupedge.bmp", Hollow(2, 8, 2, GroupEdgeColour)},
+                                     {"grouplabel.bmp", Strip(1, 6, 6, GroupLabelColour, false)}});
+    pictures.push_back({"skin.ini", Bytes(ini.begin(), ini.end())});
+    const Bytes package = WriteSkinPackage(pictures);
     data.SkinStream().Clear();
     data.SkinStream().WriteBuffer(package.data(), package.size());
     return data.LoadSkin();

@@ -4,8 +4,12 @@
 #pragma once
 
 #include "skin/data/SkinData.h"
+#include "skin/package/SkinArchiveWriter.h"
 
 #include <windows.h>
+
+#include <string>
+#include <vector>
 
 namespace veneer::testing {
 
@@ -34,6 +38,10 @@ struct BarSkinOptions {
     bool WithEdges = true;     // false: no StatusBarEdges, plain 3D lines
     bool WithGroupBox = false; // GroupBoxEdge and GroupBox pictures
 };
+
+// Its UpDown.Vert and UpDown.Horz sections and their pictures, for another test skin with up-downs in it.
+std::string UpDownSections();
+std::vector<TSkinArchiveEntry> UpDownPictures();
 
 // Loads the bar test skin into `data`; true on success.
 bool LoadBarTestSkin(TSkinData& data, BarSkinOptions options = {});

@@ -149,6 +149,11 @@ TEST_F(GroupBoxSkinTest, TheSkinsEdgeAndLabelPicturesReplaceTheLineAndTheBand) {
         SCOPED_TRACE("disabled");
         expect(2);
     }
+    // The edge is kept between paints: a new size draws it anew, not the old one.
+    box->SetBounds(box->Left(), box->Top(), BoxWidth - 30, BoxHeight);
+    const ErasedAndPainted narrower(box->Handle());
+    EXPECT_EQ(narrower.At(BoxWidth - 31, 40), GroupEdgeColour(2)) << "the right edge where it now is";
+    EXPECT_NE(narrower.At(BoxWidth - 1, 40), GroupEdgeColour(2)) << "none where it was";
 }
 
 TEST_F(GroupBoxSkinTest, SwitchingOffGivesTheColourBack) {

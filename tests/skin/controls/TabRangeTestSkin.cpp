@@ -1,5 +1,7 @@
 #include "tests/skin/controls/TabRangeTestSkin.h"
 
+#include "tests/skin/controls/BarTestSkin.h"
+
 #include "tests/skin/data-model/SkinFixtures.h"
 #include "tests/skin/data/SampleSkin.h"
 
@@ -80,6 +82,11 @@ bool LoadTabRangeTestSkin(TSkinData& data, TabRangeSkinOptions options) {
     if (options.WithThumbVert) {
         ini += "[Trackbar.ThumbVert]\nImage=thumbv.bmp\nTrans=1\n";
         bitmaps.push_back({"thumbv.bmp", ThumbStrip(ThumbVertColour)});
+    }
+    if (options.WithUpDown) {
+        ini += UpDownSections();
+        for (TSkinArchiveEntry& picture : UpDownPictures())
+            bitmaps.push_back(std::move(picture));
     }
     bitmaps.push_back({"skin.ini", Bytes(ini.begin(), ini.end())});
     const Bytes package = WriteSkinPackage(bitmaps);

@@ -34,6 +34,7 @@ struct TabRangeSkinOptions {
     bool WithThumbVert = true;
     bool WithTabs = true;      // false: no Tabs picture
     bool WithTabBorder = true; // false: the Tabs section names no Border picture
+    bool WithUpDown = false;   // the bar test skin's up-down strips, for the arrows of scrolled tabs
 };
 
 // Loads the skin into `data`; true on success. The bar frame's top row is key colour, so the track shows

@@ -1,10 +1,13 @@
 // Tab sets skinned on real windows: each tab shown in its face, upside down, where the tab set lays it
 // out (a tab too wide for the room left skipped, the next one drawn); selecting with real mouse and
-// keyboard input as unskinned; without the Tabs picture the tab set paints itself.
+// keyboard input as unskinned; the scroller of a row with more tabs than fit in the up-down skin; without
+// the Tabs picture the tab set paints itself.
+#include "tests/skin/controls/BarTestSkin.h"
 #include "tests/skin/controls/ControlSkinFixture.h"
 #include "tests/skin/controls/TabRangeTestSkin.h"
 
 #include "skin/controls/SkinTab31.h"
+#include "ui/controls/RangeControls.h"
 #include "ui/controls/TabSet.h"
 
 namespace veneer::testing {
@@ -85,6 +88,35 @@ TEST_F(TabSetSkinTest, TheMouseAndTheKeyboardSelectTabsAsUnskinned) {
     const PaintedPixels seen(skinned->Handle());
     const TTabSetTab second = skinned->VisibleTabs()[1];
     EXPECT_EQ(seen.At(second.Left + 2, seen.Height() - 3), TabUpperColour(2));
+}
+
+TEST_F(TabSetSkinTest, TheScrollerOfARowWithMoreTabsThanFitShowsTheUpDownSkinAndStillScrolls) {
+    UseSkin({.WithUpDown = true});
+    TTabSet* tabs = TabSet(10, {"First", "Second", "Third", "Fourth", "Fifth", "Sixth", "Seventh", "Eighth"});
+    Skin(tabs);
+    Pump();
+    TUpDown* scroller = tabs->Scroller();
+    ASSERT_TRUE(scroller->Visible() && scroller->HandleAllocated());
+    const HWND arrows = scroller->Handle();
+    const auto expectFaces = [&](int left, int right, const char* what) {
+        const PaintedPixels seen(arrows);
+        const int half = seen.Width() / 2, middle = seen.Height() / 2;
+        EXPECT_EQ(seen.At(1, 1), UpDownFaceColour(left)) << what;
+        EXPECT_EQ(seen.At(half / 2, middle), UpDownGlyphColour(left)) << what;
+        EXPECT_EQ(seen.At(half + 1, 1), UpDownFaceColour(right)) << what;
+        EXPECT_EQ(seen.At(half + half / 2, middle), UpDownGlyphColour(right)) << what;
+    };
+    expectFaces(1, 5, "at rest");
+    // The right button held down shows pressed, and moves the row on by one tab.
+    RECT client;
+    GetClientRect(arrows, &client);
+    const LPARAM right = MAKELPARAM(client.right * 3 / 4, client.bottom / 2);
+    SendMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, right);
+    expectFaces(1, 6, "right held down");
+    SendMessageW(arrows, WM_LBUTTONUP, 0, right);
+    Pump();
+    EXPECT_EQ(tabs->FirstIndex(), 1);
+    expectFaces(1, 5, "let go");
 }
 
 TEST_F(TabSetSkinTest, WithoutTheTabsPictureTheTabSetPaintsItself) {

@@ -1,6 +1,7 @@
 // Tab and page controls skinned on real windows: the face of each tab in each state on each side (the
 // bottom ones upside down, the side ones turned) and the page frame; selecting a tab with real mouse and
-// keyboard input as unskinned; a page control with more tabs than fit, its arrows left to themselves.
+// keyboard input as unskinned; a page control with more tabs than fit, its arrows in the up-down skin.
+#include "tests/skin/controls/BarTestSkin.h"
 #include "tests/skin/controls/ControlSkinFixture.h"
 #include "tests/skin/controls/TabRangeTestSkin.h"
 
@@ -172,8 +173,8 @@ TEST_F(TabSkinTest, TheMouseAndTheKeyboardSelectTabsAsUnskinned) {
     EXPECT_EQ(seen.At(selected.Outer.x, selected.Outer.y), TabUpperColour(2));
 }
 
-TEST_F(TabSkinTest, APageControlWithMoreTabsThanFitScrollsItsRowAroundItsOwnArrows) {
-    UseSkin({});
+TEST_F(TabSkinTest, APageControlWithMoreTabsThanFitScrollsItsRowAroundItsSkinnedArrows) {
+    UseSkin({.WithUpDown = true});
     auto* pages = new TPageControl(FForm);
     pages->SetBounds(10, 10, 200, 120);
     pages->SetParent(FForm);
@@ -215,6 +216,13 @@ TEST_F(TabSkinTest, APageControlWithMoreTabsThanFitScrollsItsRowAroundItsOwnArro
             EXPECT_NE(underArrows, TabUpperColour(frame)) << what;
             EXPECT_NE(underArrows, TabLowerColour(frame)) << what;
         }
+        // The arrows themselves: the up-down skin's left and right faces, each with its glyph.
+        const PaintedPixels arrowsSeen(arrows);
+        const int half = arrowsSeen.Width() / 2, middle = arrowsSeen.Height() / 2;
+        EXPECT_EQ(arrowsSeen.At(1, 1), UpDownFaceColour(1)) << what;
+        EXPECT_EQ(arrowsSeen.At(half / 2, middle), UpDownGlyphColour(1)) << what;
+        EXPECT_EQ(arrowsSeen.At(half + 1, 1), UpDownFaceColour(5)) << what;
+        EXPECT_EQ(arrowsSeen.At(half + half / 2, middle), UpDownGlyphColour(5)) << what;
     };
     expectRow(0, "before scrolling");
     // The right arrow scrolls the row by one tab.

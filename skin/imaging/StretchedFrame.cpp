@@ -1,5 +1,8 @@
 #include "skin/imaging/StretchedFrame.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "skin/imaging/OffscreenPicture.h"
 #include "skin/imaging/SkinKeyColor.h"
 #include "skin/imaging/TransparentBlit.h"
@@ -45,14 +48,16 @@ void StretchedFrames::Draw(HDC dc, const RECT& rect, const FrameStrip& strip, in
         FWidth = width;
         FHeight = height;
     }
-    // A frame with pixels starts inside the strip: its index is at least 1 and at most one past the count.
-    const auto slot = static_cast<std::size_t>(frameIndex - 1);
-    if (FFrames.size() <= slot) FFrames.resize(slot + 1);
-    std::unique_ptr<ScratchSurface>& picture = FFrames[slot];
-    if (!picture) {
-        picture = std::make_unique<ScratchSurface>(width, height); // a new DIB section is black
+    // Only the few looks a button shows are kept, found by their index: a skin may claim millions of frames.
+    auto found = std::find_if(FFrames.begin(), FFrames.end(),
+                              [&](const auto& kept) { return kept.first == frameIndex; });
+    if (found == FFrames.end()) {
+        auto picture = std::make_unique<ScratchSurface>(width, height); // a new DIB section is black
         StretchFrame(picture->Dc(), width, height, strip, frame);
+        FFrames.emplace_back(frameIndex, std::move(picture));
+        found = std::prev(FFrames.end());
     }
+    const std::unique_ptr<ScratchSurface>& picture = found->second;
     DrawTransparentBitmap(dc, rect, StripOf(*picture), SkinKeyColor);
 }
 

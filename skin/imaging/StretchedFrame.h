@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "skin/imaging/FrameBlit.h"
@@ -33,7 +34,7 @@ private:
     int FCount = 0;
     int FWidth = 0;
     int FHeight = 0;
-    std::vector<std::unique_ptr<ScratchSurface>> FFrames; // by frame index - 1; null until first drawn
+    std::vector<std::pair<int, std::unique_ptr<ScratchSurface>>> FFrames; // (frame index, look) drawn so far
 };
 
 } // namespace veneer

@@ -12,6 +12,8 @@
 #include "ui/graphics/Font.h"
 #include "ui/graphics/GdiHandles.h"
 
+#include <algorithm>
+
 namespace veneer {
 
 VENEER_PUBLISH(TSkinGroupBox) {}
@@ -89,8 +91,12 @@ void TSkinGroupBox::DrawSkin(HDC dc, const RECT& rect) {
         // The skin's label picture behind the caption, wider by its shifts, instead of the face band.
         RECT box = ToRECT(place.Caption);
         DrawTextW(dc, caption.data(), static_cast<int>(caption.size()), &box, DT_EXPANDTABS | DT_CALCRECT);
-        const RECT plate{box.left - label->BackgroundLeftShift, box.top,
-                         box.right + label->BackgroundRightShift, box.bottom};
+        // Shifts wider than the box itself are a skin's absurd numbers: bounded, so the picture composed for
+        // the plate stays the size of the box.
+        const int reach = rect.right - rect.left;
+        const int leftShift = std::clamp(label->BackgroundLeftShift, -reach, reach);
+        const int rightShift = std::clamp(label->BackgroundRightShift, -reach, reach);
+        const RECT plate{box.left - leftShift, box.top, box.right + rightShift, box.bottom};
         FLabel.Draw(dc, plate, *label, 1, label->FrameCount);
         const ScopedBkMode transparent(dc, TRANSPARENT);
         DrawTextWide(dc, caption, ToRECT(place.Caption), DT_EXPANDTABS);

@@ -240,6 +240,15 @@ void DrawElementOver(HDC dc, const RECT& rect, TDataSkinObject& element, int fra
     }
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
     if (width <= 0 || height <= 0) return;
+    // Margins are fitted to the drawn size, not to the frame: a skin whose margins are larger than its
+    // picture plans pieces beyond the frame, which GDI clips and the pixel loop below would not.
+    const NineSlicePlan plan = PlanNineSlice(width, height, frame, element.Margins());
+    for (const SliceCopy& copy : plan)
+        if (copy.Source.Left < cell.Left || copy.Source.Top < cell.Top || copy.Source.Right > cell.Right ||
+            copy.Source.Bottom > cell.Bottom) {
+            DrawElement(dc, rect, element, frameIndex, frameCount);
+            return;
+        }
     const ScratchPicture picture(width, height);
     BitBlt(picture.Dc(), 0, 0, width, height, dc, rect.left, rect.top, SRCCOPY);
     DWORD* to = picture.Surface().Pixels();
@@ -254,7 +263,7 @@ void DrawElementOver(HDC dc, const RECT& rect, TDataSkinObject& element, int fra
     };
     const auto isKey = [](const std::uint8_t* p) { return RGB(p[2], p[1], p[0]) == SkinKeyColor; };
     const bool tile = element.Tile == 1;
-    for (const SliceCopy& copy : PlanNineSlice(width, height, frame, element.Margins())) {
+    for (const SliceCopy& copy : plan) {
         const PixelRect& d = copy.Destination;
         const PixelRect& s = copy.Source;
         // A piece that is all key colour (the hollow middle of an edge picture) changes nothing.

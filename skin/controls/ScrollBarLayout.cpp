@@ -131,6 +131,31 @@ ThumbDrag DragThumb(const ScrollRange& range, const BarMetrics& metrics, int thu
     return drag;
 }
 
+int SystemDragPosition(const ScrollRange& range, const SystemBar& bar, int travel) {
+    const int track = bar.Length - 2 * bar.ArrowSize;
+    const int span = track - (bar.ThumbBottom - bar.ThumbTop);
+    if (span <= 0) return range.Min;
+    const std::int64_t start = std::int64_t{bar.ThumbTop} - bar.ArrowSize + travel;
+    const std::int64_t along = std::clamp<std::int64_t>(start, 0, span);
+    std::int64_t positions = static_cast<std::int64_t>(range.Max) - range.Min;
+    if (range.Page != 0) positions += 1 - static_cast<std::int64_t>(range.Page);
+    if (positions <= 0) return range.Min;
+    // along * positions / span, rounded half up like MulDiv, in parts that cannot overflow: a range of
+    // up to 2^32 positions times a span of up to 2^31 pixels does not fit 64 bits in one product.
+    const std::int64_t whole = positions / span, rest = positions % span;
+    const std::int64_t offset = along * whole + (2 * along * rest + span) / (2 * std::int64_t{span});
+    return ClampToInt(range.Min + offset);
+}
+
+bool ThumbDragHolds(const PixelRect& bar, BarOrientation orientation, int x, int y) {
+    const bool horizontal = orientation == BarOrientation::Horizontal;
+    const std::int64_t thickness = horizontal ? bar.Height() : bar.Width();
+    const std::int64_t acrossX = horizontal ? 2 * thickness : 8 * thickness;
+    const std::int64_t acrossY = horizontal ? 8 * thickness : 2 * thickness;
+    return x >= bar.Left - acrossX && x < bar.Right + acrossX && y >= bar.Top - acrossY &&
+           y < bar.Bottom + acrossY;
+}
+
 BarPaintPlan PlanBar(int length, int thickness, const BarMetrics& metrics) {
     BarPaintPlan plan;
     const int full = metrics.ArrowSize;

@@ -93,6 +93,27 @@ struct ThumbDrag {
 // page allows (Max - Page + 1), or Max without a page. The inverse of the thumb placement above.
 ThumbDrag DragThumb(const ScrollRange& range, const BarMetrics& metrics, int thumbPos);
 
+// The system's own bar along its length as the system reports it (GetScrollBarInfo), from the start of
+// the bar: its length, the length of an arrow and where its thumb stands.
+struct SystemBar {
+    int Length = 0;
+    int ArrowSize = 0;
+    int ThumbTop = 0;
+    int ThumbBottom = 0;
+};
+
+// The position the system gives its own thumb dragged `travel` pixels from where it stood: the thumb's
+// start, kept inside the track, scaled over the positions the page leaves to move through (Max - Min -
+// Page + 1, or Max - Min without a page). Skinned thumbs have other sizes; giving the position this way
+// makes the same mouse travel scroll a window exactly as far as its unskinned self. Min when the
+// system's thumb has no room to move.
+int SystemDragPosition(const ScrollRange& range, const SystemBar& bar, int travel);
+
+// Whether the mouse at (x, y) still drags the thumb of `bar`: the system lets it stray from the bar
+// by twice the bar's thickness along the bar and eight times across it; beyond that the thumb goes back
+// to where the drag began, and comes forward again when the mouse returns.
+bool ThumbDragHolds(const PixelRect& bar, BarOrientation orientation, int x, int y);
+
 // What one bar shows along its length L: two arrow squares (half the bar each when the bar is shorter
 // than two arrows), the track between the full-length arrows, and the thumb, if it fits the track.
 struct BarPaintPlan {

@@ -215,25 +215,46 @@ bool TSkinScrollbar::WMNCLButtonDown(TMessage& message) {
     const std::weak_ptr<const bool> alive = AliveToken();
     PaintControl(nullptr);
     if (alive.expired()) return true;
-    TrackThumb(orientation, horizontal ? WM_HSCROLL : WM_VSCROLL);
+    TrackThumb(orientation, horizontal ? WM_HSCROLL : WM_VSCROLL, screen);
     message.Result = 0;
     return true;
 }
 
-void TSkinScrollbar::TrackThumb(BarOrientation orientation, UINT scrollMessage) {
+void TSkinScrollbar::TrackThumb(BarOrientation orientation, UINT scrollMessage, POINT pressedAt) {
     const HWND handle = FHandle;
     const std::weak_ptr<const bool> alive = AliveToken();
     BarState& state = FBars[static_cast<int>(orientation)];
     const bool horizontal = orientation == BarOrientation::Horizontal;
     const ScrollRange range{state.Info.nMin, state.Info.nMax, state.Info.nPage, state.Info.nPos};
     const BarMetrics start = state.Metrics;
+    const int startPos = state.Info.nPos;
+
+    // The system's own bar under the skin's: the mouse may stray from its rectangle as far as the
+    // system allows, and its thumb turns the mouse's travel into the position the unskinned window
+    // would scroll to, whatever the size of the skin's thumb.
+    SCROLLBARINFO system{};
+    system.cbSize = sizeof system;
+    const bool knowsSystemBar = GetScrollBarInfo(handle, horizontal ? OBJID_HSCROLL : OBJID_VSCROLL, &system);
+    const RECT& systemRect = system.rcScrollBar;
+    const SystemBar systemBar{static_cast<int>(horizontal ? systemRect.right - systemRect.left
+                                                          : systemRect.bottom - systemRect.top),
+                              GetSystemMetrics(horizontal ? SM_CXHSCROLL : SM_CYVSCROLL), system.xyThumbTop,
+                              system.xyThumbBottom};
+    const auto follow = [&](POINT at) {
+        if (knowsSystemBar &&
+            !ThumbDragHolds({systemRect.left, systemRect.top, systemRect.right, systemRect.bottom},
+                            orientation, at.x, at.y))
+            return ThumbDrag{start.ThumbPos, startPos};
+        const int travel = horizontal ? at.x - pressedAt.x : at.y - pressedAt.y;
+        ThumbDrag drag = DragThumb(range, start, start.ThumbPos + travel);
+        if (knowsSystemBar && system.xyThumbBottom > system.xyThumbTop)
+            drag.Position = SystemDragPosition(range, systemBar, travel);
+        return drag;
+    };
 
     SetCapture(handle);
     FDragging = true;
-    POINT origin{};
-    GetCursorPos(&origin);
-    int last = state.Info.nPos;
-    int pos = last; // a release without a move keeps the position
+    int pos = startPos; // a release without a move keeps the position
     // Each step may run any message: skinning switched off frees this skin, and then nothing of it is
     // touched again.
     const auto gone = [&] { return alive.expired(); };
@@ -241,6 +262,25 @@ void TSkinScrollbar::TrackThumb(BarOrientation orientation, UINT scrollMessage) 
         FDragging = false;
         SendMessageW(handle, scrollMessage, MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(pos)), 0);
         PostMessageW(handle, scrollMessage, SB_ENDSCROLL, 0);
+    };
+    // The thumb follows the mouse pixel by pixel; the window hears of a move only when the position
+    // changes.
+    const auto moveTo = [&](POINT at) {
+        const ThumbDrag drag = follow(at);
+        const bool thumbMoved = drag.ThumbPos != state.Metrics.ThumbPos;
+        state.Metrics.ThumbPos = drag.ThumbPos;
+        if (drag.Position == pos) {
+            if (thumbMoved) PaintControl(nullptr);
+            return;
+        }
+        pos = drag.Position;
+        state.Info.nPos = state.Info.nTrackPos = pos;
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_POS;
+        info.nPos = pos;
+        SetScrollInfo(handle, BarOf(orientation), &info, FALSE);
+        SendMessageW(handle, scrollMessage, MAKEWPARAM(SB_THUMBTRACK, static_cast<WORD>(pos)), 0);
     };
 
     while (FDragging) {
@@ -261,28 +301,17 @@ void TSkinScrollbar::TrackThumb(BarOrientation orientation, UINT scrollMessage) 
             release();
             break;
         case WM_MOUSEMOVE:
-        case WM_NCMOUSEMOVE: {
+        case WM_NCMOUSEMOVE:
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
-            if (gone()) return;
-            const int moved = horizontal ? msg.pt.x - origin.x : msg.pt.y - origin.y;
-            const ThumbDrag drag = DragThumb(range, start, start.ThumbPos + moved);
-            pos = drag.Position;
-            if (pos == last) break;
-            state.Info.nPos = state.Info.nTrackPos = pos;
-            state.Metrics.ThumbPos = drag.ThumbPos;
-            SCROLLINFO info{};
-            info.cbSize = sizeof info;
-            info.fMask = SIF_POS;
-            info.nPos = pos;
-            SetScrollInfo(handle, BarOf(orientation), &info, FALSE);
-            SendMessageW(handle, scrollMessage, MAKEWPARAM(SB_THUMBTRACK, static_cast<WORD>(pos)), 0);
-            if (gone()) return;
-            last = pos;
+            if (!gone()) moveTo(msg.pt);
             break;
-        }
         case WM_LBUTTONUP:
-        case WM_NCLBUTTONUP: release(); break;
+        case WM_NCLBUTTONUP:
+            // The thumb ends where the mouse lets go, even if no move came there first.
+            moveTo(msg.pt);
+            if (!gone()) release();
+            break;
         default:
             TranslateMessage(&msg);
             DispatchMessageW(&msg);

@@ -51,8 +51,9 @@ private:
     void WMScroll(TMessage& message, BarOrientation orientation);
     // A press on a thumb starts the dragging loop (true: consumed); anything else goes to the window.
     bool WMNCLButtonDown(TMessage& message);
-    // The modal loop that drags the thumb until the left button is released or the capture lost.
-    void TrackThumb(BarOrientation orientation, UINT scrollMessage);
+    // The modal loop that drags the thumb pressed at `pressedAt` (screen) until the left button is
+    // released or the capture lost.
+    void TrackThumb(BarOrientation orientation, UINT scrollMessage, POINT pressedAt);
     // The window's bar styles, with the bar a scroll message is being handled for counted as present.
     void ReadStyles();
 

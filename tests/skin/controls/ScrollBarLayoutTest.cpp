@@ -163,6 +163,54 @@ TEST(DragThumb, TheThumbStaysUnderTheMouseAllAlongTheTrack) {
     }
 }
 
+TEST(SystemDragPosition, TheSystemsThumbTravelScaledOverTheMovablePositions) {
+    // The system's bar of 132 pixels: its thumb starts at `top` (arrow included) and ends at `bottom`.
+    const struct {
+        const char* what;
+        ScrollRange range;
+        int top, bottom, travel, expected;
+    } cases[] = {
+        {"no travel", {0, 99, 10, 0}, 16, 26, 0, 0},
+        {"half way rounds half up", {0, 100, 10, 0}, 16, 26, 45, 46},
+        {"to the end: the last position the page allows", {0, 99, 10, 0}, 16, 26, 90, 90},
+        {"past the end", {0, 99, 10, 0}, 16, 26, 500, 90},
+        {"back past the start", {0, 99, 10, 50}, 56, 66, -70, 0},
+        {"no page: to the end gives Max", {0, 100, 0, 0}, 16, 33, 83, 100},
+        {"offset range", {-50, 49, 10, 0}, 16, 26, 90, 40},
+        {"thumb filling the track", {0, 99, 10, 0}, 16, 116, 30, 0},
+        {"every int, half way", {INT_MIN, INT_MAX, 0, 0}, 16, 26, 45, 0},
+        {"every int, to the end", {INT_MIN, INT_MAX, 0, 0}, 16, 26, 90, INT_MAX},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SystemDragPosition(c.range, SystemBar{Bar, Arrow, c.top, c.bottom}, c.travel), c.expected)
+            << c.what;
+}
+
+TEST(ThumbDragHolds, EightThicknessesAcrossTheBarAndTwoAlongIt) {
+    const PixelRect vertical{100, 0, 117, 116}, horizontal{0, 100, 116, 117}; // 17 pixels thick
+    const struct {
+        const char* what;
+        PixelRect bar;
+        BarOrientation orientation;
+        int x, y;
+        bool holds;
+    } cases[] = {
+        {"right, last pixel", vertical, BarOrientation::Vertical, 117 + 135, 50, true},
+        {"right, too far", vertical, BarOrientation::Vertical, 117 + 136, 50, false},
+        {"left, last pixel", vertical, BarOrientation::Vertical, 100 - 136, 50, true},
+        {"left, too far", vertical, BarOrientation::Vertical, 100 - 137, 50, false},
+        {"below, last pixel", vertical, BarOrientation::Vertical, 108, 116 + 33, true},
+        {"below, too far", vertical, BarOrientation::Vertical, 108, 116 + 34, false},
+        {"above, too far", vertical, BarOrientation::Vertical, 108, -35, false},
+        {"horizontal: below, last pixel", horizontal, BarOrientation::Horizontal, 50, 117 + 135, true},
+        {"horizontal: below, too far", horizontal, BarOrientation::Horizontal, 50, 117 + 136, false},
+        {"horizontal: right, last pixel", horizontal, BarOrientation::Horizontal, 116 + 33, 108, true},
+        {"horizontal: right, too far", horizontal, BarOrientation::Horizontal, 116 + 34, 108, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ThumbDragHolds(c.bar, c.orientation, c.x, c.y), c.holds) << c.what;
+}
+
 TEST(PlanBar, ShortBarsHalveTheArrowsAndATooLongThumbIsLeftOut) {
     const BarPaintPlan shortBar = PlanBar(20, 16, BarMetrics{Arrow, -12, -12, 0});
     EXPECT_EQ(shortBar.ArrowLength, 10);

@@ -17,10 +17,12 @@
 
 #include <atomic>
 #include <climits>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace veneer::testing {
 namespace {
@@ -82,11 +84,21 @@ INPUT MouseInput(DWORD flags, POINT at = {}) {
     return input;
 }
 
-// Real mouse input, as a person gives it: the cursor put at `from`, the left button pressed, moved by
-// `by` in `steps` and released there. A press on a thumb starts a modal loop on this thread, so the
-// input comes from another thread, one event at a time (a batch of moves and presses reaches the
-// queue out of order under Wine), while this one pumps.
+// Real mouse input, as a person gives it: the cursor put at `from`, the left button pressed there, the
+// mouse moved through `path` one event at a time and released at its last point. A press on a thumb
+// starts a modal loop on this thread, so the input comes from another thread, one event at a time (a
+// batch of moves and presses reaches the queue out of order under Wine), while this one pumps. After
+// each move `observe`, when given, runs on that thread once what it reads has settled (the modal loop
+// answers sent messages); the values are returned one per move.
 bool CaptureTakenBySafety = false; // a drag loop was still running when the safety timer fired
+
+// What a test reads while a drag goes on: the content's first line and, where the skin paints, the top
+// of its pressed thumb in window pixels (0 where there is none).
+struct DragState {
+    int Line = 0;
+    int ThumbTop = 0;
+    friend bool operator==(const DragState&, const DragState&) = default;
+};
 
 void CALLBACK EndAnyDrag(HWND, UINT, UINT_PTR, DWORD) {
     if (!GetCapture()) return;
@@ -94,33 +106,53 @@ void CALLBACK EndAnyDrag(HWND, UINT, UINT_PTR, DWORD) {
     ReleaseCapture();
 }
 
-void DragWithMouse(POINT from, POINT by, int steps) {
+std::vector<DragState> DragAlong(POINT from, const std::vector<POINT>& path,
+                                 const std::function<DragState()>& observe = {}) {
     SetCursorPos(from.x, from.y);
     Pump(30);
     // A drag loop that missed the release would never give this thread back: the timer ends it.
     CaptureTakenBySafety = false;
-    const UINT_PTR safety = SetTimer(nullptr, 0, 4000, &EndAnyDrag);
+    const UINT_PTR safety = SetTimer(nullptr, 0, 4000 + 400 * static_cast<UINT>(path.size()), &EndAnyDrag);
+    std::vector<DragState> seen;
     std::atomic<bool> done{false};
     std::thread person([&] {
         INPUT down = MouseInput(MOUSEEVENTF_LEFTDOWN);
         SendInput(1, &down, sizeof down);
         Sleep(40);
-        for (int i = 1; i <= steps; ++i) {
-            INPUT move = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
-                                    {from.x + by.x * i / steps, from.y + by.y * i / steps});
+        for (const POINT& to : path) {
+            INPUT move = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, to);
             SendInput(1, &move, sizeof move);
             Sleep(30);
+            if (!observe) continue;
+            // Read until two reads agree: the move may still be on its way through the queue.
+            DragState value = observe();
+            for (int tries = 0; tries < 20; ++tries) {
+                Sleep(30);
+                const DragState again = observe();
+                if (again == value) break;
+                value = again;
+            }
+            seen.push_back(value);
         }
         INPUT up = MouseInput(MOUSEEVENTF_LEFTUP);
         SendInput(1, &up, sizeof up);
         Sleep(40);
         done = true;
     });
-    PumpUntil([&] { return done.load(); }, 5000);
+    PumpUntil([&] { return done.load(); }, 5000 + 1000 * static_cast<int>(path.size()));
     person.join();
     Pump(50);
     KillTimer(nullptr, safety);
     EXPECT_FALSE(CaptureTakenBySafety) << "the drag did not end with the release";
+    return seen;
+}
+
+// A press at `from`, moved by `by` in `steps` even steps and released there.
+void DragWithMouse(POINT from, POINT by, int steps) {
+    std::vector<POINT> path;
+    for (int i = 1; i <= steps; ++i)
+        path.push_back({from.x + by.x * i / steps, from.y + by.y * i / steps});
+    DragAlong(from, path);
 }
 
 void ClickWithMouse(POINT at) {
@@ -366,53 +398,151 @@ TEST_F(ScrollbarSkinTest, KeyboardScrollingRepaintsTheBarOverTheSystems) {
     EXPECT_EQ(foreign, 0);
 }
 
-TEST_F(ScrollbarSkinTest, ADraggedThumbMovesAMemoAsTheSystemsDoesAndStaysWhereReleased) {
+// Where the system's own thumb of a window's vertical bar stands on the screen, and the bar.
+struct SystemThumb {
+    RECT Bar;
+    POINT Middle;
+};
+SystemThumb SystemThumbOf(HWND window) {
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
+    GetScrollBarInfo(window, OBJID_VSCROLL, &info);
+    return {info.rcScrollBar,
+            {(info.rcScrollBar.left + info.rcScrollBar.right) / 2,
+             info.rcScrollBar.top + (info.xyThumbTop + info.xyThumbBottom) / 2}};
+}
+
+// The middle of the skin's thumb of a window on the screen, found by its colour.
+POINT SkinThumbMiddle(HWND window) {
+    RECT windowRect{};
+    GetWindowRect(window, &windowRect);
+    const RECT thumb = ScreenOf(window)->BoundsOf(VertThumbColour(1));
+    EXPECT_NE(thumb, RECT{});
+    return {windowRect.left + (thumb.left + thumb.right) / 2,
+            windowRect.top + (thumb.top + thumb.bottom) / 2};
+}
+
+void ScrollToTop(TMemo* memo) {
+    SendMessageW(memo->Handle(), WM_VSCROLL, SB_TOP, 0);
+    Pump(30);
+    ASSERT_EQ(FirstLine(memo), 0);
+}
+
+TEST_F(ScrollbarSkinTest, ADraggedThumbMovesAMemoExactlyAsTheSystemsDoesAndStaysWhereReleased) {
     TMemo* skinned = Memo(10, 200, true);
     TMemo* plain = Memo(200, 200, false);
     const int b = Arrow();
-
-    // The skinned thumb, found by its colour, pressed in its middle and dragged 40 pixels down.
     RECT windowRect{};
     GetWindowRect(skinned->Handle(), &windowRect);
-    const RECT thumb = ScreenOf(skinned->Handle())->BoundsOf(VertThumbColour(1));
-    ASSERT_NE(thumb, RECT{});
-    const POINT grip{windowRect.left + (thumb.left + thumb.right) / 2,
-                     windowRect.top + (thumb.top + thumb.bottom) / 2};
-    DragWithMouse(grip, {0, 40}, 8);
-    EXPECT_FALSE(LastSkin().Dragging());
-    EXPECT_EQ(GetCapture(), nullptr);
-    const int skinnedLine = FirstLine(skinned);
-    EXPECT_GT(skinnedLine, 0);
-    EXPECT_EQ(skinnedLine, GetScrollPos(skinned->Handle(), SB_VERT)) << "the content follows the bar";
-    // Released 40 pixels down: the thumb is drawn there, give or take the pixels one line covers.
-    const RECT dropped = ScreenOf(skinned->Handle())->BoundsOf(VertThumbColour(1));
-    EXPECT_NEAR(dropped.top, thumb.top + 40, 2);
 
-    // The system's own thumb in the plain memo, dragged the same way.
-    SCROLLBARINFO info{};
-    info.cbSize = sizeof info;
-    GetScrollBarInfo(plain->Handle(), OBJID_VSCROLL, &info);
-    const POINT plainGrip{(info.rcScrollBar.left + info.rcScrollBar.right) / 2,
-                          info.rcScrollBar.top + (info.xyThumbTop + info.xyThumbBottom) / 2};
-    DragWithMouse(plainGrip, {0, 40}, 8);
-    const int plainLine = FirstLine(plain);
-    // The system's thumb is a little shorter (its least thumb and its range count one more position),
-    // so the same 40 pixels stand for a few lines more or less.
-    EXPECT_NEAR(skinnedLine, plainLine, 4);
+    // Each thumb grabbed in its middle and dragged the same distance down from the top. The skin's
+    // range counts one position less than the system's, so its own scale would land a line short at
+    // some distances; the window must scroll to the very line its unskinned self does.
+    for (const int travel : {20, 37, 58}) {
+        ScrollToTop(skinned);
+        ScrollToTop(plain);
+        const POINT grip = SkinThumbMiddle(skinned->Handle());
+        const int thumbTop = ScreenOf(skinned->Handle())->BoundsOf(VertThumbColour(1)).top;
+        DragWithMouse(grip, {0, travel}, 4);
+        EXPECT_FALSE(LastSkin().Dragging());
+        EXPECT_EQ(GetCapture(), nullptr);
+        const int skinnedLine = FirstLine(skinned);
+        EXPECT_EQ(skinnedLine, GetScrollPos(skinned->Handle(), SB_VERT)) << "the content follows the bar";
+        // Released `travel` pixels down: the thumb is drawn there (the range has more lines than the track
+        // pixels, so the line it stands for puts it back on the same pixel, give or take one).
+        EXPECT_NEAR(ScreenOf(skinned->Handle())->BoundsOf(VertThumbColour(1)).top, thumbTop + travel, 1)
+            << travel;
+
+        DragWithMouse(SystemThumbOf(plain->Handle()).Middle, {0, travel}, 4);
+        EXPECT_EQ(skinnedLine, FirstLine(plain)) << travel;
+    }
 
     // Past the end of the track (10 pixels below the bar: further away the system puts its thumb
     // back) both show the last page exactly.
-    const RECT moved = ScreenOf(skinned->Handle())->BoundsOf(VertThumbColour(1));
-    const POINT skinnedFrom{windowRect.left + (moved.left + moved.right) / 2, windowRect.top + moved.top + 2};
+    const POINT skinnedFrom = SkinThumbMiddle(skinned->Handle());
     DragWithMouse(skinnedFrom, {0, VerticalBarOnScreen(skinned->Handle()).bottom + 10 - skinnedFrom.y}, 6);
-    GetScrollBarInfo(plain->Handle(), OBJID_VSCROLL, &info);
-    const POINT plainFrom{(info.rcScrollBar.left + info.rcScrollBar.right) / 2,
-                          info.rcScrollBar.top + info.xyThumbTop + 2};
-    DragWithMouse(plainFrom, {0, info.rcScrollBar.bottom + 10 - plainFrom.y}, 6);
+    const SystemThumb plainThumb = SystemThumbOf(plain->Handle());
+    DragWithMouse(plainThumb.Middle, {0, plainThumb.Bar.bottom + 10 - plainThumb.Middle.y}, 6);
     EXPECT_EQ(FirstLine(skinned), FirstLine(plain));
     EXPECT_GT(FirstLine(skinned), 150);
     const RECT atEnd = ScreenOf(skinned->Handle())->BoundsOf(VertThumbColour(1));
     EXPECT_EQ(atEnd.bottom, (VerticalBarOnScreen(skinned->Handle()).bottom - windowRect.top) - b);
+}
+
+TEST_F(ScrollbarSkinTest, AThumbDraggedFarFromTheBarGoesBackAndComesForwardAsTheSystemsDoes) {
+    TMemo* skinned = Memo(10, 200, true);
+    TMemo* plain = Memo(200, 200, false);
+    // The path of one drag that starts on a thumb, for either memo: the mouse strays from the bar up to
+    // where Wine's own bars stop following it (8 thicknesses across the bar and 2 along it, measured with
+    // real input on the unskinned memo) and one pixel further, on every side that shows it.
+    const auto path = [](RECT bar, POINT grip) -> std::vector<POINT> {
+        const int w = bar.right - bar.left;
+        const int y = grip.y + 30;
+        return {
+            {grip.x, y},                      // dragging
+            {bar.right + 8 * w - 1, y},       // still dragging, far to the right
+            {bar.right + 8 * w, y},           // too far: back where the drag began
+            {bar.left - 8 * w, y},            // dragging again, far to the left
+            {bar.left - 8 * w - 1, y},        // too far
+            {grip.x, bar.bottom + 2 * w - 1}, // below the bar: the last page
+            {grip.x, bar.bottom + 2 * w},     // too far
+            {grip.x, y},                      // back, and released there
+        };
+    };
+    const auto observe = [](HWND window, COLORREF pressedThumb) {
+        return [=] {
+            DWORD_PTR line = 0;
+            SendMessageTimeoutW(window, EM_GETFIRSTVISIBLELINE, 0, 0, SMTO_NORMAL, 1000, &line);
+            const int top = pressedThumb ? ScreenOf(window)->BoundsOf(pressedThumb).top : 0;
+            return DragState{static_cast<int>(line), top};
+        };
+    };
+    const POINT grip = SkinThumbMiddle(skinned->Handle());
+    const int thumbTop = ScreenOf(skinned->Handle())->BoundsOf(VertThumbColour(1)).top;
+    const std::vector<DragState> skinnedSeen =
+        DragAlong(grip, path(VerticalBarOnScreen(skinned->Handle()), grip),
+                  observe(skinned->Handle(), VertThumbColour(2)));
+    const SystemThumb plainThumb = SystemThumbOf(plain->Handle());
+    const std::vector<DragState> plainSeen =
+        DragAlong(plainThumb.Middle, path(plainThumb.Bar, plainThumb.Middle), observe(plain->Handle(), 0));
+    ASSERT_EQ(skinnedSeen.size(), 8u);
+    ASSERT_EQ(plainSeen.size(), 8u);
+
+    const int dragged = plainSeen[0].Line;
+    ASSERT_GT(dragged, 0);
+    const struct {
+        const char* what;
+        bool holds; // the thumb follows the mouse
+        bool atEnd; // to the end of the track
+    } steps[] = {
+        {"dragging", true, false},
+        {"still dragging to the right", true, false},
+        {"too far to the right", false, false},
+        {"dragging again to the left", true, false},
+        {"too far to the left", false, false},
+        {"below the bar", true, true},
+        {"too far below", false, false},
+        {"back on the bar", true, false},
+    };
+    for (size_t i = 0; i < 8; ++i) {
+        const auto& step = steps[i];
+        EXPECT_EQ(skinnedSeen[i].Line, plainSeen[i].Line) << step.what;
+        if (!step.holds) {
+            EXPECT_EQ(skinnedSeen[i].Line, 0) << step.what;
+            EXPECT_EQ(skinnedSeen[i].ThumbTop, thumbTop) << step.what << ": the pressed thumb at the start";
+        } else if (step.atEnd) {
+            EXPECT_GT(skinnedSeen[i].Line, 150) << step.what;
+        } else {
+            EXPECT_EQ(skinnedSeen[i].Line, dragged) << step.what;
+            EXPECT_EQ(skinnedSeen[i].ThumbTop, thumbTop + 30)
+                << step.what << ": the pressed thumb under the mouse";
+        }
+    }
+    // Released on the bar: both stay on the line of the last move, and the thumb is no longer pressed.
+    EXPECT_EQ(FirstLine(skinned), dragged);
+    EXPECT_EQ(FirstLine(plain), dragged);
+    EXPECT_EQ(LastSkin().PressedPart(), ScrollPart::None);
+    EXPECT_EQ(ScreenOf(skinned->Handle())->BoundsOf(VertThumbColour(2)), RECT{});
 }
 
 TEST_F(ScrollbarSkinTest, TheScrollBarControlPaintsItsWholeWindowInEitherOrientation) {

@@ -109,6 +109,13 @@ void CALLBACK EndAnyDrag(HWND, UINT, UINT_PTR, DWORD) {
 std::vector<DragState> DragAlong(POINT from, const std::vector<POINT>& path,
                                  const std::function<DragState()>& observe = {}) {
     SetCursorPos(from.x, from.y);
+    // The press lands where the cursor is: it must have reached `from` first.
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            POINT at{};
+            return GetCursorPos(&at) && at.x == from.x && at.y == from.y;
+        },
+        1000));
     Pump(30);
     // A drag loop that missed the release would never give this thread back: the timer ends it.
     CaptureTakenBySafety = false;
@@ -583,22 +590,39 @@ TEST_F(ScrollbarSkinTest, TheScrollBarControlPaintsItsWholeWindowInEitherOrienta
 }
 
 TEST_F(ScrollbarSkinTest, AListViewDragsItsOwnThumbAndTheSkinPaintsOverEveryStep) {
-    auto* list = new TListView(FForm);
-    list->SetBounds(10, 10, 180, 140);
-    list->SetViewStyle(vsReport);
-    auto columns = std::make_unique<TStringList>();
-    columns->Add("Name");
-    list->SetColumns(columns.get());
-    auto items = std::make_unique<TStringList>();
-    for (int i = 0; i < 200; ++i)
-        items->Add("item " + std::to_string(i));
-    list->SetItems(items.get());
-    list->SetParent(FForm);
-    list->HandleNeeded();
-    auto* skin = new TSkinListView(list);
-    skin->AttachScrollControl(*list, FSkinData.get(), false, &FHost, nullptr);
-    Pump(50);
-    EXPECT_FALSE(skin->TracksThumb());
+    // A report list of 200 items at (x, 10), skinned (the system drags its thumb) or left plain.
+    const auto listView = [this](int x, bool skinned) {
+        auto* list = new TListView(FForm);
+        list->SetBounds(x, 10, 180, 140);
+        list->SetViewStyle(vsReport);
+        auto columns = std::make_unique<TStringList>();
+        columns->Add("Name");
+        list->SetColumns(columns.get());
+        auto items = std::make_unique<TStringList>();
+        for (int i = 0; i < 200; ++i)
+            items->Add("item " + std::to_string(i));
+        list->SetItems(items.get());
+        list->SetParent(FForm);
+        list->HandleNeeded();
+        if (skinned) {
+            auto* skin = new TSkinListView(list);
+            skin->AttachScrollControl(*list, FSkinData.get(), false, &FHost, nullptr);
+            EXPECT_FALSE(skin->TracksThumb());
+        }
+        Pump(50);
+        return list;
+    };
+    const auto topIndex = [](TListView* list) {
+        return static_cast<int>(SendMessageW(list->Handle(), LVM_GETTOPINDEX, 0, 0));
+    };
+    TListView* list = listView(10, true);
+    TListView* plain = listView(200, false);
+
+    // The same travel from the top scrolls both to the same item.
+    DragWithMouse(SkinThumbMiddle(list->Handle()), {0, 37}, 4);
+    DragWithMouse(SystemThumbOf(plain->Handle()).Middle, {0, 37}, 4);
+    EXPECT_GT(topIndex(list), 0);
+    EXPECT_EQ(topIndex(list), topIndex(plain));
 
     RECT windowRect{};
     GetWindowRect(list->Handle(), &windowRect);
@@ -607,38 +631,51 @@ TEST_F(ScrollbarSkinTest, AListViewDragsItsOwnThumbAndTheSkinPaintsOverEveryStep
     const RECT bar = VerticalBarOnScreen(list->Handle());
     const POINT grip{windowRect.left + (thumb.left + thumb.right) / 2, windowRect.top + thumb.top + 2};
     DragWithMouse(grip, {0, bar.bottom + 10 - grip.y}, 6);
-    const int top = static_cast<int>(SendMessageW(list->Handle(), LVM_GETTOPINDEX, 0, 0));
     const int perPage = static_cast<int>(SendMessageW(list->Handle(), LVM_GETCOUNTPERPAGE, 0, 0));
-    EXPECT_EQ(top + perPage, 200) << "dragged to the end, the last item shows at the bottom";
+    EXPECT_EQ(topIndex(list) + perPage, 200) << "dragged to the end, the last item shows at the bottom";
     // The bar the system moved its thumb in shows the skin's thumb at the end of the track.
     const auto screen = ScreenOf(list->Handle());
     EXPECT_EQ(screen->BoundsOf(VertThumbColour(1)).bottom, bar.bottom - windowRect.top - Arrow());
-    EXPECT_EQ(skin->PressedPart(), ScrollPart::None);
+    EXPECT_EQ(screen->BoundsOf(VertThumbColour(2)), RECT{}) << "released, the thumb is no longer pressed";
 }
 
-TEST_F(ScrollbarSkinTest, ADraggedThumbScrollsAGridToTheRowItStandsFor) {
-    auto* grid = new TStringGrid(FForm);
-    grid->SetRowCount(300);
-    grid->SetDefaultRowHeight(18);
-    grid->SetBounds(10, 10, 200, 150);
-    grid->SetParent(FForm);
-    grid->HandleNeeded();
-    auto* skin = new TSkinScrollbar(grid);
-    skin->AttachScrollControl(*grid, FSkinData.get(), true, &FHost, nullptr);
-    Pump(50);
+TEST_F(ScrollbarSkinTest, ADraggedThumbScrollsAGridToTheRowItsUnskinnedSelfShows) {
+    // A grid of 300 rows at (x, 10), skinned with thumb tracking or left plain.
+    const auto stringGrid = [this](int x, bool skinned) {
+        auto* grid = new TStringGrid(FForm);
+        grid->SetRowCount(300);
+        grid->SetDefaultRowHeight(18);
+        grid->SetBounds(x, 10, 200, 150);
+        grid->SetParent(FForm);
+        grid->HandleNeeded();
+        if (skinned) {
+            auto* skin = new TSkinScrollbar(grid);
+            skin->AttachScrollControl(*grid, FSkinData.get(), true, &FHost, nullptr);
+        }
+        Pump(50);
+        return grid;
+    };
+    TStringGrid* grid = stringGrid(10, true);
+    TStringGrid* plain = stringGrid(215, false);
 
     RECT windowRect{};
     GetWindowRect(grid->Handle(), &windowRect);
-    const RECT thumb = ScreenOf(grid->Handle())->BoundsOf(VertThumbColour(1));
-    ASSERT_NE(thumb, RECT{});
-    const POINT grip{windowRect.left + (thumb.left + thumb.right) / 2, windowRect.top + thumb.top + 2};
-    DragWithMouse(grip, {0, 30}, 5);
-    EXPECT_GT(grid->TopRow(), 1);
-    EXPECT_EQ(grid->TopRow(), GetScrollPos(grid->Handle(), SB_VERT)) << "the rows follow the bar";
-    EXPECT_NEAR(ScreenOf(grid->Handle())->BoundsOf(VertThumbColour(1)).top, thumb.top + 30, 1);
+    for (const int travel : {30, 47}) {
+        grid->SetTopRow(1);
+        plain->SetTopRow(1);
+        Pump(30);
+        const int thumbTop = ScreenOf(grid->Handle())->BoundsOf(VertThumbColour(1)).top;
+        DragWithMouse(SkinThumbMiddle(grid->Handle()), {0, travel}, 5);
+        DragWithMouse(SystemThumbOf(plain->Handle()).Middle, {0, travel}, 5);
+        EXPECT_GT(grid->TopRow(), 1) << travel;
+        EXPECT_EQ(grid->TopRow(), plain->TopRow()) << travel;
+        EXPECT_EQ(grid->TopRow(), GetScrollPos(grid->Handle(), SB_VERT)) << "the rows follow the bar";
+        EXPECT_NEAR(ScreenOf(grid->Handle())->BoundsOf(VertThumbColour(1)).top, thumbTop + travel, 1)
+            << travel;
+    }
 
     const RECT bar = VerticalBarOnScreen(grid->Handle());
-    const POINT again{grip.x,
+    const POINT again{SkinThumbMiddle(grid->Handle()).x,
                       windowRect.top + ScreenOf(grid->Handle())->BoundsOf(VertThumbColour(1)).top + 2};
     DragWithMouse(again, {0, bar.bottom + 10 - again.y}, 5);
     EXPECT_EQ(grid->TopRow(), grid->RowCount() - grid->VisibleRowCount()) << "the last page";

@@ -590,7 +590,9 @@ TEST_F(ScrollbarSkinTest, TheScrollBarControlPaintsItsWholeWindowInEitherOrienta
 }
 
 TEST_F(ScrollbarSkinTest, AListViewDragsItsOwnThumbAndTheSkinPaintsOverEveryStep) {
-    // A report list of 200 items at (x, 10), skinned (the system drags its thumb) or left plain.
+    // A report list of `Items` items at (x, 10), skinned (the system drags its thumb) or left plain. Few
+    // items: under Wine each insert into a shown list view costs tens of milliseconds.
+    constexpr int Items = 80;
     const auto listView = [this](int x, bool skinned) {
         auto* list = new TListView(FForm);
         list->SetBounds(x, 10, 180, 140);
@@ -599,7 +601,7 @@ TEST_F(ScrollbarSkinTest, AListViewDragsItsOwnThumbAndTheSkinPaintsOverEveryStep
         columns->Add("Name");
         list->SetColumns(columns.get());
         auto items = std::make_unique<TStringList>();
-        for (int i = 0; i < 200; ++i)
+        for (int i = 0; i < Items; ++i)
             items->Add("item " + std::to_string(i));
         list->SetItems(items.get());
         list->SetParent(FForm);
@@ -632,7 +634,7 @@ TEST_F(ScrollbarSkinTest, AListViewDragsItsOwnThumbAndTheSkinPaintsOverEveryStep
     const POINT grip{windowRect.left + (thumb.left + thumb.right) / 2, windowRect.top + thumb.top + 2};
     DragWithMouse(grip, {0, bar.bottom + 10 - grip.y}, 6);
     const int perPage = static_cast<int>(SendMessageW(list->Handle(), LVM_GETCOUNTPERPAGE, 0, 0));
-    EXPECT_EQ(topIndex(list) + perPage, 200) << "dragged to the end, the last item shows at the bottom";
+    EXPECT_EQ(topIndex(list) + perPage, Items) << "dragged to the end, the last item shows at the bottom";
     // The bar the system moved its thumb in shows the skin's thumb at the end of the track.
     const auto screen = ScreenOf(list->Handle());
     EXPECT_EQ(screen->BoundsOf(VertThumbColour(1)).bottom, bar.bottom - windowRect.top - Arrow());

@@ -90,7 +90,9 @@ struct ThumbDrag {
 
 // The thumb moved to `thumbPos` (may lie outside the track) over a bar laid out as `metrics`. The thumb
 // stays whole inside the track, so it stays under the mouse; its far end gives the last position the
-// page allows (Max - Page + 1), or Max without a page. The inverse of the thumb placement above.
+// page allows (Max - Page + 1), or Max without a page. The inverse of the thumb placement above. The
+// dragging loop draws the thumb from it, and takes the position from it only when the system shows no
+// thumb of its own to take it from (SystemDragPosition below).
 ThumbDrag DragThumb(const ScrollRange& range, const BarMetrics& metrics, int thumbPos);
 
 // The system's own bar along its length as the system reports it (GetScrollBarInfo), from the start of

@@ -1,6 +1,7 @@
 // The scroll-bar skin on real windows under Wine: bars, thumbs and the size box read back from the
-// screen after SetScrollInfo, arrow and page clicks and a thumb dragged with real mouse input in a memo,
-// and the keyboard's scrolling repainted over.
+// screen after SetScrollInfo, arrow and page clicks, thumbs dragged with real mouse input in memos, grids
+// and list views side by side with unskinned twins (and far from the bar), and the keyboard's scrolling
+// repainted over.
 #include "ControlTestSupport.h"
 #include "tests/skin/controls/ControlTestSkin.h"
 #include "tests/skin/controls/ScrollTestSkin.h"
@@ -405,25 +406,27 @@ TEST_F(ScrollbarSkinTest, KeyboardScrollingRepaintsTheBarOverTheSystems) {
     EXPECT_EQ(foreign, 0);
 }
 
-// Where the system's own thumb of a window's vertical bar stands on the screen, and the bar.
+// Where the system's own thumb of a window's vertical (or horizontal) bar stands on the screen, and the
+// bar.
 struct SystemThumb {
     RECT Bar;
     POINT Middle;
 };
-SystemThumb SystemThumbOf(HWND window) {
+SystemThumb SystemThumbOf(HWND window, bool horizontal = false) {
     SCROLLBARINFO info{};
     info.cbSize = sizeof info;
-    GetScrollBarInfo(window, OBJID_VSCROLL, &info);
-    return {info.rcScrollBar,
-            {(info.rcScrollBar.left + info.rcScrollBar.right) / 2,
-             info.rcScrollBar.top + (info.xyThumbTop + info.xyThumbBottom) / 2}};
+    GetScrollBarInfo(window, horizontal ? OBJID_HSCROLL : OBJID_VSCROLL, &info);
+    const RECT& bar = info.rcScrollBar;
+    const int thumbMiddle = (info.xyThumbTop + info.xyThumbBottom) / 2;
+    return {bar, horizontal ? POINT{bar.left + thumbMiddle, (bar.top + bar.bottom) / 2}
+                            : POINT{(bar.left + bar.right) / 2, bar.top + thumbMiddle}};
 }
 
-// The middle of the skin's thumb of a window on the screen, found by its colour.
-POINT SkinThumbMiddle(HWND window) {
+// The middle of the skin's vertical (or horizontal) thumb of a window on the screen, found by its colour.
+POINT SkinThumbMiddle(HWND window, bool horizontal = false) {
     RECT windowRect{};
     GetWindowRect(window, &windowRect);
-    const RECT thumb = ScreenOf(window)->BoundsOf(VertThumbColour(1));
+    const RECT thumb = ScreenOf(window)->BoundsOf(horizontal ? HorzThumbColour(1) : VertThumbColour(1));
     EXPECT_NE(thumb, RECT{});
     return {windowRect.left + (thumb.left + thumb.right) / 2,
             windowRect.top + (thumb.top + thumb.bottom) / 2};
@@ -642,10 +645,11 @@ TEST_F(ScrollbarSkinTest, AListViewDragsItsOwnThumbAndTheSkinPaintsOverEveryStep
 }
 
 TEST_F(ScrollbarSkinTest, ADraggedThumbScrollsAGridToTheRowItsUnskinnedSelfShows) {
-    // A grid of 300 rows at (x, 10), skinned with thumb tracking or left plain.
+    // A grid of 300 rows and 60 columns at (x, 10), skinned with thumb tracking or left plain.
     const auto stringGrid = [this](int x, bool skinned) {
         auto* grid = new TStringGrid(FForm);
         grid->SetRowCount(300);
+        grid->SetColCount(60);
         grid->SetDefaultRowHeight(18);
         grid->SetBounds(x, 10, 200, 150);
         grid->SetParent(FForm);
@@ -681,6 +685,12 @@ TEST_F(ScrollbarSkinTest, ADraggedThumbScrollsAGridToTheRowItsUnskinnedSelfShows
                       windowRect.top + ScreenOf(grid->Handle())->BoundsOf(VertThumbColour(1)).top + 2};
     DragWithMouse(again, {0, bar.bottom + 10 - again.y}, 5);
     EXPECT_EQ(grid->TopRow(), grid->RowCount() - grid->VisibleRowCount()) << "the last page";
+
+    // The horizontal bar the same way, across the columns.
+    DragWithMouse(SkinThumbMiddle(grid->Handle(), true), {33, 0}, 5);
+    DragWithMouse(SystemThumbOf(plain->Handle(), true).Middle, {33, 0}, 5);
+    EXPECT_GT(grid->LeftCol(), 1);
+    EXPECT_EQ(grid->LeftCol(), plain->LeftCol());
 }
 } // namespace
 } // namespace veneer::testing

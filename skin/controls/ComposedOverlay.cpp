@@ -55,11 +55,13 @@ void ComposedOverlay::Clear() {
 void ComposedOverlay::Compose(TDataSkinObject& element, int width, int height, int frameIndex,
                               int frameCount) {
     Clear();
-    FPicture = std::make_unique<ScratchSurface>(width, height);
     const RECT local{0, 0, width, height};
+    const ScratchPicture composed(width, height);
     // On the key colour, so what the element leaves see-through stays out of the shape.
-    FillFace(FPicture->Dc(), local, SkinKeyColor);
-    DrawElementOver(FPicture->Dc(), local, element, frameIndex, frameCount);
+    FillFace(composed.Dc(), local, SkinKeyColor);
+    DrawElementOver(composed, local, element, frameIndex, frameCount, KeyColour::SeeThrough);
+    FPicture = std::make_unique<ScratchSurface>(width, height);
+    BitBlt(FPicture->Dc(), 0, 0, width, height, composed.Dc(), 0, 0, SRCCOPY);
     // The region merges the rows' runs into bands of rectangles.
     const ScopedRegion shape(ShapeOf(*FPicture));
     if (const DWORD size = shape ? GetRegionData(shape.get(), 0, nullptr) : 0) {

@@ -17,7 +17,8 @@ class TDataSkinObject;
 
 class ComposedOverlay {
 public:
-    // What DrawElementOver(dc, rect, element, frameIndex, frameCount) draws, pixel for pixel.
+    // The element's frame nine-sliced to `rect` with its key colour see-through, as DrawElementOver lays it
+    // over a picture.
     void Draw(HDC dc, const RECT& rect, TDataSkinObject& element, int frameIndex, int frameCount);
     // Forgets the picture: the element it was made from may have changed (a new skin).
     void Clear();

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace veneer {
 
@@ -45,32 +46,92 @@ void ReplaceKeyColour(const ScratchPicture& picture, const RECT& area, COLORREF 
     }
 }
 
-// A glyph drawn at its own size from a strip of 24 or 32-bit pixels: its pixels other than the key colour
-// are copied straight from the strip's rows into the picture. Arrows and grips are drawn this way on every
-// paint, and a scratch picture to stretch them into costs more than the whole combo box's own paint. False
-// when the frame must be stretched, lies partly outside the strip, or the strip has a palette.
-bool CopyGlyphPixels(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
-                     int frameCount) {
-    const TPixelFormat format = strip.PixelFormat();
-    if (format != pf24bit && format != pf32bit && format != pfDevice) return false;
-    const FrameCell frame = LocateFrame(strip.Width(), strip.Height(), frameIndex, frameCount, false);
+// Bytes per pixel of a strip whose rows can be read straight (24 or 32-bit pixels); 0 for a palette.
+int DirectBytesPerPixel(const TBitmap& strip) {
+    switch (strip.PixelFormat()) {
+    case pf24bit: return 3;
+    case pf32bit:
+    case pfDevice: return 4;
+    default: return 0;
+    }
+}
+
+// The source pixel, of `sourceLength`, that GDI's nearest-pixel stretch (COLORONCOLOR) puts at `offset` of
+// `destinationLength`: the pixel under the centre when growing; when shrinking, the last of each group of
+// columns (the last but one for a single column) and the nearest row. Measured on Wine for every pair of
+// lengths up to 60 and 127, so a stretched piece copied here has the pixels GDI gives it.
+int StretchedSource(int offset, int destinationLength, int sourceLength, bool row) {
+    const long long o = offset, d = destinationLength, s = sourceLength;
+    if (d >= s) return static_cast<int>(((2 * o + 1) * s - 1) / (2 * d));
+    if (row) return static_cast<int>((2 * o * s + d) / (2 * d));
+    if (d == 1) return sourceLength - 2;
+    return static_cast<int>(((2 * o + 2) * s - d) / (2 * d));
+}
+
+// The frame of `strip` nine-sliced to `rect` with its pixels other than the key colour copied straight from
+// the strip's rows into `picture`: corners at their size, edges stretched and the centre stretched or
+// tiled, as GDI draws them. No GDI call and no layer: under Wine a masked copy costs twenty
+// times a group box's own paint, and a fresh layer more than a scroll thumb's. False, with nothing drawn,
+// for a strip with a palette or a piece whose source lies outside the frame: a skin whose margins are
+// larger than its picture plans such pieces, which GDI clips and this loop would read beyond the strip.
+bool CopyNineSlicePixels(const ScratchPicture& picture, const RECT& rect, TBitmap& strip,
+                         const NineSliceStyle& style) {
+    const int bytesPerPixel = DirectBytesPerPixel(strip);
+    if (!bytesPerPixel) return false;
+    const FrameCell frame =
+        LocateFrame(strip.Width(), strip.Height(), style.FrameIndex, style.FrameCount, style.Vertical);
     const PixelRect cell{frame.X, frame.Y, frame.X + frame.Width, frame.Y + frame.Height};
     if (!cell.HasArea() || ClipToStrip(cell, strip.Width(), strip.Height()) != cell) return false;
-    if (frame.Width != rect.right - rect.left || frame.Height != rect.bottom - rect.top) return false;
+    // Margins are fitted to the drawn size, not to the frame.
+    const NineSlicePlan plan =
+        PlanNineSlice(rect.right - rect.left, rect.bottom - rect.top, frame, style.Margins);
+    for (const SliceCopy& copy : plan)
+        if (copy.Source.Left < cell.Left || copy.Source.Top < cell.Top || copy.Source.Right > cell.Right ||
+            copy.Source.Bottom > cell.Bottom)
+            return false;
     DWORD* to = picture.Surface().Pixels();
     if (!to) return false;
-    const int bytesPerPixel = format == pf24bit ? 3 : 4;
+    GdiFlush(); // the picture's bits are written behind GDI's back
+    // Rows found once: ScanLine flushes GDI at every call.
+    const std::uint8_t* firstRow = strip.ScanLine(0);
+    const std::ptrdiff_t stride = strip.Height() > 1 ? strip.ScanLine(1) - firstRow : 0;
+    const auto isKey = [](const std::uint8_t* p) { return RGB(p[2], p[1], p[0]) == SkinKeyColor; };
+    const std::ptrdiff_t pictureStride = picture.Surface().Width();
     const int left = std::max<int>(rect.left, 0), right = std::min<int>(rect.right, picture.Width());
     const int top = std::max<int>(rect.top, 0), bottom = std::min<int>(rect.bottom, picture.Height());
-    GdiFlush(); // the picture's bits are written behind GDI's back
-    for (int y = top; y < bottom; ++y) {
-        const std::uint8_t* source = strip.ScanLine(frame.Y + y - rect.top) +
-                                     static_cast<std::ptrdiff_t>(frame.X + left - rect.left) * bytesPerPixel;
-        DWORD* row = to + static_cast<std::ptrdiff_t>(y) * picture.Surface().Width();
-        for (int x = left; x < right; ++x, source += bytesPerPixel) {
-            const COLORREF colour = RGB(source[2], source[1], source[0]);
-            if (colour != SkinKeyColor)
-                row[x] = static_cast<DWORD>(source[2] << 16 | source[1] << 8 | source[0]);
+    std::vector<std::ptrdiff_t> columns; // where in a strip row each drawn column of a piece is read
+    for (const SliceCopy& copy : plan) {
+        const PixelRect d = Offset(copy.Destination, rect.left, rect.top);
+        const PixelRect& s = copy.Source;
+        const int x0 = std::max(d.Left, left), x1 = std::min(d.Right, right);
+        const int y0 = std::max(d.Top, top), y1 = std::min(d.Bottom, bottom);
+        if (x0 >= x1 || y0 >= y1) continue;
+        // A piece that is all key colour (the hollow middle of an edge picture) changes nothing.
+        bool seeThrough = true;
+        for (int y = s.Top; y < s.Bottom && seeThrough; ++y)
+            for (int x = s.Left; x < s.Right && seeThrough; ++x)
+                seeThrough = isKey(firstRow + y * stride + static_cast<std::ptrdiff_t>(x) * bytesPerPixel);
+        if (seeThrough) continue;
+        const bool tile = style.Tile && copy.Piece == SlicePiece::Centre;
+        const auto sourceOf = [tile](int offset, int destinationLength, int sourceStart, int sourceLength,
+                                     bool row) {
+            return sourceStart + (tile ? offset % sourceLength
+                                       : StretchedSource(offset, destinationLength, sourceLength, row));
+        };
+        columns.clear();
+        for (int x = x0; x < x1; ++x)
+            columns.push_back(
+                static_cast<std::ptrdiff_t>(sourceOf(x - d.Left, d.Width(), s.Left, s.Width(), false)) *
+                bytesPerPixel);
+        for (int y = y0; y < y1; ++y) {
+            const std::uint8_t* row =
+                firstRow + sourceOf(y - d.Top, d.Height(), s.Top, s.Height(), true) * stride;
+            DWORD* out = to + y * pictureStride + x0;
+            for (const std::ptrdiff_t column : columns) {
+                const std::uint8_t* p = row + column;
+                if (!isKey(p)) *out = static_cast<DWORD>(p[2] << 16 | p[1] << 8 | p[0]);
+                ++out;
+            }
         }
     }
     return true;
@@ -151,20 +212,6 @@ void DrawGlyphFrameOnFace(const ScratchPicture& picture, const RECT& rect, TBitm
     ReplaceKeyColour(picture, rect, SkinColorRef(faceColor));
 }
 
-void DrawGlyphFrameOver(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
-                        int frameCount) {
-    if (Inverted(rect) || strip.Empty()) return;
-    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-    if (width <= 0 || height <= 0) return;
-    if (CopyGlyphPixels(picture, rect, strip, frameIndex, frameCount)) return;
-    const ScratchPicture glyph(width, height);
-    const RECT local{0, 0, width, height};
-    // Drawn on the key colour, so whatever the frame leaves out stays see-through.
-    veneer::FillFace(glyph.Dc(), local, SkinKeyColor);
-    DrawGlyphFrameOnFace(glyph, local, strip, frameIndex, frameCount, SkinKeyColor);
-    CopyUnkeyedPixels(glyph.Surface(), local, picture.Surface(), POINT{rect.left, rect.top});
-}
-
 void DrawOver(const ScratchPicture& picture, const RECT& rect, POINT workspace,
               const std::function<void(HDC dc, POINT origin)>& draw) {
     RECT visible;
@@ -179,30 +226,6 @@ void DrawOver(const ScratchPicture& picture, const RECT& rect, POINT workspace,
     draw(dc, POINT{workspace.x - (visible.left - rect.left), workspace.y - (visible.top - rect.top)});
     if (saved) RestoreDC(dc, saved);
     CopyUnkeyedPixels(picture.Surface(), spare, picture.Surface(), POINT{visible.left, visible.top});
-}
-
-void DrawElementOver(const ScratchPicture& picture, const RECT& rect, TDataSkinObject& element,
-                     int frameIndex, int frameCount, POINT workspace) {
-    if (element.Image.Empty()) return;
-    const NineSliceStyle style = ElementStyle(element, frameIndex, frameCount);
-    DrawOver(picture, rect, workspace, [&](HDC dc, POINT origin) {
-        PaintNineSlice(dc, origin, rect.right - rect.left, rect.bottom - rect.top, element.Image, style);
-    });
-}
-
-void DrawGlyphFrameOver(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
-                        int frameCount, POINT workspace) {
-    if (strip.Empty()) return;
-    const FrameStrip source(strip);
-    const FrameCell frame = LocateFrame(source.Width, source.Height, frameIndex, frameCount, false);
-    if (!FrameHasPixels(source, frame)) return;
-    DrawOver(picture, rect, workspace, [&](HDC dc, POINT origin) {
-        const ScopedStretchBltMode stretchMode(dc, COLORONCOLOR);
-        StretchCopy(
-            dc,
-            {origin.x, origin.y, origin.x + (rect.right - rect.left), origin.y + (rect.bottom - rect.top)},
-            source, {frame.X, frame.Y, frame.X + frame.Width, frame.Y + frame.Height});
-    });
 }
 
 void CopyUnkeyedPixels(const ScratchSurface& from, const RECT& source, const ScratchSurface& to,
@@ -227,84 +250,45 @@ void CopyUnkeyedPixels(const ScratchSurface& from, const RECT& source, const Scr
     }
 }
 
-void DrawElementOver(HDC dc, const RECT& rect, TDataSkinObject& element, int frameIndex, int frameCount) {
-    if (Inverted(rect) || element.Image.Empty()) return;
-    TBitmap& strip = element.Image;
-    const TPixelFormat format = strip.PixelFormat();
-    const FrameCell frame = LocateFrame(strip.Width(), strip.Height(), frameIndex, frameCount, false);
-    const PixelRect cell{frame.X, frame.Y, frame.X + frame.Width, frame.Y + frame.Height};
-    const bool direct = element.Trans == 1 && (format == pf24bit || format == pf32bit || format == pfDevice);
-    if (!direct || !cell.HasArea() || ClipToStrip(cell, strip.Width(), strip.Height()) != cell) {
-        DrawElement(dc, rect, element, frameIndex, frameCount);
-        return;
-    }
+void DrawNineSliceOver(const ScratchPicture& picture, const RECT& rect, TBitmap& strip,
+                       const NineSliceStyle& style) {
+    if (Inverted(rect) || strip.Empty()) return;
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
     if (width <= 0 || height <= 0) return;
-    // Margins are fitted to the drawn size, not to the frame: a skin whose margins are larger than its
-    // picture plans pieces beyond the frame, which GDI clips and the pixel loop below would not.
-    const NineSlicePlan plan = PlanNineSlice(width, height, frame, element.Margins());
-    for (const SliceCopy& copy : plan)
-        if (copy.Source.Left < cell.Left || copy.Source.Top < cell.Top || copy.Source.Right > cell.Right ||
-            copy.Source.Bottom > cell.Bottom) {
-            DrawElement(dc, rect, element, frameIndex, frameCount);
-            return;
-        }
-    const ScratchPicture picture(width, height);
-    BitBlt(picture.Dc(), 0, 0, width, height, dc, rect.left, rect.top, SRCCOPY);
-    DWORD* to = picture.Surface().Pixels();
-    if (!to) return;
-    GdiFlush(); // the picture's bits are written behind GDI's back
-    const int bytesPerPixel = format == pf24bit ? 3 : 4;
-    // Rows found once: ScanLine flushes GDI at every call.
-    const std::uint8_t* firstRow = strip.ScanLine(0);
-    const std::ptrdiff_t stride = strip.Height() > 1 ? strip.ScanLine(1) - firstRow : 0;
-    const auto pixelAt = [&](int x, int y) {
-        return firstRow + y * stride + static_cast<std::ptrdiff_t>(x) * bytesPerPixel;
-    };
-    const auto isKey = [](const std::uint8_t* p) { return RGB(p[2], p[1], p[0]) == SkinKeyColor; };
-    const bool tile = element.Tile == 1;
-    for (const SliceCopy& copy : plan) {
-        const PixelRect& d = copy.Destination;
-        const PixelRect& s = copy.Source;
-        // A piece that is all key colour (the hollow middle of an edge picture) changes nothing.
-        bool seeThrough = true;
-        for (int y = s.Top; y < s.Bottom && seeThrough; ++y)
-            for (int x = s.Left; x < s.Right && seeThrough; ++x)
-                seeThrough = isKey(pixelAt(x, y));
-        if (seeThrough) continue;
-        // Corners keep their size; the rest is tiled or stretched (nearest pixel).
-        const auto sourceOf = [&](int offset, int destinationLength, int sourceLength, int sourceStart) {
-            return sourceStart + (tile ? offset % sourceLength : offset * sourceLength / destinationLength);
-        };
-        for (int y = std::max(d.Top, 0); y < std::min(d.Bottom, height); ++y) {
-            const std::uint8_t* row = pixelAt(0, sourceOf(y - d.Top, d.Height(), s.Height(), s.Top));
-            DWORD* out = to + static_cast<std::ptrdiff_t>(y) * picture.Surface().Width();
-            for (int x = std::max(d.Left, 0); x < std::min(d.Right, width); ++x) {
-                const std::uint8_t* p =
-                    row + static_cast<std::ptrdiff_t>(sourceOf(x - d.Left, d.Width(), s.Width(), s.Left)) *
-                              bytesPerPixel;
-                if (!isKey(p)) out[x] = static_cast<DWORD>(p[2] << 16 | p[1] << 8 | p[0]);
-            }
-        }
-    }
-    BitBlt(dc, rect.left, rect.top, width, height, picture.Dc(), 0, 0, SRCCOPY);
+    if (CopyNineSlicePixels(picture, rect, strip, style)) return;
+    RECT visible;
+    const RECT whole{0, 0, picture.Width(), picture.Height()};
+    if (!IntersectRect(&visible, &rect, &whole)) return;
+    const RECT local{0, 0, visible.right - visible.left, visible.bottom - visible.top};
+    const ScratchPicture layer(local.right, local.bottom);
+    // Drawn on the key colour, so whatever the strip leaves out stays see-through.
+    veneer::FillFace(layer.Dc(), local, SkinKeyColor);
+    PaintNineSlice(layer.Dc(), POINT{rect.left - visible.left, rect.top - visible.top}, width, height, strip,
+                   style);
+    CopyUnkeyedPixels(layer.Surface(), local, picture.Surface(), POINT{visible.left, visible.top});
 }
 
 void DrawElementOver(const ScratchPicture& picture, const RECT& rect, TDataSkinObject& element,
-                     int frameIndex, int frameCount) {
-    if (Inverted(rect) || element.Image.Empty()) return;
-    if (element.Trans != 1) {
+                     int frameIndex, int frameCount, KeyColour key) {
+    if (element.Trans != 1 && key == KeyColour::AsTheElementSays) {
         DrawElement(picture.Dc(), rect, element, frameIndex, frameCount); // opaque: nothing shows through
         return;
     }
-    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-    if (width <= 0 || height <= 0) return;
-    const ScratchPicture layer(width, height);
-    const RECT local{0, 0, width, height};
-    // Drawn on the key colour, so whatever the element leaves out stays see-through.
-    veneer::FillFace(layer.Dc(), local, SkinKeyColor);
-    DrawElementOnFace(layer, local, element, frameIndex, frameCount, SkinKeyColor);
-    CopyUnkeyedPixels(layer.Surface(), local, picture.Surface(), POINT{rect.left, rect.top});
+    DrawNineSliceOver(picture, rect, element.Image, ElementStyle(element, frameIndex, frameCount));
+}
+
+void DrawGlyphFrameOver(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
+                        int frameCount) {
+    NineSliceStyle wholeFrame; // no margins: the frame is stretched as a whole
+    wholeFrame.FrameIndex = frameIndex;
+    wholeFrame.FrameCount = frameCount;
+    DrawNineSliceOver(picture, rect, strip, wholeFrame);
+}
+
+PixelRows SurfaceRows(const ScratchSurface& surface, int top, int width, int height) {
+    auto* first = reinterpret_cast<std::uint8_t*>(surface.Pixels() +
+                                                  static_cast<std::ptrdiff_t>(top) * surface.Width());
+    return {first, static_cast<std::ptrdiff_t>(surface.Width()) * 4, width, height, 4};
 }
 
 void ExcludeChildWindow(HDC dc, HWND parent, HWND child) {

@@ -3,6 +3,7 @@
 // that draws it, so no two skins carry their own copy of a loop.
 #pragma once
 
+#include "skin/imaging/PixelEffects.h"
 #include "ui/graphics/Color.h"
 
 #include <windows.h>
@@ -19,6 +20,7 @@ class ScratchSurface;
 class TBitmap;
 class TDataSkinObject;
 class TFont;
+struct NineSliceStyle;
 
 // A skin colour ready for a raw GDI call: system-colour codes become the system's RGB.
 COLORREF SkinColorRef(TColor color);
@@ -44,42 +46,43 @@ void DrawElementOnFace(const ScratchPicture& picture, const RECT& rect, TDataSki
                        int frameIndex, int frameCount, TColor faceColor);
 void DrawGlyphFrameOnFace(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
                           int frameCount, TColor faceColor);
-// DrawGlyphFrame into a skin's own off-screen picture, over what the picture already holds: the frame is
-// stretched into a scratch picture of `rect`'s size and its pixels other than the key colour are copied
-// in memory (a glyph over a face drawn just before, without a masked copy).
+// Frame `style.FrameIndex` of `strip`, nine-sliced to `rect` over what `picture` already holds, its key
+// colour see-through. The one way a see-through picture is laid over a skin's own off-screen picture: the
+// pixels of a 24 or 32-bit strip go straight from its rows into the picture (nearest pixel, as GDI
+// stretches); a strip with a palette, or margins that reach beyond its frame, are drawn by GDI into a layer
+// on the key colour whose other pixels are then copied. No masked copy: under Wine it costs far more than
+// the controls' own paint (bench/controls).
+void DrawNineSliceOver(const ScratchPicture& picture, const RECT& rect, TBitmap& strip,
+                       const NineSliceStyle& style);
+// Whether an element drawn over a picture lets it show through its key-colour pixels.
+enum class KeyColour {
+    AsTheElementSays, // when its Trans is 1; otherwise the element is drawn opaque
+    SeeThrough        // whatever its Trans (progress bars, pictures laid over a control's own paint)
+};
+// DrawElement by DrawNineSliceOver: a scroll thumb over its track, a progress bar over its track.
+void DrawElementOver(const ScratchPicture& picture, const RECT& rect, TDataSkinObject& element,
+                     int frameIndex, int frameCount, KeyColour key = KeyColour::AsTheElementSays);
+// DrawGlyphFrame by DrawNineSliceOver: the whole frame stretched to `rect`, over what the picture holds.
 void DrawGlyphFrameOver(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
                         int frameCount);
-// DrawElement into a skin's own off-screen picture, over what it already holds, the same way: an element
-// with Trans 1 lets the picture show through its key-colour pixels (a scroll thumb over its track).
-void DrawElementOver(const ScratchPicture& picture, const RECT& rect, TDataSkinObject& element,
-                     int frameIndex, int frameCount);
 
-// A layer drawn over what `picture` already holds at `rect`, with the key colour see-through. The picture's
-// rows from `workspace.y` down are spare: `draw` paints the whole layer there, with rect's top-left corner
-// at the origin it is given, clipped to the part of `rect` that lies above the spare rows and filled with
-// the key colour first; the pixels other than the key colour are then copied up to their place. A
-// transparent draw without a masked copy or a second picture (the thread lends one surface; a second is
-// made afresh each time).
+// A layer drawn over what `picture` already holds at `rect`, with the key colour see-through, for layers
+// that are not one strip's frame (a row of progress chunks). The picture's rows from `workspace.y` down
+// are spare: `draw` paints the whole layer there, with rect's top-left corner at the origin it is given,
+// clipped to the part of `rect` that lies above the spare rows and filled with the key colour first; the
+// pixels other than the key colour are then copied up to their place (the thread lends one surface; a
+// second is made afresh each time).
 void DrawOver(const ScratchPicture& picture, const RECT& rect, POINT workspace,
               const std::function<void(HDC dc, POINT origin)>& draw);
-// Frame `frameIndex` (from 1) of `frameCount` of the element, nine-sliced to `rect` by DrawOver, its key
-// colour see-through whatever the element's Trans.
-void DrawElementOver(const ScratchPicture& picture, const RECT& rect, TDataSkinObject& element,
-                     int frameIndex, int frameCount, POINT workspace);
-// DrawGlyphFrameOver by DrawOver: the frame stretched into the picture's spare rows from `workspace`.
-void DrawGlyphFrameOver(const ScratchPicture& picture, const RECT& rect, TBitmap& strip, int frameIndex,
-                        int frameCount, POINT workspace);
 // Copies the pixels of `source` (an area of `from`) that are not the skin key colour to `to` with the
 // area's top-left corner at `target`, cut to both surfaces. The areas may lie in one surface if they do
 // not overlap.
 void CopyUnkeyedPixels(const ScratchSurface& from, const RECT& source, const ScratchSurface& to,
                        POINT target);
-// DrawElement over what `dc` already holds, for pictures laid over a control's own paint: the area is read
-// back into a scratch picture, the frame's pixels other than the key colour are written into it straight
-// from the strip's rows (nine-sliced, nearest pixel), and it goes back in one copy. A masked copy costs
-// twenty times the group box's own paint under Wine. Opaque elements and strips with a palette take
-// DrawElement's way.
-void DrawElementOver(HDC dc, const RECT& rect, TDataSkinObject& element, int frameIndex, int frameCount);
+
+// Rows `top` to `top + height` of a colour surface, `width` pixels from its left side, as the pixel
+// effects take them (a picture turned below the one it was drawn from).
+PixelRows SurfaceRows(const ScratchSurface& surface, int top, int width, int height);
 
 // Leaves `child`'s window rectangle out of the clip region of `dc`, a DC of `parent`'s whole window: a
 // child window (scroll arrows in a strip the skin copies) keeps its own look. The caller saves the DC.

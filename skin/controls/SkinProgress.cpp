@@ -18,14 +18,6 @@ VENEER_PUBLISH(TSkinProgress) {}
 
 namespace {
 
-// The picture's rows of one surface: the lying picture, below it as many spare rows for the layers, and
-// (vertical bars) the standing picture below those.
-PixelRows RowsAt(const ScratchSurface& surface, int top, int width, int height) {
-    auto* first = reinterpret_cast<std::uint8_t*>(surface.Pixels() +
-                                                  static_cast<std::ptrdiff_t>(top) * surface.Width());
-    return {first, static_cast<std::ptrdiff_t>(surface.Width()) * 4, width, height, 4};
-}
-
 BarGrowth GrowthOf(const TDataSkinBorder& element, bool chunked) {
     if (chunked) return BarGrowth::Chunks;
     return element.Tile == 1 ? BarGrowth::Tiled : BarGrowth::Stretched;
@@ -144,8 +136,8 @@ void TSkinProgress::DrawSkin(HDC dc, const RECT&) {
     const ScratchPicture picture(std::max(width, height), 2 * width + height);
     ComposeLying(picture, POINT{0, 0}, width, height, width, *element, range);
     GdiFlush(); // the pixels are turned behind GDI's back
-    RotatePixels(RowsAt(picture.Surface(), 0, height, width),
-                 RowsAt(picture.Surface(), 2 * width, width, height), Rotation::Left);
+    RotatePixels(SurfaceRows(picture.Surface(), 0, height, width),
+                 SurfaceRows(picture.Surface(), 2 * width, width, height), Rotation::Left);
     BitBlt(dc, rect.left, rect.top, width, height, picture.Dc(), 0, 2 * width, SRCCOPY);
 }
 
@@ -157,7 +149,7 @@ void TSkinProgress::ComposeLying(const ScratchPicture& picture, POINT origin, in
     const RECT track{origin.x, origin.y, origin.x + length, origin.y + thickness};
     const bool chunked = element.Style == 1;
     // In chunk mode the element's picture is the track alone.
-    DrawElementOver(picture, track, element, 1, chunked ? 1 : 2, workspace);
+    DrawElementOver(picture, track, element, 1, chunked ? 1 : 2, KeyColour::SeeThrough);
     const ChunkSize chunk{element.Image2.Width(), element.Image2.Height()};
     const PixelRect bar = Offset(PlaceProgressBar(length, thickness, range, chunked ? &chunk : nullptr,
                                                   element.LeftWidth, element.RightWidth)
@@ -165,7 +157,7 @@ void TSkinProgress::ComposeLying(const ScratchPicture& picture, POINT origin, in
                                  origin.x, origin.y);
     if (!bar.HasArea()) return;
     if (!chunked) {
-        DrawElementOver(picture, ToRECT(bar), element, 2, 2, workspace);
+        DrawElementOver(picture, ToRECT(bar), element, 2, 2, KeyColour::SeeThrough);
         return;
     }
     const FrameStrip chunkImage(element.Image2);

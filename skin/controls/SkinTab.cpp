@@ -25,13 +25,6 @@ constexpr int TabTextLength = 80;
 // The page frame's pieces, whatever the skin's margins for the tabs.
 constexpr PixelRect PageFrameMargins{4, 5, 4, 4};
 
-// Rows of a part of a colour surface, as the pixel effects take them.
-PixelRows RowsAt(const ScratchSurface& surface, int top, int width, int height) {
-    auto* first = reinterpret_cast<std::uint8_t*>(surface.Pixels() +
-                                                  static_cast<std::ptrdiff_t>(top) * surface.Width());
-    return {first, static_cast<std::ptrdiff_t>(surface.Width()) * 4, width, height, 4};
-}
-
 void CopyAs24Bit(TBitmap& target, TBitmap& source) {
     target.Assign(source);
     target.SetPixelFormat(pf24bit);
@@ -133,10 +126,9 @@ void TSkinTab::DrawStrip(HDC dc, const PixelRect& window, const PixelRect& page,
     TDataSkinBorder& tabs = *FSkinData->Tabs();
     const TabStripSize drawn = TabStripDrawnSize(area, FTabPosition);
     const bool lyingDown = FTabPosition == TabSide::Left || FTabPosition == TabSide::Right;
-    // One surface: the strip as drawn, spare rows for the tab faces below it, and the strip turned back
-    // below those for tabs on the left or right.
+    // One surface: the strip as drawn, and the strip turned back below it for tabs on the left or right.
     const ScratchPicture picture(std::max(drawn.Width, drawn.Height),
-                                 2 * drawn.Height + (lyingDown ? drawn.Width : 0));
+                                 drawn.Height + (lyingDown ? drawn.Width : 0));
     HDC work = picture.Dc();
     FillFace(work, RECT{0, 0, drawn.Width, drawn.Height});
     const HFONT font = reinterpret_cast<HFONT>(SendMessageW(FHandle, WM_GETFONT, 0, 0));
@@ -147,7 +139,6 @@ void TSkinTab::DrawStrip(HDC dc, const PixelRect& window, const PixelRect& page,
     const int current = static_cast<int>(SendMessageW(FHandle, TCM_GETCURSEL, 0, 0));
     const bool enabled = IsWindowEnabled(FHandle) != FALSE;
     const int frameCount = std::max(tabs.FrameCount, 1);
-    const POINT workspace{0, drawn.Height};
     for (int i = 0; i < count; ++i) {
         wchar_t text[TabTextLength] = {};
         TCITEMW item{};
@@ -166,13 +157,11 @@ void TSkinTab::DrawStrip(HDC dc, const PixelRect& window, const PixelRect& page,
         style.FrameIndex = frame;
         style.FrameCount = frameCount;
         style.Tile = tabs.Tile == 1;
-        const auto face = [&](HDC target, POINT origin) {
-            PaintNineSlice(target, origin, tab.right - tab.left, tab.bottom - tab.top, FTabBitmap, style);
-        };
         if (tabs.Trans == 1)
-            DrawOver(picture, tab, workspace, face);
+            DrawNineSliceOver(picture, tab, FTabBitmap, style);
         else
-            face(work, POINT{tab.left, tab.top});
+            PaintNineSlice(work, POINT{tab.left, tab.top}, tab.right - tab.left, tab.bottom - tab.top,
+                           FTabBitmap, style);
         const bool lit =
             frame == static_cast<int>(TabFace::Selected) || frame == static_cast<int>(TabFace::Hot);
         const ScopedTextColor colour(work, SkinColorRef(lit ? tabs.MouseOverColour2 : tabs.NormalColour2));
@@ -182,10 +171,10 @@ void TSkinTab::DrawStrip(HDC dc, const PixelRect& window, const PixelRect& page,
     int sourceTop = 0;
     if (lyingDown) {
         GdiFlush(); // the pixels are turned behind GDI's back
-        RotatePixels(RowsAt(picture.Surface(), 0, drawn.Width, drawn.Height),
-                     RowsAt(picture.Surface(), 2 * drawn.Height, drawn.Height, drawn.Width),
+        RotatePixels(SurfaceRows(picture.Surface(), 0, drawn.Width, drawn.Height),
+                     SurfaceRows(picture.Surface(), drawn.Height, drawn.Height, drawn.Width),
                      FTabPosition == TabSide::Left ? Rotation::Left : Rotation::Right);
-        sourceTop = 2 * drawn.Height;
+        sourceTop = drawn.Height;
     }
     // The scroll arrows of a scrolled row paint themselves, in their own skin.
     const int saved = SaveDC(dc);

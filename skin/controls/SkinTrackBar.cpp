@@ -93,10 +93,10 @@ void TSkinTrackBar::DrawThumb(const NMCUSTOMDRAW& draw) {
     if (width <= 0 || height <= 0) return;
     // What the bar drew beneath, the frame over it with its key colour see-through, and back in one copy:
     // under Wine a masked copy of the thumb costs more than the whole bar's own paint.
-    const ScratchPicture picture(width, 2 * height);
+    const ScratchPicture picture(width, height);
     BitBlt(picture.Dc(), 0, 0, width, height, draw.hdc, thumb.left, thumb.top, SRCCOPY);
     DrawGlyphFrameOver(picture, RECT{0, 0, width, height}, element->Image, ThumbFrame(look, frameCount),
-                       frameCount, POINT{0, height});
+                       frameCount);
     BitBlt(draw.hdc, thumb.left, thumb.top, width, height, picture.Dc(), 0, 0, SRCCOPY);
 }
 

@@ -10,16 +10,12 @@ namespace veneer::testing {
 
 namespace {
 
-std::uint32_t Rgb(COLORREF colour) {
-    return static_cast<std::uint32_t>(GetRValue(colour)) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
-}
-
 // Frames whose inside (all but a `width`-pixel edge) is key colour.
 Bytes Hollow(int frames, int size, int width, COLORREF (*colour)(int)) {
     return testkit::MakeBitmap(size * frames, size, 24, [=](int x, int y) -> std::uint32_t {
         const int inFrame = x % size;
         const bool edge = inFrame < width || inFrame >= size - width || y < width || y >= size - width;
-        return edge ? Rgb(colour(x / size + 1)) : 0xFF00FF;
+        return edge ? PixelOfColour(colour(x / size + 1)) : KeyPixel;
     });
 }
 

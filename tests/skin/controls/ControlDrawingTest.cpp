@@ -5,7 +5,9 @@
 
 #include "skin/controls/ControlDrawing.h"
 #include "skin/controls/SkinButtons.h"
+#include "skin/data/SkinElements.h"
 #include "skin/imaging/ScratchPicture.h"
+#include "skin/imaging/SkinKeyColor.h"
 #include "ui/controls/Buttons.h"
 #include "ui/graphics/Bitmap.h"
 #include "ui/graphics/Canvas.h"
@@ -63,6 +65,75 @@ TEST_F(ControlSkinTest, FramesOnTheFaceMatchFaceFillAndTransparentDraw) {
         if (c.keyAtCorner) {
             EXPECT_EQ(PixelOf(fast, c.rect.left, c.rect.top), TestButtonFace) << c.what;
         }
+    }
+}
+
+// Two 12 x 10 frames of pixels that differ from their neighbours, with key-colour holes at the corners
+// and inside, so a pixel taken from the wrong place or a key pixel copied shows.
+void FillPatternedStrip(TBitmap& strip) {
+    strip.SetPixelFormat(pf24bit);
+    strip.SetSize(24, 10);
+    for (int y = 0; y < 10; ++y) {
+        std::uint8_t* row = strip.ScanLine(y);
+        for (int x = 0; x < 24; ++x) {
+            const int local = x % 12;
+            const bool hole = (local < 2 && y < 2) || (local == 6 && y == 5) || (local > 9 && y > 8);
+            const COLORREF colour = hole ? SkinKeyColor : RGB(20 * local + 5, 25 * y + 3, x < 12 ? 60 : 200);
+            row[3 * x] = GetBValue(colour), row[3 * x + 1] = GetGValue(colour),
+                    row[3 * x + 2] = GetRValue(colour);
+        }
+    }
+}
+
+TEST_F(ControlSkinTest, AnElementOverAPictureGivesTheTransparentDrawsPixels) {
+    TDataSkinObject element("Element");
+    FillPatternedStrip(element.Image);
+    element.Trans = 1;
+    TBitmap withPalette;
+    withPalette.Assign(element.Image);
+    withPalette.SetPixelFormat(pf8bit);
+    const PixelRect margins{3, 2, 4, 3};
+    const struct {
+        const char* what;
+        RECT rect;
+        PixelRect margins;
+        int tile;
+        bool palette;
+    } cases[] = {
+        {"at its own size", {4, 3, 16, 13}, margins, 0, false},
+        {"stretched", {2, 1, 39, 27}, margins, 0, false},
+        {"stretched, centre tiled", {2, 1, 39, 27}, margins, 1, false},
+        {"shrunk below its margins", {5, 5, 11, 9}, margins, 0, false},
+        {"partly outside the picture", {-7, -4, 33, 40}, margins, 1, false},
+        {"margins larger than the frame", {3, 2, 30, 25}, {30, 20, 25, 15}, 0, false},
+        {"from a strip with a palette", {2, 1, 39, 27}, margins, 1, true},
+    };
+    for (const auto& c : cases) {
+        element.LeftWidth = c.margins.Left, element.TopHeight = c.margins.Top;
+        element.RightWidth = c.margins.Right, element.BottomHeight = c.margins.Bottom;
+        element.Tile = c.tile;
+        if (c.palette) element.Image.Assign(withPalette);
+        // The reference: the element drawn opaque by GDI onto the key colour; what is not key shows.
+        ScratchPicture reference(40, 30);
+        FillFace(reference.Dc(), RECT{0, 0, 40, 30}, SkinKeyColor);
+        // Cut to the rectangle: the last tiles of a tiled centre run past it.
+        IntersectClipRect(reference.Dc(), c.rect.left, c.rect.top, c.rect.right, c.rect.bottom);
+        element.Trans = 0;
+        DrawElement(reference.Dc(), c.rect, element, 2, 2);
+        SelectClipRgn(reference.Dc(), nullptr); // the thread lends the picture's DC again
+        element.Trans = 1;
+        ScratchPicture over(40, 30);
+        FillFace(over.Dc(), RECT{0, 0, 40, 30}, TestButtonFace);
+        DrawElementOver(over, c.rect, element, 2, 2);
+        int differing = 0, shown = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const COLORREF drawn = PixelOf(reference, x, y);
+                differing += (drawn == SkinKeyColor ? TestButtonFace : drawn) != PixelOf(over, x, y);
+                shown += PixelOf(over, x, y) != TestButtonFace;
+            }
+        EXPECT_EQ(differing, 0) << c.what;
+        EXPECT_GT(shown, 0) << c.what << ": the element was drawn";
     }
 }
 

@@ -8,22 +8,14 @@
 
 namespace veneer::testing {
 
-namespace {
-
-constexpr std::uint32_t Key = 0xFF00FF;
-
-std::uint32_t Rgb(COLORREF colour) {
-    return static_cast<std::uint32_t>(GetRValue(colour)) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
-}
-
-} // namespace
+namespace {} // namespace
 
 Bytes Strip(int frames, int width, int height, COLORREF (*colour)(int), bool ring, bool corner) {
     return testkit::MakeBitmap(width * frames, height, 24, [=](int x, int y) {
         const int inFrame = x % width;
-        if (ring && (inFrame == 0 || inFrame == width - 1 || y == 0 || y == height - 1)) return Key;
-        if (corner && inFrame == 0 && y == 0) return Key;
-        return Rgb(colour(x / width + 1));
+        if (ring && (inFrame == 0 || inFrame == width - 1 || y == 0 || y == height - 1)) return KeyPixel;
+        if (corner && inFrame == 0 && y == 0) return KeyPixel;
+        return PixelOfColour(colour(x / width + 1));
     });
 }
 

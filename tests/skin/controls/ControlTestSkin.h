@@ -41,6 +41,12 @@ COLORREF ArrowFrameColour(int frame);
 inline constexpr int TestArrowWidth = 7;
 inline constexpr int TestArrowHeight = 4;
 
+// A pixel of a made-up bitmap (0xRRGGBB) in `colour`; KeyPixel is the skin key colour.
+inline constexpr std::uint32_t KeyPixel = 0xFF00FF;
+inline constexpr std::uint32_t PixelOfColour(COLORREF colour) {
+    return static_cast<std::uint32_t>(GetRValue(colour)) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
+}
+
 // A BMP strip of `frames` frames of width x height, each filled with its colour; with `ring`, the outermost
 // pixels of every frame are key colour; with `corner`, only the top-left pixel of every frame is.
 std::vector<std::uint8_t> Strip(int frames, int width, int height, COLORREF (*colour)(int), bool ring,

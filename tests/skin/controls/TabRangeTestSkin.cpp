@@ -1,6 +1,7 @@
 #include "tests/skin/controls/TabRangeTestSkin.h"
 
 #include "tests/skin/controls/BarTestSkin.h"
+#include "tests/skin/controls/ControlTestSkin.h"
 
 #include "tests/skin/data-model/SkinFixtures.h"
 #include "tests/skin/data/SampleSkin.h"
@@ -12,23 +13,9 @@ namespace veneer::testing {
 
 namespace {
 
-constexpr std::uint32_t Key = 0xFF00FF;
-
-std::uint32_t Rgb(COLORREF colour) {
-    return static_cast<std::uint32_t>(GetRValue(colour)) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
-}
-
 constexpr int TabFrameSize = 12;
 constexpr int ThumbWidth = 11;
 constexpr int ThumbHeight = 21;
-
-Bytes ThumbStrip(COLORREF (*colour)(int)) {
-    return testkit::MakeBitmap(ThumbWidth * 5, ThumbHeight, 24, [=](int x, int y) {
-        const int inFrame = x % ThumbWidth;
-        if (inFrame == 0 || inFrame == ThumbWidth - 1 || y == 0 || y == ThumbHeight - 1) return Key;
-        return Rgb(colour(x / ThumbWidth + 1));
-    });
-}
 
 } // namespace
 
@@ -55,12 +42,12 @@ bool LoadTabRangeTestSkin(TSkinData& data, TabRangeSkinOptions options) {
         // Chunk mode: the whole picture is the track.
         const int frames = options.Chunked ? 1 : 2;
         bitmaps.push_back({"progress.bmp", testkit::MakeBitmap(10 * frames, 10, 24, [](int x, int y) {
-                               if (x < 10) return Rgb(ProgressTrackColour);
-                               return y == 0 ? Key : Rgb(ProgressBarColour);
+                               if (x < 10) return PixelOfColour(ProgressTrackColour);
+                               return y == 0 ? KeyPixel : PixelOfColour(ProgressBarColour);
                            })});
         bitmaps.push_back(
             {"chunk.bmp", testkit::MakeBitmap(TestChunkWidth, TestChunkHeight, 24, [](int x, int) {
-                 return x == TestChunkWidth - 1 ? Key : Rgb(ProgressChunkColour);
+                 return x == TestChunkWidth - 1 ? KeyPixel : PixelOfColour(ProgressChunkColour);
              })});
     }
     if (options.WithTabs) {
@@ -70,18 +57,19 @@ bool LoadTabRangeTestSkin(TSkinData& data, TabRangeSkinOptions options) {
         bitmaps.push_back(
             {"tabs.bmp", testkit::MakeBitmap(TabFrameSize * 5, TabFrameSize, 24, [](int x, int y) {
                  const int frame = x / TabFrameSize + 1;
-                 return Rgb(y < TabFrameSize / 2 ? TabUpperColour(frame) : TabLowerColour(frame));
+                 return PixelOfColour(y < TabFrameSize / 2 ? TabUpperColour(frame) : TabLowerColour(frame));
              })});
-        bitmaps.push_back(
-            {"border.bmp", testkit::MakeBitmap(13, 13, 24, [](int, int) { return Rgb(TabBorderColour); })});
+        bitmaps.push_back({"border.bmp", testkit::MakeBitmap(13, 13, 24, [](int, int) {
+                               return PixelOfColour(TabBorderColour);
+                           })});
     }
     if (options.WithThumbHorz) {
         ini += "[Trackbar.ThumbHorz]\nImage=thumbh.bmp\nTrans=1\n";
-        bitmaps.push_back({"thumbh.bmp", ThumbStrip(ThumbHorzColour)});
+        bitmaps.push_back({"thumbh.bmp", Strip(5, ThumbWidth, ThumbHeight, ThumbHorzColour, true)});
     }
     if (options.WithThumbVert) {
         ini += "[Trackbar.ThumbVert]\nImage=thumbv.bmp\nTrans=1\n";
-        bitmaps.push_back({"thumbv.bmp", ThumbStrip(ThumbVertColour)});
+        bitmaps.push_back({"thumbv.bmp", Strip(5, ThumbWidth, ThumbHeight, ThumbVertColour, true)});
     }
     if (options.WithUpDown) {
         ini += UpDownSections();

@@ -5,6 +5,7 @@
 #include "tests/skin/controls/BarTestSkin.h"
 #include "tests/skin/controls/ControlSkinFixture.h"
 #include "tests/skin/controls/TabRangeTestSkin.h"
+#include "tests/harness/RealInput.h"
 
 #include "skin/controls/SkinTab31.h"
 #include "ui/controls/RangeControls.h"
@@ -37,6 +38,8 @@ protected:
     }
 };
 
+const RealInput Person(&Pump);
+
 TEST_F(TabSetSkinTest, EachTabShowsItsFaceUpsideDownWhereTheTabSetLaysItOut) {
     UseSkin({});
     // The second caption is too wide for the room its predecessor leaves; the third still fits.
@@ -67,22 +70,9 @@ TEST_F(TabSetSkinTest, TheMouseAndTheKeyboardSelectTabsAsUnskinned) {
     for (TTabSet* tabs : {plain, skinned}) {
         const char* which = tabs == skinned ? "skinned" : "unskinned";
         const TTabSetTab third = tabs->VisibleTabs()[2];
-        POINT at{(third.Left + third.Right) / 2, 10};
-        ClientToScreen(tabs->Handle(), &at);
-        SetCursorPos(at.x, at.y);
-        Pump(60);
-        INPUT input[4] = {};
-        input[0].type = input[1].type = INPUT_MOUSE;
-        input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        input[2].type = input[3].type = INPUT_KEYBOARD;
-        input[2].ki.wVk = input[3].ki.wVk = VK_LEFT;
-        input[3].ki.dwFlags = KEYEVENTF_KEYUP;
-        SendInput(2, input, sizeof(INPUT));
-        Pump(80);
+        Person.ClickAt(tabs->Handle(), POINT{(third.Left + third.Right) / 2, 10});
         EXPECT_EQ(tabs->TabIndex(), 2) << which;
-        SendInput(2, input + 2, sizeof(INPUT));
-        Pump(80);
+        Person.Key(VK_LEFT);
         EXPECT_EQ(tabs->TabIndex(), 1) << which;
     }
     const PaintedPixels seen(skinned->Handle());

@@ -4,6 +4,7 @@
 #include "tests/skin/controls/BarTestSkin.h"
 #include "tests/skin/controls/ControlSkinFixture.h"
 #include "tests/skin/controls/TabRangeTestSkin.h"
+#include "tests/harness/RealInput.h"
 
 #include "skin/controls/SkinTab.h"
 #include "skin/controls/TabLayout.h"
@@ -65,29 +66,7 @@ POINT CentreOf(const RECT& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-void MouseTo(HWND window, POINT client) {
-    ClientToScreen(window, &client);
-    SetCursorPos(client.x, client.y);
-    Pump(60);
-}
-
-void Click() {
-    INPUT clicks[2] = {};
-    clicks[0].type = clicks[1].type = INPUT_MOUSE;
-    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, clicks, sizeof(INPUT));
-    Pump(80);
-}
-
-void Key(WORD key) {
-    INPUT keys[2] = {};
-    keys[0].type = keys[1].type = INPUT_KEYBOARD;
-    keys[0].ki.wVk = keys[1].ki.wVk = key;
-    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, keys, sizeof(INPUT));
-    Pump(80);
-}
+const RealInput Person(&Pump);
 
 TEST_F(TabSkinTest, EachTabShowsItsFaceOnEverySideAndThePageItsFrame) {
     UseSkin({});
@@ -104,7 +83,7 @@ TEST_F(TabSkinTest, EachTabShowsItsFaceOnEverySideAndThePageItsFrame) {
         Skin(control);
         const HWND window = control->Handle();
         // Tab 1 is selected; the mouse rests on tab 2.
-        MouseTo(window, CentreOf(TabRect(window, 2)));
+        Person.MoveTo(window, CentreOf(TabRect(window, 2)));
         const PaintedPixels seen(window);
         const struct {
             int tab;
@@ -159,11 +138,11 @@ TEST_F(TabSkinTest, TheMouseAndTheKeyboardSelectTabsAsUnskinned) {
         int changes = 0;
         control->OnChange = [&](TObject*) { ++changes; };
         const char* which = control == skinned ? "skinned" : "unskinned";
-        MouseTo(control->Handle(), CentreOf(TabRect(control->Handle(), 2)));
-        Click();
+        Person.MoveTo(control->Handle(), CentreOf(TabRect(control->Handle(), 2)));
+        Person.Click();
         EXPECT_EQ(control->TabIndex(), 2) << which;
-        Key(VK_LEFT);
-        Key(VK_LEFT);
+        Person.Key(VK_LEFT);
+        Person.Key(VK_LEFT);
         EXPECT_EQ(control->TabIndex(), 0) << which;
         EXPECT_EQ(changes, 3) << which;
         control->OnChange = nullptr;
@@ -226,8 +205,8 @@ TEST_F(TabSkinTest, APageControlWithMoreTabsThanFitScrollsItsRowAroundItsSkinned
     };
     expectRow(0, "before scrolling");
     // The right arrow scrolls the row by one tab.
-    MouseTo(window, POINT{arrowsRect.right - 3, arrowsCentre.y});
-    Click();
+    Person.MoveTo(window, POINT{arrowsRect.right - 3, arrowsCentre.y});
+    Person.Click();
     EXPECT_EQ(firstShown(), 1);
     expectRow(0, "scrolled");
 }

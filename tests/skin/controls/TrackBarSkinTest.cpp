@@ -3,6 +3,7 @@
 // does unskinned.
 #include "tests/skin/controls/ControlSkinFixture.h"
 #include "tests/skin/controls/TabRangeTestSkin.h"
+#include "tests/harness/RealInput.h"
 
 #include "skin/controls/SkinTrackBar.h"
 #include "ui/controls/RangeControls.h"
@@ -85,23 +86,7 @@ TEST_F(TrackBarSkinTest, TheThumbComesFromTheStripForItsOrientationAndState) {
     }
 }
 
-void MouseTo(POINT screen) {
-    INPUT move{};
-    move.type = INPUT_MOUSE;
-    move.mi.dx = MulDiv(screen.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
-    move.mi.dy = MulDiv(screen.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
-    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &move, sizeof move);
-    Pump(60);
-}
-
-void Button(DWORD flag) {
-    INPUT press{};
-    press.type = INPUT_MOUSE;
-    press.mi.dwFlags = flag;
-    SendInput(1, &press, sizeof press);
-    Pump(60);
-}
+const RealInput Person(&Pump);
 
 TEST_F(TrackBarSkinTest, AThumbDraggedByTheMouseMovesThePositionAsUnskinned) {
     UseSkin({});
@@ -116,15 +101,15 @@ TEST_F(TrackBarSkinTest, AThumbDraggedByTheMouseMovesThePositionAsUnskinned) {
         for (TTrackBar* bar : {plain, skinned}) {
             POINT grip = Centre(ThumbOf(bar->Handle()));
             ClientToScreen(bar->Handle(), &grip);
-            MouseTo(grip);
-            Button(MOUSEEVENTF_LEFTDOWN);
-            MouseTo(vertical ? POINT{grip.x, grip.y + 47} : POINT{grip.x + 47, grip.y});
+            Person.MoveTo(grip);
+            Person.Press();
+            Person.MoveTo(vertical ? POINT{grip.x, grip.y + 47} : POINT{grip.x + 47, grip.y});
             if (bar == skinned) {
                 const PaintedPixels seen(bar->Handle());
                 const POINT centre = Centre(ThumbOf(bar->Handle()));
                 pressedLook = seen.At(centre.x, centre.y);
             }
-            Button(MOUSEEVENTF_LEFTUP);
+            Person.Release();
             positions[bar == skinned] = bar->Position();
         }
         const char* orientation = vertical ? "vertical" : "horizontal";

@@ -7,6 +7,7 @@
 #include "ui/core/FormReader.h"
 
 #include "ControlTestSupport.h"
+#include "tests/harness/RealInput.h"
 
 namespace veneer {
 namespace {
@@ -55,26 +56,7 @@ protected:
     TForm* FForm = nullptr;
 };
 
-void ClickAt(HWND window, POINT client) {
-    ClientToScreen(window, &client);
-    SetCursorPos(client.x, client.y);
-    Pump(60);
-    INPUT clicks[2] = {};
-    clicks[0].type = clicks[1].type = INPUT_MOUSE;
-    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, clicks, sizeof(INPUT));
-    Pump(80);
-}
-
-void Press(WORD key) {
-    INPUT keys[2] = {};
-    keys[0].type = keys[1].type = INPUT_KEYBOARD;
-    keys[0].ki.wVk = keys[1].ki.wVk = key;
-    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, keys, sizeof(INPUT));
-    Pump(80);
-}
+const testing::RealInput Person(&Pump);
 
 TEST_F(TabSetTest, ItsPropertiesComeFromAFormDescription) {
     FForm = ShowForm();
@@ -108,18 +90,18 @@ TEST_F(TabSetTest, TheMouseAndTheArrowKeysSelectTabs) {
     int changes = 0;
     tabs->OnChange = [&](TObject*) { ++changes; };
     const TTabSetTab third = tabs->VisibleTabs()[2];
-    ClickAt(tabs->Handle(), POINT{(third.Left + third.Right) / 2, 10});
+    Person.ClickAt(tabs->Handle(), POINT{(third.Left + third.Right) / 2, 10});
     EXPECT_EQ(tabs->TabIndex(), 2);
     EXPECT_EQ(GetFocus(), tabs->Handle());
-    Press(VK_LEFT);
-    Press(VK_LEFT);
-    Press(VK_LEFT); // stays on the first
+    Person.Key(VK_LEFT);
+    Person.Key(VK_LEFT);
+    Person.Key(VK_LEFT); // stays on the first
     EXPECT_EQ(tabs->TabIndex(), 0);
-    Press(VK_RIGHT);
+    Person.Key(VK_RIGHT);
     EXPECT_EQ(tabs->TabIndex(), 1);
     EXPECT_EQ(changes, 4);
     // A click beside the tabs selects nothing new.
-    ClickAt(tabs->Handle(), POINT{245, 10});
+    Person.ClickAt(tabs->Handle(), POINT{245, 10});
     EXPECT_EQ(tabs->TabIndex(), 1);
 }
 
@@ -131,14 +113,14 @@ TEST_F(TabSetTest, ARowWithMoreTabsThanFitScrollsAndFollowsTheSelection) {
     for (const TTabSetTab& tab : tabs->VisibleTabs())
         EXPECT_LE(tab.Right, scroller->Left()) << "no tab under the scroller";
     // The scroller's right arrow brings the next tab to the start.
-    ClickAt(scroller->Handle(), POINT{scroller->Width() - 3, scroller->Height() / 2});
+    Person.ClickAt(scroller->Handle(), POINT{scroller->Width() - 3, scroller->Height() / 2});
     EXPECT_EQ(tabs->FirstIndex(), 1);
     EXPECT_EQ(tabs->VisibleTabs().front().Index, 1);
     // Selecting the last tab by keyboard scrolls it into the row.
     tabs->SetTabIndex(1);
     tabs->SetFocus();
     for (int i = 0; i < 4; ++i)
-        Press(VK_RIGHT);
+        Person.Key(VK_RIGHT);
     EXPECT_EQ(tabs->TabIndex(), 5);
     const std::vector<TTabSetTab> shown = tabs->VisibleTabs();
     EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const TTabSetTab& t) { return t.Index == 5; }));

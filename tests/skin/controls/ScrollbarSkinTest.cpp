@@ -5,6 +5,7 @@
 #include "ControlTestSupport.h"
 #include "tests/skin/controls/ControlTestSkin.h"
 #include "tests/skin/controls/ScrollTestSkin.h"
+#include "tests/harness/RealInput.h"
 
 #include "skin/controls/SkinListView.h"
 #include "skin/controls/SkinScControl.h"
@@ -78,9 +79,9 @@ INPUT MouseInput(DWORD flags, POINT at = {}) {
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = flags;
     if (flags & MOUSEEVENTF_ABSOLUTE) {
-        // The centre of the pixel, so that the scaling back lands on it.
-        input.mi.dx = static_cast<LONG>((at.x * 65536LL + 32768) / GetSystemMetrics(SM_CXSCREEN));
-        input.mi.dy = static_cast<LONG>((at.y * 65536LL + 32768) / GetSystemMetrics(SM_CYSCREEN));
+        const POINT normalised = veneer::testing::NormalisedScreenPoint(at);
+        input.mi.dx = normalised.x;
+        input.mi.dy = normalised.y;
     }
     return input;
 }

@@ -50,7 +50,9 @@ void RunRequests() {
 
 // The time of each cycle of a repeated step, to tell whether a step grows slower with use: it prints the mean
 // of every block of 100 cycles, wall-clock and the process's CPU time (the wall clock alone says little on a
-// shared machine), and the first block against the last.
+// shared machine), and the first block against the last. On a shared machine even CPU time stretches with
+// the load, so each block also times a fixed piece of work: a step that grows slower with use grows against
+// that yardstick too, one that only suffers the load does not.
 class CycleTimes {
 public:
     explicit CycleTimes(const char* what) : FWhat(what) {}
@@ -64,8 +66,9 @@ public:
         FCpuMs.push_back((ProcessCpuSeconds() - FCpu) * 1000);
         const std::size_t n = FWallMs.size();
         if (n % kBlock != 0) return;
-        std::printf("soak: %s cycles %zu-%zu: %.2f ms per cycle (CPU %.2f ms)\n", FWhat, n - kBlock + 1, n,
-                    Mean(FWallMs, n - kBlock), Mean(FCpuMs, n - kBlock));
+        std::printf("soak: %s cycles %zu-%zu: %.2f ms per cycle (CPU %.2f ms; the fixed work took %.0f ms)\n",
+                    FWhat, n - kBlock + 1, n, Mean(FWallMs, n - kBlock), Mean(FCpuMs, n - kBlock),
+                    FixedWorkCpuMs());
         std::fflush(stdout);
     }
     void PrintFirstAndLast() const {
@@ -89,6 +92,18 @@ private:
         for (std::size_t i = first; i < end; ++i)
             sum += values[i];
         return end > first ? sum / double(end - first) : 0;
+    }
+    // CPU time of a fixed piece of work (hashing 64 MiB of a small buffer): a yardstick for the machine's
+    // pace.
+    static double FixedWorkCpuMs() {
+        static std::vector<std::uint32_t> buffer(1 << 16, 1);
+        const double start = ProcessCpuSeconds();
+        std::uint32_t hash = 2166136261u;
+        for (int round = 0; round < 256; ++round)
+            for (std::uint32_t& word : buffer)
+                hash = (hash ^ (word += hash)) * 16777619u;
+        buffer[0] = hash; // kept for the next call, so that the work is not optimized away
+        return (ProcessCpuSeconds() - start) * 1000;
     }
     static double ProcessCpuSeconds() {
         FILETIME created, exited, kernel, user;

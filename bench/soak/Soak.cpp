@@ -93,13 +93,13 @@ private:
             sum += values[i];
         return end > first ? sum / double(end - first) : 0;
     }
-    // CPU time of a fixed piece of work (hashing 64 MiB of a small buffer): a yardstick for the machine's
-    // pace.
+    // CPU time of a fixed piece of work (hashing 512 MiB of a small buffer; the system counts CPU time in
+    // ticks of 10 ms): a yardstick for the machine's pace.
     static double FixedWorkCpuMs() {
         static std::vector<std::uint32_t> buffer(1 << 16, 1);
         const double start = ProcessCpuSeconds();
         std::uint32_t hash = 2166136261u;
-        for (int round = 0; round < 256; ++round)
+        for (int round = 0; round < 2048; ++round)
             for (std::uint32_t& word : buffer)
                 hash = (hash ^ (word += hash)) * 16777619u;
         buffer[0] = hash; // kept for the next call, so that the work is not optimized away

@@ -19,11 +19,13 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace veneer {
 namespace {
@@ -45,6 +47,77 @@ void RunRequests() {
         SkinManager->RunPendingAction();
     Pump();
 }
+
+// The time of each cycle of a repeated step, to tell whether a step grows slower with use: it prints the mean
+// of every block of 100 cycles, wall-clock and the process's CPU time (the wall clock alone says little on a
+// shared machine), and the first block against the last. On a shared machine even CPU time stretches with
+// the load, so each block also times a fixed piece of work: a step that grows slower with use grows against
+// that yardstick too, one that only suffers the load does not.
+class CycleTimes {
+public:
+    explicit CycleTimes(const char* what) : FWhat(what) {}
+    void Start() {
+        FWall = Clock::now();
+        FCpu = ProcessCpuSeconds();
+    }
+    // Ends a cycle; a block of 100 that is complete is printed at once, so that a long run shows its pace.
+    void Stop() {
+        FWallMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - FWall).count());
+        FCpuMs.push_back((ProcessCpuSeconds() - FCpu) * 1000);
+        const std::size_t n = FWallMs.size();
+        if (n % kBlock != 0) return;
+        std::printf("soak: %s cycles %zu-%zu: %.2f ms per cycle (CPU %.2f ms; the fixed work took %.0f ms)\n",
+                    FWhat, n - kBlock + 1, n, Mean(FWallMs, n - kBlock), Mean(FCpuMs, n - kBlock),
+                    FixedWorkCpuMs());
+        std::fflush(stdout);
+    }
+    void PrintFirstAndLast() const {
+        const std::size_t n = FWallMs.size();
+        if (n < 2) return;
+        const std::size_t last = n > kBlock ? n - kBlock : 0;
+        std::printf(
+            "soak: %s, first %zu cycles %.2f ms, last %zu cycles %.2f ms per cycle (CPU %.2f / %.2f ms)\n",
+            FWhat, std::min(n, kBlock), Mean(FWallMs, 0), n - last, Mean(FWallMs, last), Mean(FCpuMs, 0),
+            Mean(FCpuMs, last));
+        std::fflush(stdout);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::size_t kBlock = 100;
+    // The mean of the block of (at most) 100 that begins at first.
+    static double Mean(const std::vector<double>& values, std::size_t first) {
+        const std::size_t end = std::min(values.size(), first + kBlock);
+        double sum = 0;
+        for (std::size_t i = first; i < end; ++i)
+            sum += values[i];
+        return end > first ? sum / double(end - first) : 0;
+    }
+    // CPU time of a fixed piece of work (hashing 512 MiB of a small buffer; the system counts CPU time in
+    // ticks of 10 ms): a yardstick for the machine's pace.
+    static double FixedWorkCpuMs() {
+        static std::vector<std::uint32_t> buffer(1 << 16, 1);
+        const double start = ProcessCpuSeconds();
+        std::uint32_t hash = 2166136261u;
+        for (int round = 0; round < 2048; ++round)
+            for (std::uint32_t& word : buffer)
+                hash = (hash ^ (word += hash)) * 16777619u;
+        buffer[0] = hash; // kept for the next call, so that the work is not optimized away
+        return (ProcessCpuSeconds() - start) * 1000;
+    }
+    static double ProcessCpuSeconds() {
+        FILETIME created, exited, kernel, user;
+        if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) return 0;
+        const auto seconds = [](const FILETIME& time) {
+            return double(ULARGE_INTEGER{{time.dwLowDateTime, time.dwHighDateTime}}.QuadPart) / 1e7;
+        };
+        return seconds(kernel) + seconds(user);
+    }
+    const char* FWhat;
+    Clock::time_point FWall;
+    double FCpu = 0;
+    std::vector<double> FWallMs, FCpuMs;
+};
 
 // Window procedures of the thread's windows as they were before any skin: a window whose procedure
 // differs later has it replaced.
@@ -209,22 +282,30 @@ private:
     }
 
     void SwitchOnAndOff(int cycles) {
+        CycleTimes times("switching on and off");
         for (int i = 0; i < cycles; ++i) {
+            times.Start();
             Switch(true);
             if (i % 50 == 0) Repaint(FForm->Handle());
             Switch(false);
+            times.Stop();
             ++FSwitches;
         }
+        times.PrintFirstAndLast();
     }
 
     void ChangeSkins(int cycles) {
         Switch(true);
+        CycleTimes times("changing skins");
         for (int i = 0; i < cycles; ++i) {
+            times.Start();
             FData.SetSkinFile(i % 2 == 0 ? FGraphite : FDaylight); // ends on daylight, as it started
             RunRequests();
             if (i % 50 == 0) Repaint(FForm->Handle());
+            times.Stop();
             ++FSkinChanges;
         }
+        times.PrintFirstAndLast();
         if (FData.SkinFile() != FDaylight) FData.SetSkinFile(FDaylight), RunRequests();
     }
 

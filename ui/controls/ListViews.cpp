@@ -17,11 +17,14 @@ VENEER_PUBLISH(TCustomListView) {
     published.Property("MultiSelect", &TCustomListView::MultiSelect, &TCustomListView::SetMultiSelect)
         .Default(false);
     published.Property("ReadOnly", &TCustomListView::ReadOnly, &TCustomListView::SetReadOnly).Default(false);
-    published.Property("RowSelect", &TCustomListView::RowSelect, &TCustomListView::SetRowSelect).Default(false);
-    published.Property("ShowColumnHeaders", &TCustomListView::ShowColumnHeaders,
-                       &TCustomListView::SetShowColumnHeaders)
+    published.Property("RowSelect", &TCustomListView::RowSelect, &TCustomListView::SetRowSelect)
+        .Default(false);
+    published
+        .Property("ShowColumnHeaders", &TCustomListView::ShowColumnHeaders,
+                  &TCustomListView::SetShowColumnHeaders)
         .Default(true);
-    published.Property("ViewStyle", &TCustomListView::ViewStyle, &TCustomListView::SetViewStyle).Default(vsIcon);
+    published.Property("ViewStyle", &TCustomListView::ViewStyle, &TCustomListView::SetViewStyle)
+        .Default(vsIcon);
 }
 
 VENEER_PUBLISH(TListView) {}
@@ -35,7 +38,8 @@ VENEER_PUBLISH(TCustomTreeView) {
     published.Property("ReadOnly", &TCustomTreeView::ReadOnly, &TCustomTreeView::SetReadOnly).Default(false);
     published.Property("ShowButtons", &TCustomTreeView::ShowButtons, &TCustomTreeView::SetShowButtons)
         .Default(true);
-    published.Property("ShowLines", &TCustomTreeView::ShowLines, &TCustomTreeView::SetShowLines).Default(true);
+    published.Property("ShowLines", &TCustomTreeView::ShowLines, &TCustomTreeView::SetShowLines)
+        .Default(true);
     published.Property("ShowRoot", &TCustomTreeView::ShowRoot, &TCustomTreeView::SetShowRoot).Default(true);
 }
 
@@ -58,7 +62,8 @@ TCustomListView::TCustomListView(TComponent* owner)
     : TWinControl(owner), FItems(std::make_unique<TStringList>()), FColumns(std::make_unique<TStringList>()) {
     StoreBounds(0, 0, 250, 150);
     SetColor(clWindow);
-    FItems->OnChange = FColumns->OnChange = TNotifyEvent([this](TObject*) { SyncWindow(); });
+    FItems->OnChange = TNotifyEvent([this](TObject*) { SyncItems(); });
+    FColumns->OnChange = TNotifyEvent([this](TObject*) { SyncColumns(); });
 }
 
 TCustomListView::~TCustomListView() {
@@ -80,12 +85,18 @@ void TCustomListView::CreateParams(TCreateParams& params) {
 
 void TCustomListView::CreateWnd() {
     TWinControl::CreateWnd();
+    FShownItems.clear(); // a new window holds nothing yet
     SyncWindow();
 }
 
 void TCustomListView::SyncWindow() {
     if (!HandleAllocated()) return;
     ListView_SetExtendedListViewStyleEx(FHandle, LVS_EX_FULLROWSELECT, FRowSelect ? LVS_EX_FULLROWSELECT : 0);
+    SyncColumns();
+}
+
+void TCustomListView::SyncColumns() {
+    if (!HandleAllocated()) return;
     while (ListView_DeleteColumn(FHandle, 0)) {
     }
     for (int i = 0; i < FColumns->Count(); ++i) {
@@ -96,15 +107,32 @@ void TCustomListView::SyncWindow() {
         column.pszText = text.data();
         SendMessageW(FHandle, LVM_INSERTCOLUMNW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));
     }
+    // Items are laid out by their columns: they go in again under the new ones.
     ListView_DeleteAllItems(FHandle);
-    for (int i = 0; i < FItems->Count(); ++i) {
-        std::wstring text = Widen(FItems->Get(i));
+    FShownItems.clear();
+    SyncItems();
+}
+
+void TCustomListView::SyncItems() {
+    if (!HandleAllocated()) return;
+    std::vector<std::wstring> wanted;
+    wanted.reserve(static_cast<std::size_t>(FItems->Count()));
+    for (int i = 0; i < FItems->Count(); ++i)
+        wanted.push_back(Widen(FItems->Get(i)));
+    // Items before the first difference stay; the window's items from there on are replaced.
+    std::size_t kept = 0;
+    while (kept < wanted.size() && kept < FShownItems.size() && wanted[kept] == FShownItems[kept])
+        ++kept;
+    for (std::size_t i = FShownItems.size(); i > kept; --i)
+        ListView_DeleteItem(FHandle, static_cast<int>(i - 1));
+    for (std::size_t i = kept; i < wanted.size(); ++i) {
         LVITEMW item{};
         item.mask = LVIF_TEXT;
-        item.iItem = i;
-        item.pszText = text.data();
+        item.iItem = static_cast<int>(i);
+        item.pszText = wanted[i].data();
         SendMessageW(FHandle, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
     }
+    FShownItems = std::move(wanted);
 }
 
 void TCustomListView::SetItems(const TStrings* value) {
@@ -141,7 +169,9 @@ void TCustomListView::SetShowColumnHeaders(bool value) {
 
 void TCustomListView::SetRowSelect(bool value) {
     FRowSelect = value;
-    SyncWindow();
+    if (HandleAllocated())
+        ListView_SetExtendedListViewStyleEx(FHandle, LVS_EX_FULLROWSELECT,
+                                            FRowSelect ? LVS_EX_FULLROWSELECT : 0);
 }
 
 void TCustomListView::SetBorderStyle(TFormBorderStyle value) {
@@ -153,7 +183,8 @@ void TCustomListView::SetBorderStyle(TFormBorderStyle value) {
 
 // --- TCustomTreeView
 
-TCustomTreeView::TCustomTreeView(TComponent* owner) : TWinControl(owner), FItems(std::make_unique<TStringList>()) {
+TCustomTreeView::TCustomTreeView(TComponent* owner)
+    : TWinControl(owner), FItems(std::make_unique<TStringList>()) {
     StoreBounds(0, 0, 121, 97);
     SetColor(clWindow);
     FItems->OnChange = TNotifyEvent([this](TObject*) { SyncWindow(); });

@@ -7,6 +7,8 @@
 #include "ui/core/Strings.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace veneer {
 
@@ -45,9 +47,14 @@ protected:
 
 private:
     void SyncWindow();
+    void SyncColumns();
+    void SyncItems();
 
     std::unique_ptr<TStringList> FItems;
     std::unique_ptr<TStringList> FColumns;
+    // The item texts the window holds, so that a change sends only what differs (an item added at the
+    // end is one insert, and the items before it keep their selection and focus).
+    std::vector<std::wstring> FShownItems;
     TViewStyle FViewStyle = vsIcon;
     bool FReadOnly = false;
     bool FMultiSelect = false;

@@ -223,6 +223,39 @@ TEST_F(ControlTest, ComboAndListKeepItemsAcrossANewWindow) {
     delete form;
 }
 
+// Adding an item must not put the earlier ones in again: the user's selection would be lost (and a long
+// list filled one Add at a time would cost the square of its length).
+TEST_F(ControlTest, AListViewKeepsItsItemsSelectionWhenItemsChange) {
+    TForm* form = ShowForm();
+    auto* view = new TListView(form);
+    view->SetViewStyle(vsReport);
+    view->Columns()->Add("Name");
+    view->SetParent(form);
+    view->Items()->SetText("one\ntwo\nthree");
+    const auto textOf = [&](int index) {
+        wchar_t buffer[32]{};
+        ListView_GetItemText(view->Handle(), index, 0, buffer, 32);
+        return std::wstring(buffer);
+    };
+    ListView_SetItemState(view->Handle(), 1, LVIS_SELECTED, LVIS_SELECTED);
+    view->Items()->Add("four");
+    EXPECT_EQ(ListView_GetItemCount(view->Handle()), 4);
+    EXPECT_EQ(ListView_GetItemState(view->Handle(), 1, LVIS_SELECTED), static_cast<UINT>(LVIS_SELECTED));
+    EXPECT_EQ(textOf(3), L"four");
+    // A change in the middle shows, and what follows it too.
+    view->Items()->Put(2, "THREE");
+    view->Items()->Delete(0);
+    ASSERT_EQ(ListView_GetItemCount(view->Handle()), 3);
+    EXPECT_EQ(textOf(0), L"two");
+    EXPECT_EQ(textOf(1), L"THREE");
+    EXPECT_EQ(textOf(2), L"four");
+    // A new window gets every item again.
+    view->SetReadOnly(true);
+    EXPECT_EQ(ListView_GetItemCount(view->Handle()), 3);
+    EXPECT_EQ(textOf(2), L"four");
+    delete form;
+}
+
 TEST_F(ControlTest, RadioGroupButtonsAreChildRadioButtons) {
     TForm* form = ShowForm(300, 200);
     auto* group = new TRadioGroup(form);

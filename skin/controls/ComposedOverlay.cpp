@@ -2,49 +2,15 @@
 
 #include "skin/controls/ControlDrawing.h"
 #include "skin/data/SkinElements.h"
+#include "skin/imaging/BitmapRegion.h"
 #include "skin/imaging/SkinKeyColor.h"
 #include "ui/graphics/GdiHandles.h"
 
 #include <cstddef>
-#include <cstring>
+#include <stdexcept>
 #include <vector>
 
 namespace veneer {
-
-namespace {
-
-// One rectangle per run of pixels other than the key colour in each row; null when there are none.
-HRGN ShapeOf(const ScratchSurface& picture) {
-    GdiFlush(); // the pixels were drawn through GDI
-    const DWORD key = static_cast<DWORD>(GetRValue(SkinKeyColor) << 16 | GetGValue(SkinKeyColor) << 8 |
-                                         GetBValue(SkinKeyColor));
-    std::vector<RECT> runs;
-    for (int y = 0; y < picture.Height(); ++y) {
-        const DWORD* row = picture.Pixels() + static_cast<std::ptrdiff_t>(y) * picture.Width();
-        for (int x = 0; x < picture.Width();) {
-            if ((row[x] & 0xFFFFFF) == key) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < picture.Width() && (row[x] & 0xFFFFFF) != key)
-                ++x;
-            runs.push_back(RECT{start, y, x, y + 1});
-        }
-    }
-    if (runs.empty()) return nullptr;
-    std::vector<std::byte> data(sizeof(RGNDATAHEADER) + runs.size() * sizeof(RECT));
-    auto* header = reinterpret_cast<RGNDATAHEADER*>(data.data());
-    header->dwSize = sizeof(RGNDATAHEADER);
-    header->iType = RDH_RECTANGLES;
-    header->nCount = static_cast<DWORD>(runs.size());
-    header->nRgnSize = static_cast<DWORD>(runs.size() * sizeof(RECT));
-    header->rcBound = RECT{0, 0, picture.Width(), picture.Height()};
-    std::memcpy(data.data() + sizeof(RGNDATAHEADER), runs.data(), runs.size() * sizeof(RECT));
-    return ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), reinterpret_cast<RGNDATA*>(data.data()));
-}
-
-} // namespace
 
 void ComposedOverlay::Clear() {
     FPicture.reset();
@@ -62,8 +28,14 @@ void ComposedOverlay::Compose(TDataSkinObject& element, int width, int height, i
     DrawElementOver(composed, local, element, frameIndex, frameCount, KeyColour::SeeThrough);
     FPicture = std::make_unique<ScratchSurface>(width, height);
     BitBlt(FPicture->Dc(), 0, 0, width, height, composed.Dc(), 0, 0, SRCCOPY);
-    // The region merges the rows' runs into bands of rectangles.
-    const ScopedRegion shape(ShapeOf(*FPicture));
+    // The region of the pixels other than the key colour merges the rows' runs into bands of rectangles.
+    GdiFlush(); // the pixels were drawn through GDI
+    ScopedRegion shape;
+    try {
+        shape = CreateRegionFromPixels(SurfaceRows(*FPicture, 0, width, height), 0, 0, SkinKeyColor, 0, 0, 0);
+    } catch (const std::runtime_error&) {
+        // GDI refused the region: nothing of the element is drawn, and the paint goes on.
+    }
     if (const DWORD size = shape ? GetRegionData(shape.get(), 0, nullptr) : 0) {
         std::vector<std::byte> data(size);
         auto* region = reinterpret_cast<RGNDATA*>(data.data());

@@ -85,7 +85,6 @@ void TCustomListView::CreateParams(TCreateParams& params) {
 
 void TCustomListView::CreateWnd() {
     TWinControl::CreateWnd();
-    FShownItems.clear(); // a new window holds nothing yet
     SyncWindow();
 }
 

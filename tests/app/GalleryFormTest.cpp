@@ -11,6 +11,7 @@
 #include "skin/forms/WinSkinForm.h"
 #include "skin/manager/SkinManager.h"
 #include "ui/controls/GraphicControl.h"
+#include "ui/graphics/GdiHandles.h"
 #include "ui/controls/StatusBars.h"
 #include "ui/menus/Menus.h"
 #include "ui/menus/ToolBars.h"
@@ -198,32 +199,60 @@ TEST_F(GalleryForm, MenusToolBarAndStatusBarAreComplete) {
 }
 
 // The distinct colours of the tool bar's first button as its window painted it.
-int ColoursOfFirstToolButton(TToolBar& bar) {
+std::set<COLORREF> ColoursOfFirstToolButton(TToolBar& bar) {
     RECT button{};
     SendMessageW(bar.Handle(), TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&button));
     RedrawWindow(bar.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    HDC dc = GetDC(bar.Handle());
+    ClientDC dc(bar.Handle());
     std::set<COLORREF> colours;
     for (int y = button.top; y < button.bottom; ++y)
         for (int x = button.left; x < button.right; ++x)
-            colours.insert(GetPixel(dc, x, y));
-    ReleaseDC(bar.Handle(), dc);
-    return static_cast<int>(colours.size());
+            colours.insert(GetPixel(dc.get(), x, y));
+    return colours;
 }
 
-// The mapping's tool-bar step sets Transparent, which makes the tool bar's window again; the new window
-// now keeps its visibility (ClassMappingTest). Left off: the first button's picture reads as three colours
-// here even unskinned, so the check itself needs another look before it can say anything.
-TEST_F(GalleryForm, DISABLED_TheToolBarShowsItsButtonsSkinnedAsUnskinned) {
+// The distinct colours of one picture of an image list, drawn through its mask onto fuchsia (the list's
+// transparent colour, so never one of the picture's own).
+std::set<COLORREF> ColoursOfImage(HIMAGELIST images, int index) {
+    int width = 0, height = 0;
+    ImageList_GetIconSize(images, &width, &height);
+    ClientDC screen(nullptr);
+    MemoryDC dc(CreateCompatibleDC(screen.get()));
+    ScopedBitmap bitmap(CreateCompatibleBitmap(screen.get(), width, height));
+    ScopedSelectObject selected(dc.get(), bitmap.get());
+    const RECT all{0, 0, width, height};
+    const ScopedBrush fuchsia(CreateSolidBrush(RGB(255, 0, 255)));
+    FillRect(dc.get(), &all, fuchsia.get());
+    ImageList_Draw(images, index, dc.get(), 0, 0, ILD_TRANSPARENT);
+    std::set<COLORREF> colours;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            colours.insert(GetPixel(dc.get(), x, y));
+    colours.erase(RGB(255, 0, 255));
+    return colours;
+}
+
+// The first button has a picture and a caption on a face: every colour of its picture must be on the
+// screen, and at least two more (the face and the caption's ink), skinned as unskinned. A button the
+// skin painted over, or one the mapping's remade window left blank, shows one colour or the face only.
+TEST_F(GalleryForm, TheToolBarShowsItsButtonsSkinnedAsUnskinned) {
     form->Show();
     Pump(200);
-    // The first button shows a picture (a red disc) and a caption on the face: many colours.
-    EXPECT_GT(ColoursOfFirstToolButton(*form->ToolBar1), 4) << "unskinned";
+    const std::set<COLORREF> picture = ColoursOfImage(form->ImageList1->Handle(), 0);
+    ASSERT_FALSE(picture.empty());
+    const auto expectShown = [&](const std::set<COLORREF>& shown, const char* how) {
+        for (COLORREF colour : picture) EXPECT_EQ(shown.count(colour), 1u) << how << ": picture colour " << colour;
+        EXPECT_GE(shown.size(), picture.size() + 2) << how;
+    };
+    const std::set<COLORREF> unskinned = ColoursOfFirstToolButton(*form->ToolBar1);
+    expectShown(unskinned, "unskinned");
     ASSERT_TRUE(PumpUntil([] { return SkinManager && SkinManager->FReady != 0; }));
     form->SkinData1->SetActive(true);
     ASSERT_TRUE(PumpUntil([&] { return SkinManager->FindFormSkin(form->Handle()) != nullptr; }, 3000));
     Pump(200);
-    EXPECT_GT(ColoursOfFirstToolButton(*form->ToolBar1), 4) << "skinned";
+    const std::set<COLORREF> skinned = ColoursOfFirstToolButton(*form->ToolBar1);
+    expectShown(skinned, "skinned");
+    EXPECT_NE(skinned, unskinned) << "the skinned tool bar keeps the system's face";
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "skin/controls/ControlDrawing.h"
 #include "skin/controls/ControlSkinHost.h"
 #include "skin/data/SkinData.h"
-#include "skin/forms/WindowSubclass.h"
+#include "ui/controls/WindowSubclass.h"
 #include "ui/controls/GraphicControl.h"
 #include "ui/controls/WinControl.h"
 #include "ui/core/ClassBuilder.h"

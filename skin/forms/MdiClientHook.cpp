@@ -1,7 +1,7 @@
 #include "skin/forms/MdiClientHook.h"
 
 #include "skin/data/SkinData.h"
-#include "skin/forms/WindowSubclass.h"
+#include "ui/controls/WindowSubclass.h"
 #include "skin/manager/SkinManager.h"
 #include "skin/manager/SkinMessages.h"
 #include "skin/menus/SkinMenuBar.h"

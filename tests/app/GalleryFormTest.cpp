@@ -241,7 +241,8 @@ TEST_F(GalleryForm, TheToolBarShowsItsButtonsSkinnedAsUnskinned) {
     const std::set<COLORREF> picture = ColoursOfImage(form->ImageList1->Handle(), 0);
     ASSERT_FALSE(picture.empty());
     const auto expectShown = [&](const std::set<COLORREF>& shown, const char* how) {
-        for (COLORREF colour : picture) EXPECT_EQ(shown.count(colour), 1u) << how << ": picture colour " << colour;
+        for (COLORREF colour : picture)
+            EXPECT_EQ(shown.count(colour), 1u) << how << ": picture colour " << colour;
         EXPECT_GE(shown.size(), picture.size() + 2) << how;
     };
     const std::set<COLORREF> unskinned = ColoursOfFirstToolButton(*form->ToolBar1);

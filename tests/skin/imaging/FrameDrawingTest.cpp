@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, TransparentBlitMethods,
 struct BottomUpSurface {
     BottomUpSurface(int width, int height, TColor fill) : dc(CreateMemoryDC()) {
         BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 32, BI_RGB};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
         void* bits = nullptr;
         bitmap.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
         selection.emplace(dc.get(), bitmap.get());

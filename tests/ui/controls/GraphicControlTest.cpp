@@ -7,6 +7,7 @@
 #include "ui/core/ClassBuilder.h"
 #include "ui/graphics/Canvas.h"
 #include "ui/graphics/GdiHandles.h"
+#include "tests/harness/RealInput.h"
 
 #include <windowsx.h>
 
@@ -94,19 +95,14 @@ TEST_F(ControlTest, MouseOverAGraphicChildIsRoutedToItTopmostFirst) {
 }
 
 // Moves the real cursor; the system generates the mouse messages.
-void MoveMouseTo(POINT screen) {
-    SetCursorPos(screen.x, screen.y);
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input, sizeof input);
-}
+const testing::RealInput Person(&Pump);
 
 TEST_F(ControlTest, MouseLeaveIsSentWhenTheMouseLeavesAControl) {
     TForm* form = ShowForm(300, 200);
     SetForegroundWindow(form->Handle());
+    // The cursor starts off the form, wherever an earlier test left it, so the form sees it come in.
+    const POINT outside = form->ClientToScreen({350, 250});
+    Person.MoveTo(outside);
     TSwatch* swatch = AddSwatch(form, 20, 20, RGB(255, 0, 0));
     auto* panel = new TWinControl(form);
     panel->SetBounds(150, 20, 80, 80);
@@ -115,21 +111,20 @@ TEST_F(ControlTest, MouseLeaveIsSentWhenTheMouseLeavesAControl) {
     WindowProcRecorder panelMessages(*panel);
     WindowProcRecorder formMessages(*form);
 
-    MoveMouseTo(form->ClientToScreen({30, 30}));
+    Person.MoveTo(form->ClientToScreen({30, 30}));
     ASSERT_TRUE(PumpUntil([&] { return swatchMessages.Count(CM_MOUSEENTER) == 1; }));
     EXPECT_EQ(formMessages.Count(CM_MOUSEENTER), 1);
 
-    MoveMouseTo(form->ClientToScreen({100, 150})); // still over the form, off the swatch
+    Person.MoveTo(form->ClientToScreen({100, 150})); // still over the form, off the swatch
     EXPECT_TRUE(PumpUntil([&] { return swatchMessages.Count(CM_MOUSELEAVE) == 1; }));
     EXPECT_EQ(formMessages.Count(CM_MOUSELEAVE), 0);
 
-    MoveMouseTo(form->ClientToScreen({160, 30})); // into the panel's window
+    Person.MoveTo(form->ClientToScreen({160, 30})); // into the panel's window
     EXPECT_TRUE(PumpUntil([&] { return panelMessages.Count(CM_MOUSEENTER) == 1; }));
-    MoveMouseTo(form->ClientToScreen({100, 150}));
+    Person.MoveTo(form->ClientToScreen({100, 150}));
     EXPECT_TRUE(PumpUntil([&] { return panelMessages.Count(CM_MOUSELEAVE) == 1; }));
 
-    POINT outside = form->ClientToScreen({350, 250});
-    MoveMouseTo(outside);
+    Person.MoveTo(outside);
     EXPECT_TRUE(PumpUntil([&] { return formMessages.Count(CM_MOUSELEAVE) >= 1; }));
     EXPECT_EQ(swatchMessages.Count(CM_MOUSELEAVE), 1);
     EXPECT_EQ(panelMessages.Count(CM_MOUSELEAVE), 1);

@@ -5,6 +5,7 @@
 
 #include "ui/controls/Form.h"
 #include "ui/controls/ObjectInstance.h"
+#include "ui/controls/WindowSubclass.h"
 #include "ui/core/ClassBuilder.h"
 
 #include <algorithm>
@@ -200,6 +201,60 @@ TEST_F(ControlTest, AltKeyOffersTheFormADialogChar) {
     SendMessageW(form->Handle(), WM_SYSCOMMAND, SC_KEYMENU, 'F');
     EXPECT_EQ(recorder.Count(CM_DIALOGCHAR), 1);
     EXPECT_EQ(key, static_cast<std::uintptr_t>('F'));
+}
+
+// A handler behind a TWindowSubclass that counts one private message and passes everything on.
+struct CountingSubclass {
+    TWindowSubclass* Subclass = nullptr;
+    int Seen = 0;
+    void Method(TMessage& message) {
+        if (message.Msg == WM_USER + 3) ++Seen;
+        message.Result = Subclass->CallPrevious(message.Msg, message.WParam, message.LParam);
+    }
+};
+
+// A plain subclass put on top after ours, also counting the private message.
+WNDPROC LaterBelow = nullptr;
+int LaterSeen = 0;
+LRESULT CALLBACK LaterProcedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_USER + 3) ++LaterSeen;
+    return CallWindowProcW(LaterBelow, window, msg, wParam, lParam);
+}
+
+// Removed while on top, the subclass puts the saved procedure back and frees its thunk at once. Removed
+// under a later subclass it cannot leave the chain: the later one keeps working through it, it no longer
+// calls its handler, and it goes with the window.
+TEST_F(ControlTest, WindowSubclassComesOffCleanlyOnTopAndForwardsUnderALaterOne) {
+    for (const bool later : {false, true}) {
+        SCOPED_TRACE(later ? "under a later subclass" : "on top");
+        const HWND window = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPED, 0, 0, 50, 50, nullptr, nullptr,
+                                            nullptr, nullptr);
+        ASSERT_NE(window, nullptr);
+        const LONG_PTR original = GetWindowLongPtrW(window, GWLP_WNDPROC);
+        const int thunks = ObjectInstanceCount();
+        CountingSubclass counting;
+        counting.Subclass =
+            TWindowSubclass::Install(window, TWndMethod::Of<&CountingSubclass::Method>(&counting));
+        EXPECT_EQ(GetWindowLongPtrW(window, GWLP_WNDPROC),
+                  reinterpret_cast<LONG_PTR>(counting.Subclass->Procedure()));
+        EXPECT_EQ(counting.Subclass->Previous(), reinterpret_cast<WNDPROC>(original));
+        SendMessageW(window, WM_USER + 3, 0, 0);
+        EXPECT_EQ(counting.Seen, 1);
+
+        LaterSeen = 0;
+        if (later)
+            LaterBelow = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LaterProcedure)));
+        counting.Subclass->Remove();
+        SendMessageW(window, WM_USER + 3, 0, 0);
+        EXPECT_EQ(counting.Seen, 1) << "the handler is called no more";
+        EXPECT_EQ(LaterSeen, later ? 1 : 0);
+        EXPECT_EQ(GetWindowLongPtrW(window, GWLP_WNDPROC),
+                  later ? reinterpret_cast<LONG_PTR>(&LaterProcedure) : original);
+        EXPECT_EQ(ObjectInstanceCount(), later ? thunks + 1 : thunks);
+        DestroyWindow(window);
+        EXPECT_EQ(ObjectInstanceCount(), thunks) << "the forwarder goes with its window";
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "skin/forms/WindowSubclass.h"
+#include "ui/controls/WindowSubclass.h"
 
 #include "ui/controls/ObjectInstance.h"
 

@@ -121,6 +121,20 @@ void MeasureSkinSwitches(TApplication& application) {
     graphite.replace(graphite.rfind("daylight"), 8, "graphite");
 
     constexpr int kRounds = 5;
+    // The system's own work for the same form: everything in it repainted, frame and children, unskinned.
+    // Switching off repaints as much, so no switch can take less than this.
+    double repaint = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const double start = Seconds();
+        RedrawWindow(form->Handle(), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        GdiFlush();
+        repaint += (Seconds() - start) * 1e3;
+        Pump();
+    }
+    repaint /= kRounds;
+    std::printf("%-58s %9.1f ms\n", "system repaint of the whole form, unskinned", repaint);
+
     const char* names[] = {"skin switched on (demo form)", "from one skin to the other", "and back",
                            "skin switched off"};
     double total[4] = {}, worst[4] = {}, action[4] = {};
@@ -139,6 +153,11 @@ void MeasureSkinSwitches(TApplication& application) {
     for (int i = 0; i < 4; ++i)
         std::printf("%-58s %9.1f ms (worst %.1f ms; the action alone %.1f ms)\n", names[i],
                     total[i] / kRounds, worst[i], action[i] / kRounds);
+    std::printf(
+        "ratios of a switch to the system's repaint of the form: on %.2f, to the other skin %.2f, back "
+        "%.2f, off %.2f\n",
+        total[0] / kRounds / repaint, total[1] / kRounds / repaint, total[2] / kRounds / repaint,
+        total[3] / kRounds / repaint);
 }
 
 int Run() {

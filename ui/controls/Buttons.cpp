@@ -113,6 +113,7 @@ void TButton::CMDialogKey(TMessage& message) {
 
 TCustomCheckBox::TCustomCheckBox(TComponent* owner) : TButtonControl(owner) {
     StoreBounds(0, 0, 97, 17);
+    SetParentColor(true); // its caption sits on the face of whatever holds it
 }
 
 void TCustomCheckBox::CreateParams(TCreateParams& params) {
@@ -155,6 +156,7 @@ void TCustomCheckBox::ButtonClicked() {
 
 TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner) {
     StoreBounds(0, 0, 113, 17);
+    SetParentColor(true); // its caption sits on the face of whatever holds it
 }
 
 void TRadioButton::CreateParams(TCreateParams& params) {

@@ -2,6 +2,8 @@
 #include "ControlTestSupport.h"
 
 #include "ui/controls/BitBtn.h"
+#include "ui/controls/Buttons.h"
+#include "ui/controls/GroupBoxes.h"
 #include "ui/controls/SpeedButton.h"
 #include "ui/graphics/Bitmap.h"
 
@@ -32,7 +34,8 @@ const LayoutCase kLayouts[] = {
 
 TEST(ButtonLayout, PlacesGlyphAndCaption) {
     for (const LayoutCase& c : kLayouts) {
-        const TButtonLayoutResult r = CalcButtonLayout({100, 40}, {16, 16}, {30, 13}, c.Margin, c.Spacing, c.Layout);
+        const TButtonLayoutResult r =
+            CalcButtonLayout({100, 40}, {16, 16}, {30, 13}, c.Margin, c.Spacing, c.Layout);
         EXPECT_EQ(r.GlyphPos.x, c.Glyph.x) << c.Layout << " " << c.Margin;
         EXPECT_EQ(r.GlyphPos.y, c.Glyph.y) << c.Layout << " " << c.Margin;
         EXPECT_EQ(r.TextPos.x, c.Text.x) << c.Layout << " " << c.Margin;
@@ -104,7 +107,8 @@ TEST_F(ControlTest, BitBtnDrawsItsGlyphWhereTheLayoutSays) {
         TButtonLayout Layout;
         LONG RECT::*Edge;
         LONG Expected;
-    } cases[] = {{blGlyphRight, &RECT::right, 120 - inset}, {blGlyphTop, &RECT::top, inset},
+    } cases[] = {{blGlyphRight, &RECT::right, 120 - inset},
+                 {blGlyphTop, &RECT::top, inset},
                  {blGlyphBottom, &RECT::bottom, 60 - inset}};
     for (const auto& c : cases) {
         button->SetLayout(c.Layout);
@@ -141,6 +145,43 @@ TEST_F(ControlTest, SpeedButtonGetsClicksThroughItsParent) {
     SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(70, 20));
     SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(150, 100));
     EXPECT_EQ(clicks, 1);
+    delete form;
+}
+
+// A check box and a radio button show the face of what holds them behind their caption, and follow it
+// when it changes; one given a colour of its own keeps it.
+TEST_F(ControlTest, CheckBoxesAndRadioButtonsShowTheFaceOfTheirParent) {
+    TForm* form = ShowForm(300, 160);
+    auto* box = new TGroupBox(form);
+    box->SetBounds(10, 10, 280, 140);
+    box->SetColor(TColor(RGB(10, 120, 200)));
+    box->SetParent(form);
+    const auto add = [&](TButtonControl* control, int top) {
+        control->SetBounds(10, top, 200, 20);
+        control->SetCaption("A");
+        control->SetParent(box);
+        return control;
+    };
+    TButtonControl* buttons[] = {add(new TCheckBox(form), 20), add(new TRadioButton(form), 50)};
+    TButtonControl* own = add(new TCheckBox(form), 80);
+    own->SetColor(TColor(RGB(250, 200, 0)));
+    // A pixel to the right of the short caption, as the control painted it.
+    const auto behindCaption = [](TButtonControl* control) {
+        RedrawWindow(control->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        HDC dc = GetDC(control->Handle());
+        const COLORREF colour = GetPixel(dc, 190, 10);
+        ReleaseDC(control->Handle(), dc);
+        return colour;
+    };
+    for (TColor face : {TColor(RGB(10, 120, 200)), TColor(RGB(30, 160, 60))}) {
+        box->SetColor(face);
+        Pump();
+        for (TButtonControl* control : buttons) {
+            EXPECT_TRUE(control->ParentColor()) << control->ClassName();
+            EXPECT_EQ(behindCaption(control), static_cast<COLORREF>(face)) << control->ClassName();
+        }
+        EXPECT_EQ(behindCaption(own), RGB(250, 200, 0));
+    }
     delete form;
 }
 

@@ -39,6 +39,7 @@ TCustomTabControl::TCustomTabControl(TComponent* owner)
     : TWinControl(owner), FTabs(std::make_unique<TStringList>()) {
     StoreBounds(0, 0, 289, 193);
     SetTabStop(true);
+    SetParentColor(true);
     FTabs->OnChange = TNotifyEvent([this](TObject*) { SyncTabs(); });
 }
 
@@ -260,7 +261,7 @@ void TPageControl::PagesChanged() {
 
 TTabSheet::TTabSheet(TComponent* owner) : TWinControl(owner) {
     SetAlign(alClient);
-    SetColor(clBtnFace);
+    SetParentColor(true); // a page shows the face of the form it is on
     StoreVisible(false);
 }
 

@@ -306,6 +306,10 @@ TEST_F(ControlTest, PageControlShowsOnlyTheActivePage) {
     const RECT display = pages->DisplayRect();
     EXPECT_EQ(second->Left(), display.left);
     EXPECT_EQ(second->Top(), display.top);
+    // A page shows the face of the form it is on, through its page control, and follows it.
+    form->SetColor(TColor(RGB(30, 160, 60)));
+    EXPECT_EQ(pages->Color(), TColor(RGB(30, 160, 60)));
+    EXPECT_EQ(second->Color(), TColor(RGB(30, 160, 60)));
     delete first;
     EXPECT_EQ(SendMessageW(pages->Handle(), TCM_GETITEMCOUNT, 0, 0), 1);
     delete form;

@@ -5,5 +5,7 @@
 #include <windows.h>
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    return veneer::RunDemo({veneer::CommandLineArguments()});
+    veneer::TDemoStart start;
+    start.Arguments = veneer::CommandLineArguments();
+    return veneer::RunDemo(start);
 }

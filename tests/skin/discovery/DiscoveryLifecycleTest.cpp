@@ -327,7 +327,7 @@ TEST_F(DiscoveryLifecycleTest, ADialogBoxGetsSkinsByWindowClassAndButtonStyle) {
     // Raw tab windows, the second drawn by its owner.
     const INITCOMMONCONTROLSEX tabClasses{sizeof tabClasses, ICC_TAB_CLASSES};
     InitCommonControlsEx(&tabClasses);
-    for (const auto [id, style] :
+    for (const auto& [id, style] :
          {std::pair{TabId, 0L}, std::pair{OwnerDrawnTabId, long{TCS_OWNERDRAWFIXED}}})
         CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | style, 200, 10 + 70 * (id - TabId),
                         100, 60, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);

@@ -6,6 +6,7 @@
 #include "ui/controls/GroupBoxes.h"
 #include "ui/controls/SpeedButton.h"
 #include "ui/graphics/Bitmap.h"
+#include "ui/graphics/GdiHandles.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -168,10 +169,8 @@ TEST_F(ControlTest, CheckBoxesAndRadioButtonsShowTheFaceOfTheirParent) {
     // A pixel to the right of the short caption, as the control painted it.
     const auto behindCaption = [](TButtonControl* control) {
         RedrawWindow(control->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        HDC dc = GetDC(control->Handle());
-        const COLORREF colour = GetPixel(dc, 190, 10);
-        ReleaseDC(control->Handle(), dc);
-        return colour;
+        const ClientDC dc(control->Handle());
+        return GetPixel(dc.get(), 190, 10);
     };
     for (TColor face : {TColor(RGB(10, 120, 200)), TColor(RGB(30, 160, 60))}) {
         box->SetColor(face);

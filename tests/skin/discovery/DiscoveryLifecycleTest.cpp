@@ -33,6 +33,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace veneer::testing {
 namespace {
@@ -215,9 +216,12 @@ TEST_F(DiscoveryLifecycleTest, SwitchingOnAndOffTwoHundredTimesLeavesNothingBehi
 
     std::map<TWinControl*, LONG_PTR> procedures;
     std::map<TWinControl*, int> owned; // a tab set owns its scroller
+    // Colours the skins replace for a while (panels, group boxes, the form) and those that follow them.
+    std::map<TWinControl*, std::pair<TColor, bool>> colours;
     for (TWinControl* control : windowed) {
         procedures[control] = GetWindowLongPtrW(control->Handle(), GWLP_WNDPROC);
         owned[control] = control->ComponentCount();
+        colours[control] = {control->Color(), control->ParentColor()};
     }
     const LONG_PTR formProcedure = GetWindowLongPtrW(form.Handle(), GWLP_WNDPROC);
 
@@ -248,6 +252,8 @@ TEST_F(DiscoveryLifecycleTest, SwitchingOnAndOffTwoHundredTimesLeavesNothingBehi
         EXPECT_EQ(GetWindowLongPtrW(control->Handle(), GWLP_WNDPROC), procedures[control])
             << control->ClassName();
         EXPECT_EQ(control->ComponentCount(), owned[control]) << control->ClassName() << " still owns a skin";
+        EXPECT_EQ(std::make_pair(control->Color(), control->ParentColor()), colours[control])
+            << control->ClassName() << "'s colour";
     }
     EXPECT_EQ(speed.ComponentCount(), 0);
     std::vector<LONG_PTR> boxProceduresAfter;

@@ -3,6 +3,7 @@
 #include "ui/controls/Form.h"
 #include "ui/controls/MessageCracking.h"
 #include "ui/controls/WinControl.h"
+#include "ui/controls/WindowProcHook.h"
 #include "ui/core/AutoReset.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/graphics/Font.h"

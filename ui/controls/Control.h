@@ -12,12 +12,14 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace veneer {
 
 class TFont;
 class TWinControl;
 class TCustomForm;
+class TWindowProcHook;
 
 class TControl : public TComponent {
     VENEER_CLASS(TControl, TComponent)
@@ -177,6 +179,10 @@ private:
     String FHint;
     bool FShowHint = false;
     bool FClickPending = false; // a left button went down on the control and has not come up yet
+    // Hooks that were removed while someone else's WindowProc sat on top of them: they forward until
+    // the control goes (TWindowProcHook).
+    friend class TWindowProcHook;
+    std::vector<std::unique_ptr<TWindowProcHook>> FRetiredHooks;
 
 protected:
     // Left-button clicks on the control fire Click. A control whose window reports its own clicks

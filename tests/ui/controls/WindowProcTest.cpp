@@ -5,6 +5,7 @@
 
 #include "ui/controls/Form.h"
 #include "ui/controls/ObjectInstance.h"
+#include "ui/controls/WindowProcHook.h"
 #include "ui/controls/WindowSubclass.h"
 #include "ui/core/ClassBuilder.h"
 
@@ -201,6 +202,60 @@ TEST_F(ControlTest, AltKeyOffersTheFormADialogChar) {
     SendMessageW(form->Handle(), WM_SYSCOMMAND, SC_KEYMENU, 'F');
     EXPECT_EQ(recorder.Count(CM_DIALOGCHAR), 1);
     EXPECT_EQ(key, static_cast<std::uintptr_t>('F'));
+}
+
+// A handler behind a TWindowProcHook that counts one private message and passes everything on.
+struct CountingHook {
+    TWindowProcHook* Hook = nullptr;
+    int Seen = 0;
+    void Method(TMessage& message) {
+        if (message.Msg == WM_USER + 4) ++Seen;
+        Hook->CallPrevious(message);
+    }
+};
+
+// A second library that replaces the WindowProc after ours and keeps calling what it found there.
+struct LaterWindowProc {
+    TWndMethod Below;
+    int Seen = 0;
+    void Method(TMessage& message) {
+        if (message.Msg == WM_USER + 4) ++Seen;
+        Below(message);
+    }
+};
+
+// The WindowProc twin of the subclass contract: removed while on top, the hook puts the saved method
+// back and is gone; removed under a later replacement it keeps forwarding for it (which would otherwise
+// call freed memory) and calls its handler no more.
+TEST_F(ControlTest, WindowProcHookComesOffCleanlyOnTopAndForwardsUnderALaterOne) {
+    TForm* form = ShowForm();
+    for (const bool later : {false, true}) {
+        SCOPED_TRACE(later ? "under a later replacement" : "on top");
+        auto* child = new TWinControl(form);
+        child->SetParent(form);
+        const TWndMethod original = child->WindowProc;
+        CountingHook counting;
+        counting.Hook = TWindowProcHook::Install(*child, TWndMethod::Of<&CountingHook::Method>(&counting));
+        EXPECT_EQ(counting.Hook->Previous(), original);
+        child->Perform(WM_USER + 4);
+        SendMessageW(child->Handle(), WM_USER + 4, 0, 0);
+        EXPECT_EQ(counting.Seen, 2);
+
+        LaterWindowProc second;
+        if (later) {
+            second.Below = child->WindowProc;
+            child->WindowProc = TWndMethod::Of<&LaterWindowProc::Method>(&second);
+        }
+        counting.Hook->Remove();
+        child->Perform(WM_USER + 4);
+        EXPECT_EQ(counting.Seen, 2) << "the handler is called no more";
+        EXPECT_EQ(second.Seen, later ? 1 : 0);
+        if (!later) EXPECT_EQ(child->WindowProc, original);
+        // The control's own handling still answers through whatever is left in the chain.
+        SetWindowTextW(child->Handle(), L"through");
+        EXPECT_EQ(WindowText(child->Handle()), L"through");
+        delete child;
+    }
 }
 
 // A handler behind a TWindowSubclass that counts one private message and passes everything on.

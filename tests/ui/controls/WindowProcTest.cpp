@@ -250,7 +250,9 @@ TEST_F(ControlTest, WindowProcHookComesOffCleanlyOnTopAndForwardsUnderALaterOne)
         child->Perform(WM_USER + 4);
         EXPECT_EQ(counting.Seen, 2) << "the handler is called no more";
         EXPECT_EQ(second.Seen, later ? 1 : 0);
-        if (!later) EXPECT_EQ(child->WindowProc, original);
+        if (!later) {
+            EXPECT_EQ(child->WindowProc, original);
+        }
         // The control's own handling still answers through whatever is left in the chain.
         SetWindowTextW(child->Handle(), L"through");
         EXPECT_EQ(WindowText(child->Handle()), L"through");

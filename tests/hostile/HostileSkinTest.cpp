@@ -369,29 +369,29 @@ protected:
 TApplication* HostileSkinTest::App = nullptr;
 TSourceSkin* HostileSkinTest::Source = nullptr;
 
-TEST_F(HostileSkinTest, AbsurdNumbersInEveryNumericKey) {
-    Run(AbsurdNumberSkins(*Source));
+// One family of hostile skins: its name in the test's name, and how it is made from the source skin.
+struct THostileFamily {
+    const char* Name;
+    std::vector<THostileSkin> (*Make)(const TSourceSkin& source);
+};
+
+const THostileFamily Families[] = {
+    {"AbsurdNumbersInEveryNumericKey", &AbsurdNumberSkins},
+    {"EveryPictureOnePixelWithTheMarginsKept", &OnePixelPictureSkins},
+    {"BitmapsWhoseHeadersLie", &LyingBitmapSkins},
+    {"EveryNamedBitmapMissing", &MissingBitmapSkins},
+    {"HostileIniText", &HostileIniSkins},
+    {"CaptionButtonsOutOfRangeAndHundredsOfThem", &CaptionButtonSkins},
+};
+
+class HostileFamilyTest : public HostileSkinTest, public ::testing::WithParamInterface<THostileFamily> {};
+
+TEST_P(HostileFamilyTest, RefusedWithAReasonOrDrawnWithinItsWindows) {
+    Run(GetParam().Make(*Source));
 }
 
-TEST_F(HostileSkinTest, EveryPictureOnePixelWithTheMarginsKept) {
-    Run(OnePixelPictureSkins(*Source));
-}
-
-TEST_F(HostileSkinTest, BitmapsWhoseHeadersLie) {
-    Run(LyingBitmapSkins(*Source));
-}
-
-TEST_F(HostileSkinTest, EveryNamedBitmapMissing) {
-    Run(MissingBitmapSkins(*Source));
-}
-
-TEST_F(HostileSkinTest, HostileIniText) {
-    Run(HostileIniSkins(*Source));
-}
-
-TEST_F(HostileSkinTest, CaptionButtonsOutOfRangeAndHundredsOfThem) {
-    Run(CaptionButtonSkins(*Source));
-}
+INSTANTIATE_TEST_SUITE_P(Families, HostileFamilyTest, ::testing::ValuesIn(Families),
+                         [](const ::testing::TestParamInfo<THostileFamily>& info) { return info.param.Name; });
 
 // The generator itself: every number of the INI is replaced, colour triples included, and nothing else.
 TEST(HostileSkinGenerator, ReplacesEveryNumberAndOnlyNumbers) {

@@ -3,6 +3,7 @@
 #include "skin/controls/ControlDrawing.h"
 #include "skin/controls/ControlSkinHost.h"
 #include "skin/data/SkinData.h"
+#include "ui/controls/WindowProcHook.h"
 #include "ui/controls/WindowSubclass.h"
 #include "ui/controls/GraphicControl.h"
 #include "ui/controls/WinControl.h"
@@ -11,6 +12,7 @@
 #include "ui/graphics/GdiHandles.h"
 
 #include <exception>
+#include <utility>
 
 namespace veneer {
 
@@ -44,8 +46,7 @@ void TSkinControl::AttachControl(TControlSkinHost* form, TSkinData* skinData, bo
     FCanvas = canvas;
     FControl = control;
     FHandle = control->Handle();
-    FOldWindowProc = control->WindowProc;
-    control->WindowProc = TWndMethod::Of<&TSkinControl::SkinWndProc>(this);
+    HookWindowProc(*control);
     control->SetDoubleBuffered(true);
     if (FForm) FForm->AddControlSkin(this);
     RefreshWindowState();
@@ -99,8 +100,8 @@ void TSkinControl::SkinWndProc(TMessage& message) {
 }
 
 void TSkinControl::CallPrevious(TMessage& message) {
-    if (FOldWindowProc)
-        FOldWindowProc(message);
+    if (FHook)
+        FHook->CallPrevious(message);
     else if (FSubclass)
         message.Result = FSubclass->CallPrevious(message.Msg, message.WParam, message.LParam);
 }
@@ -196,16 +197,19 @@ void TSkinControl::RefreshWindowState() {
     FEnabled = (GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_DISABLED) == 0;
 }
 
+void TSkinControl::HookWindowProc(TControl& control) {
+    if (!FHook) FHook = TWindowProcHook::Install(control, TWndMethod::Of<&TSkinControl::SkinWndProc>(this));
+}
+
 void TSkinControl::UnhookWindowProc() {
-    if (!FOldWindowProc) return;
-    // A control that is being destroyed frees its skins last: its own parts are gone by then.
-    if (!ControlDestroying()) {
-        if (FControl)
-            FControl->WindowProc = FOldWindowProc;
-        else if (FGraphicControl)
-            FGraphicControl->WindowProc = FOldWindowProc;
-    }
-    FOldWindowProc = {};
+    TWindowProcHook* hook = std::exchange(FHook, nullptr);
+    if (!hook) return;
+    // A control that is being destroyed frees its skins last: its own parts are gone by then, and no
+    // message reaches the hook any more.
+    if (ControlDestroying())
+        delete hook;
+    else
+        hook->Remove();
 }
 
 bool TSkinControl::ControlDestroying() const {

@@ -19,6 +19,8 @@ namespace veneer {
 
 class TCanvas;
 class TWindowSubclass;
+class TWindowProcHook;
+class TControl;
 class TControlSkinHost;
 class TGraphicControl;
 class TSkinData;
@@ -88,6 +90,12 @@ protected:
     // AfterDefault.
     void SkinWndProc(TMessage& message);
     void CallPrevious(TMessage& message);
+    // Puts SkinWndProc in the library control's WindowProc (once); the hook comes off as TWindowSubclass
+    // does: put back only while it is on top, a forwarder under a later hook.
+    void HookWindowProc(TControl& control);
+    bool WindowProcHooked() const { return FHook != nullptr; }
+    // The control's WindowProc back as it was before attaching (a forwarder if another hook sits on top).
+    void UnhookWindowProc();
     // WM_PAINT for skins that paint the whole control: into the DC in WParam, or between BeginPaint and
     // EndPaint when there is none. The caller consumes the message.
     void HandlePaintMessage(TMessage& message);
@@ -116,7 +124,7 @@ protected:
     TWindowSubclass* FSubclass = nullptr;
     TSkinData* FSkinData = nullptr;
     HWND FHandle = nullptr;
-    TWndMethod FOldWindowProc;
+    TWindowProcHook* FHook = nullptr; // the library control's WindowProc hook, made by HookWindowProc
     TWinControl* FControl = nullptr;
     RECT FWindowRect{};
     TGraphicControl* FGraphicControl = nullptr;
@@ -127,8 +135,6 @@ protected:
     TControlSkinHost* FForm = nullptr;
 
 private:
-    // The WindowProc of the control or graphic control back as it was before attaching.
-    void UnhookWindowProc();
     // Whether the skinned library control is being destroyed (its owner's destructor frees this skin).
     bool ControlDestroying() const;
 

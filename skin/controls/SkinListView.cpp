@@ -22,7 +22,7 @@ TSkinListView::TSkinListView(TComponent* owner) : TSkinScrollbar(owner) {}
 
 void TSkinListView::AttachScrollControl(TWinControl& control, TSkinData* skinData, bool trackThumb,
                                         TControlSkinHost* form, TCanvas* canvas) {
-    const bool attached = FOldWindowProc || FSubclass;
+    const bool attached = WindowProcHooked() || FSubclass;
     TSkinScrollbar::AttachScrollControl(control, skinData, trackThumb, form, canvas);
     if (attached || FHeaderSkin) return;
     const auto header = reinterpret_cast<HWND>(SendMessageW(FHandle, LVM_GETHEADER, 0, 0));

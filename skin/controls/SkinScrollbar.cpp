@@ -56,14 +56,13 @@ TSkinScrollbar::TSkinScrollbar(TComponent* owner) : TSkinControl(owner) {
 
 void TSkinScrollbar::AttachScrollControl(TWinControl& control, TSkinData* skinData, bool trackThumb,
                                          TControlSkinHost* form, TCanvas* canvas) {
-    if (FOldWindowProc || FSubclass) return; // attached already: a second hook would call itself
+    if (WindowProcHooked() || FSubclass) return; // attached already
     FForm = form;
     FSkinData = skinData;
     FCanvas = canvas;
     FControl = &control;
     FHandle = control.Handle();
-    FOldWindowProc = control.WindowProc;
-    control.WindowProc = TWndMethod::Of<&TSkinScrollbar::SkinWndProc>(this);
+    HookWindowProc(control);
     if (FForm) FForm->AddControlSkin(this);
     FDragging = FInVScroll = FInHScroll = false;
     FTrackThumb = trackThumb;
@@ -71,7 +70,7 @@ void TSkinScrollbar::AttachScrollControl(TWinControl& control, TSkinData* skinDa
 }
 
 void TSkinScrollbar::AttachHandle(HWND handle, TSkinData* skinData, TControlSkinHost* form, TCanvas* canvas) {
-    if (FOldWindowProc) return;
+    if (WindowProcHooked()) return;
     TSkinControl::AttachHandle(handle, skinData, form, canvas);
     FDragging = FInVScroll = FInHScroll = false;
     FTrackThumb = false;

@@ -27,13 +27,12 @@ TSkinSpeedButton::~TSkinSpeedButton() = default;
 
 void TSkinSpeedButton::AttachGraphic(TControlSkinHost* form, TSkinData* skinData, TCanvas* canvas) {
     auto* control = dynamic_cast<TGraphicControl*>(Owner());
-    if (!control || FOldWindowProc) return;
+    if (!control || WindowProcHooked()) return;
     FSkinData = skinData;
     FCanvas = canvas;
     FGraphicControl = control;
     FForm = form;
-    FOldWindowProc = control->WindowProc;
-    control->WindowProc = TWndMethod::Of<&TSkinSpeedButton::SkinWndProc>(this);
+    HookWindowProc(*control);
     if (FForm) FForm->AddControlSkin(this);
     FSkinState = TControlSkinState::Attached;
 }
@@ -72,8 +71,7 @@ bool TSkinSpeedButton::BeforeDefault(TMessage& message) {
 void TSkinSpeedButton::AfterDefault(TMessage& message) {
     switch (message.Msg) {
     case CM_RELEASE:
-        if (FGraphicControl && FOldWindowProc) FGraphicControl->WindowProc = FOldWindowProc;
-        FOldWindowProc = {};
+        UnhookWindowProc();
         break;
     case WM_KEYDOWN:
     case WM_KEYUP:

@@ -4,8 +4,11 @@
 
 #include "skin/controls/SkinButtons.h"
 #include "skin/controls/SkinCheckMarks.h"
+#include "skin/controls/SkinScrollbar.h"
 #include "skin/imaging/ScratchPicture.h"
 #include "ui/controls/Buttons.h"
+#include "ui/controls/Edits.h"
+#include "ui/controls/SpeedButton.h"
 #include "ui/controls/ObjectInstance.h"
 #include "ui/graphics/GdiHandles.h"
 
@@ -121,6 +124,80 @@ TEST_F(ControlSkinTest, AConsumedMessageNeverReachesTheControl) {
     EXPECT_EQ(PaintedPixels(button->Handle()).At(1, 1), ButtonFrameColour(2));
     EXPECT_EQ(below.Count(WM_PAINT), 0);
     delete skin;
+}
+
+// A program (or a second library) that replaces a control's WindowProc after the skin did, as programs
+// do: it keeps what it found and puts it back when it is done, whatever is there by then.
+struct ProgramHook {
+    TControl& Control;
+    TWndMethod Saved;
+    int Seen = 0;
+    explicit ProgramHook(TControl& control) : Control(control), Saved(control.WindowProc) {
+        control.WindowProc = TWndMethod::Of<&ProgramHook::Hooked>(this);
+    }
+    void Hooked(TMessage& message) {
+        if (message.Msg == WM_USER + 31) ++Seen;
+        Saved(message);
+    }
+    void Unhook() { Control.WindowProc = Saved; }
+};
+
+TEST_F(ControlSkinTest, AHookPutOnAfterTheSkinKeepsWorkingWhenTheSkinGoes) {
+    struct Case {
+        const char* What;
+        std::function<TControl&()> Place;
+        std::function<TSkinControl*(TControl&)> Attach;
+    };
+    const Case cases[] = {
+        {"the control-skin base (a push button)",
+         [this]() -> TControl& { return *Place<TButton>(10, 10, 80, 25); },
+         [this](TControl& control) -> TSkinControl* {
+             auto* skin = new TSkinButton(&control);
+             skin->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+             return skin;
+         }},
+        {"the scroll-bar skin (a memo)",
+         [this]() -> TControl& { return *Place<TMemo>(10, 10, 120, 60); },
+         [this](TControl& control) -> TSkinControl* {
+             auto* skin = new TSkinScrollbar(&control);
+             skin->AttachScrollControl(static_cast<TWinControl&>(control), FSkinData.get(), true, &FHost,
+                                       nullptr);
+             return skin;
+         }},
+        {"the speed-button skin (no window)",
+         [this]() -> TControl& {
+             auto* button = new TSpeedButton(FForm);
+             button->SetBounds(10, 10, 30, 30);
+             button->SetParent(FForm);
+             return *button;
+         },
+         [this](TControl& control) -> TSkinControl* {
+             auto* skin = new TSkinSpeedButton(&control);
+             skin->AttachGraphic(&FHost, FSkinData.get(), nullptr);
+             return skin;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TControl& control = c.Place();
+        const TWndMethod original = control.WindowProc;
+        TSkinControl* skin = c.Attach(control);
+        ProgramHook program(control);
+
+        delete skin; // as switching skinning off does
+        control.Perform(WM_USER + 31);
+        EXPECT_EQ(program.Seen, 1) << "the program's hook is still called";
+        EXPECT_EQ(control.WindowProc, TWndMethod::Of<&ProgramHook::Hooked>(&program));
+
+        // What the program saved leads on to the control's own procedure, not into the freed skin.
+        program.Unhook();
+        test::WindowProcRecorder below(control);
+        EXPECT_EQ(control.Perform(WM_USER + 31), 0);
+        EXPECT_EQ(below.Count(WM_USER + 31), 1);
+        below.Restore();
+        EXPECT_NE(control.WindowProc, original) << "the skin's forwarder stays until the control goes";
+        delete &control; // frees the forwarder with it
+    }
 }
 
 TEST_F(ControlSkinTest, ASkinsLifeGivesBackEveryThunkAndGdiHandle) {

@@ -391,6 +391,61 @@ TEST_F(ClassMappingTest, ScrollingControlsByStyleClassOrTag) {
     EXPECT_FALSE(IsScrollingControl(notAControl)) << "only windowed controls scroll";
 }
 
+// Every button type (BS_TYPEMASK) and the style bits that change what a raw button shows, on real
+// windows: the skin each gets, and a button left to the system keeps its window procedure.
+TEST_F(ClassMappingTest, RawButtonsGetTheSkinOfTheirType) {
+    struct Case {
+        const char* What;
+        LONG Style;
+        const char* Skin;
+    };
+    const Case cases[] = {
+        {"push button", BS_PUSHBUTTON, "TSkinButton"},
+        {"default push button", BS_DEFPUSHBUTTON, "TSkinButton"},
+        {"check box", BS_CHECKBOX, "TSkinCheckBox"},
+        {"automatic check box", BS_AUTOCHECKBOX, "TSkinCheckBox"},
+        {"radio button", BS_RADIOBUTTON, "TSkinRadioButton"},
+        {"three-state check box", BS_3STATE, "TSkinCheckBox"},
+        {"automatic three-state check box", BS_AUTO3STATE, "TSkinCheckBox"},
+        {"group box", BS_GROUPBOX, ""},
+        {"user button: the program paints it", BS_USERBUTTON, ""},
+        {"automatic radio button", BS_AUTORADIOBUTTON, "TSkinRadioButton"},
+        {"push box", BS_PUSHBOX, "TSkinButton"},
+        {"owner-drawn button: the program paints it", BS_OWNERDRAW, ""},
+        {"split button (was given a radio mark)", BS_SPLITBUTTON, ""},
+        {"default split button", BS_DEFSPLITBUTTON, ""},
+        {"command link (was given a check mark)", BS_COMMANDLINK, ""},
+        {"default command link", BS_DEFCOMMANDLINK, ""},
+        {"push-like check box (was given a check mark)", BS_AUTOCHECKBOX | BS_PUSHLIKE, ""},
+        {"push-like radio button", BS_AUTORADIOBUTTON | BS_PUSHLIKE, ""},
+        {"push button showing an icon (lost it)", BS_PUSHBUTTON | BS_ICON, ""},
+        {"default push button showing a bitmap", BS_DEFPUSHBUTTON | BS_BITMAP, ""},
+        {"check box showing an icon: the control draws it, the skin the mark", BS_AUTOCHECKBOX | BS_ICON,
+         "TSkinCheckBox"},
+        {"radio button showing a bitmap", BS_RADIOBUTTON | BS_BITMAP, "TSkinRadioButton"},
+        {"other style bits do not count", BS_AUTOCHECKBOX | WS_TABSTOP | BS_MULTILINE, "TSkinCheckBox"},
+    };
+    TForm& form = NewForm();
+    TControlDiscovery discovery(&FFormSkin, &form, &FData, FSkins, FHandlers, &FCanvas);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const HWND button = CreateWindowExW(0, L"BUTTON", L"Button", WS_CHILD | WS_VISIBLE | c.Style, 10, 10,
+                                            120, 40, form.Handle(), nullptr, nullptr, nullptr);
+        ASSERT_NE(button, nullptr);
+        // The system makes a user button a push button when it creates it: the style is set as the row
+        // says, as a program may set it later.
+        SetWindowLongPtrW(button, GWL_STYLE, WS_CHILD | WS_VISIBLE | c.Style);
+        const LONG_PTR procedure = GetWindowLongPtrW(button, GWLP_WNDPROC);
+        discovery.SkinChildWindow(button);
+        EXPECT_EQ(SkinOf(button), c.Skin);
+        if (!*c.Skin) {
+            EXPECT_EQ(GetWindowLongPtrW(button, GWLP_WNDPROC), procedure) << "left to the system";
+        }
+        FSkins.FreeControlSkins();
+        DestroyWindow(button);
+    }
+}
+
 TEST(RawWindowSkinKind, ByClassAndStyle) {
     using K = TControlSkinKind;
     struct Case {
@@ -400,17 +455,6 @@ TEST(RawWindowSkinKind, ByClassAndStyle) {
         K Kind;
     };
     const Case cases[] = {
-        {"push button", "button", BS_PUSHBUTTON, K::Button},
-        {"default push button", "button", BS_DEFPUSHBUTTON, K::Button},
-        {"check box", "button", BS_CHECKBOX, K::CheckBox},
-        {"automatic check box", "button", BS_AUTOCHECKBOX, K::CheckBox},
-        {"three-state", "button", BS_3STATE, K::CheckBox},
-        {"automatic three-state", "button", BS_AUTO3STATE, K::CheckBox},
-        {"radio button", "button", BS_RADIOBUTTON, K::RadioButton},
-        {"automatic radio button", "button", BS_AUTORADIOBUTTON, K::RadioButton},
-        {"group box", "button", BS_GROUPBOX, K::None},
-        {"owner-drawn button: the program paints it", "button", BS_OWNERDRAW, K::None},
-        {"other style bits do not count", "button", BS_AUTOCHECKBOX | WS_TABSTOP | BS_MULTILINE, K::CheckBox},
         {"drop-down combo box", "combobox", CBS_DROPDOWN, K::ComBox},
         {"drop-down list", "combobox", CBS_DROPDOWNLIST, K::ComBox},
         {"simple combo box", "combobox", CBS_SIMPLE, K::None},

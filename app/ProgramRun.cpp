@@ -1,5 +1,6 @@
 #include "app/ProgramRun.h"
 
+#include "app/SettleSignal.h"
 #include "app/StartOptions.h"
 #include "ui/controls/Application.h"
 
@@ -8,7 +9,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 namespace veneer {
@@ -33,10 +34,7 @@ TProgramErrorHandler ErrorHandlerFor(const TProgramStart& start) {
     const bool unattended =
         std::ranges::find(start.Arguments, String("--unattended")) != start.Arguments.end();
     if (unattended)
-        return [title = start.Title](const String& text) {
-            std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-            std::fflush(stderr);
-        };
+        return [title = start.Title](const String& text) { WriteStandardErrorLine(title + ": " + text); };
     return [title = start.Title](const String& text) {
         MessageBoxW(nullptr, Widen(text).c_str(), Widen(title).c_str(), MB_OK | MB_ICONERROR);
     };
@@ -70,6 +68,11 @@ int RunProgram(const TProgramStart& start) {
     } catch (const std::exception& error) {
         showError(error.what()); // the skin asked for is not there: nothing to show with it
         return ProgramExitCannotStart;
+    }
+    std::unique_ptr<TSettleSignal> settleSignal;
+    if (options.SayWhenSettled) {
+        settleSignal = std::make_unique<TSettleSignal>(start.Title, WriteStandardErrorLine);
+        settleSignal->ListenToStandardInput();
     }
     application.Run();
     return 0;

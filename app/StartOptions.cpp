@@ -31,6 +31,8 @@ TStartOptions ParseStartOptions(const std::vector<String>& args) {
             options.Active = true;
         } else if (args[i] == "--unattended") {
             options.Unattended = true;
+        } else if (args[i] == "--say-when-settled") {
+            options.SayWhenSettled = true;
         } else if (args[i] == "--skin") {
             if (i + 1 == args.size() || args[i + 1].empty())
                 throw std::invalid_argument("--skin needs the name of a skin file");

@@ -15,6 +15,10 @@ add_subdirectory(${VENEER_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_F
 
 enable_testing()
 
+# The main of every test executable: GoogleTest's, with a time limit that names a hung test case.
+add_library(veneer_test_main STATIC ${CMAKE_SOURCE_DIR}/tests/harness/TestMain.cpp)
+target_link_libraries(veneer_test_main PUBLIC GTest::gtest)
+
 if(VENEER_WINDOWS)
   # One X server and one wineserver for the whole run: started by a setup test, stopped by a cleanup test.
   set(VENEER_WINE_SESSION ${CMAKE_SOURCE_DIR}/scripts/wine-session)
@@ -31,25 +35,34 @@ endif()
 # takes the mouse messages, and two such programs would move the same cursor (both seen in parallel runs).
 # ALONE: nothing runs beside it. For tests that keep a menu open across steps: the window manager
 # gives the activation to whichever program asks, and a menu closes when its program loses it.
+# TIMEOUT is ctest's limit. The program's own limit comes earlier (a tenth, at least 20 s), so that a hung
+# program names its test case and ends itself before ctest kills it without a word (tests/harness/TestMain.cpp).
 function(veneer_add_test)
   cmake_parse_arguments(ARG "REAL_CURSOR;ALONE" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
   add_executable(${ARG_NAME} ${ARG_SOURCES})
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest_main)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} veneer_test_main)
   # Under Wine a Unix path is reached through drive Z:.
   set(report ${CMAKE_BINARY_DIR}/test-results/${ARG_NAME}.xml)
   if(VENEER_WINDOWS)
     set(report Z:${report})
   endif()
   add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME} --gtest_output=xml:${report})
+  math(EXPR margin "${ARG_TIMEOUT} / 10")
+  if(margin LESS 20)
+    set(margin 20)
+  endif()
+  math(EXPR own_limit "${ARG_TIMEOUT} - ${margin}")
   set_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  set(environment "VENEER_TEST_TIME_LIMIT=${own_limit}")
   if(ARG_REAL_CURSOR OR ARG_ALONE)
     set_tests_properties(${ARG_NAME} PROPERTIES RUN_SERIAL ON)
   endif()
   if(VENEER_WINDOWS)
-    set_tests_properties(${ARG_NAME} PROPERTIES FIXTURES_REQUIRED wine_session
-      ENVIRONMENT "VENEER_BUILD_DIR=${CMAKE_BINARY_DIR}")
+    set_tests_properties(${ARG_NAME} PROPERTIES FIXTURES_REQUIRED wine_session)
+    list(APPEND environment "VENEER_BUILD_DIR=${CMAKE_BINARY_DIR}")
   endif()
+  set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${environment}")
 endfunction()

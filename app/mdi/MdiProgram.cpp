@@ -1,13 +1,14 @@
 // A small MDI program: a frame whose menu has File (new child, skin on or off, exit) and Window (tile,
 // cascade, next, previous, and the list of children), and children of three different sizes.
 //   veneer_mdi [--shots]
-// With --shots the program walks through what scripts/mdi-shots photographs, naming each step in the
-// frame's caption: "unskinned" (cascaded), "skinned cascade", "skinned maximized" (the last child
-// maximized), then it ends by itself.
+// With --shots the program walks through what scripts/mdi-shots photographs, one step for each "next"
+// on standard input, naming each in the frame's caption: "unskinned" (cascaded), the skin switched on,
+// "skinned cascade", "skinned maximized" (the last child maximized), then it ends. Each request is
+// answered on standard error once the step is painted (app/SettleSignal.h).
+#include "app/SettleSignal.h"
 #include "skin/data/SkinData.h"
 #include "ui/controls/Application.h"
 #include "ui/controls/Form.h"
-#include "ui/core/Timer.h"
 #include "ui/menus/Menus.h"
 
 #include <windows.h>
@@ -15,6 +16,7 @@
 #include <shellapi.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace veneer {
@@ -80,7 +82,8 @@ public:
             NewChild();
     }
 
-    // The steps scripts/mdi-shots photographs, each named in the caption for the script to wait for.
+    // The steps scripts/mdi-shots photographs, one for each "next" it writes; it takes the picture once
+    // the step is answered as painted.
     void RunShots() {
         FSteps = {
             [this] {
@@ -98,15 +101,13 @@ public:
                     SendMessageW(FFrame->ClientHandle(), WM_MDIMAXIMIZE,
                                  reinterpret_cast<WPARAM>(child->Handle()), 0);
             },
-            [this] {},
             [this] { FApplication.Terminate(); },
         };
-        FTimer = new TTimer(FFrame);
-        FTimer->SetInterval(3000);
-        FTimer->SetOnTimer([this](TObject*) {
-            if (FStep < FSteps.size()) FSteps[FStep++]();
-        });
-        FTimer->SetEnabled(true);
+        FSettleSignal =
+            std::make_unique<TSettleSignal>("veneer_mdi", WriteStandardErrorLine, [this](const String& word) {
+                if (word == "next" && FStep < FSteps.size()) FSteps[FStep++]();
+            });
+        FSettleSignal->ListenToStandardInput();
     }
 
 private:
@@ -142,11 +143,11 @@ private:
     TForm* FFrame = nullptr;
     TMainMenu* FMenu = nullptr;
     TSkinData* FSkin = nullptr;
-    TTimer* FTimer = nullptr;
     int FGroup = 0;
     std::size_t FMade = 0;
     std::vector<std::function<void()>> FSteps;
     std::size_t FStep = 0;
+    std::unique_ptr<TSettleSignal> FSettleSignal;
 };
 
 } // namespace

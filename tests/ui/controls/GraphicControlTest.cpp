@@ -100,16 +100,25 @@ const testing::RealInput Person(&Pump);
 TEST_F(ControlTest, MouseLeaveIsSentWhenTheMouseLeavesAControl) {
     TForm* form = ShowForm(300, 200);
     SetForegroundWindow(form->Handle());
-    // The cursor starts off the form, wherever an earlier test left it, so the form sees it come in.
+    // The cursor starts off the form, wherever an earlier test left it, so the form sees it come in. A
+    // form shown under the cursor has seen it already: its leave (which Wine reports from a timer, late
+    // on a busy machine) is awaited before counting starts.
     const POINT outside = form->ClientToScreen({350, 250});
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    RECT shown{};
+    GetWindowRect(form->Handle(), &shown);
+    const bool startedInside = PtInRect(&shown, cursor) != FALSE;
+    WindowProcRecorder formMessages(*form);
     Person.MoveTo(outside);
+    if (startedInside) PumpUntil([&] { return formMessages.Count(CM_MOUSELEAVE) >= 1; });
+    formMessages.Seen.clear();
     TSwatch* swatch = AddSwatch(form, 20, 20, RGB(255, 0, 0));
     auto* panel = new TWinControl(form);
     panel->SetBounds(150, 20, 80, 80);
     panel->SetParent(form);
     WindowProcRecorder swatchMessages(*swatch);
     WindowProcRecorder panelMessages(*panel);
-    WindowProcRecorder formMessages(*form);
 
     Person.MoveTo(form->ClientToScreen({30, 30}));
     ASSERT_TRUE(PumpUntil([&] { return swatchMessages.Count(CM_MOUSEENTER) == 1; }));

@@ -178,11 +178,14 @@ void TWinSkinForm::TrackMenuButton(TMenuBtn& button) {
     if (SkinManager) SkinManager->FPopupTracking = true;
     FTrackedMenu = subMenu;
     InstallMenuHook();
-    // The button may be freed inside the menu loop (a command that changes the menu): not used below.
+    // The button may be freed inside the menu loop (a command that changes the menu): not used below. So
+    // may this skin, with its form (a program's timer or handler): nothing of it is touched then.
+    const TLiveness::TWatch watch = FLiveness.Watch();
     if (enabled)
         TrackPopupMenu(subMenu, TPM_NONOTIFY | TPM_RIGHTBUTTON, corner.x, corner.y, 0, FHandle, nullptr);
     RemoveMenuHook();
     tracking.TrackForm = nullptr;
+    if (watch.Gone()) return;
     FMenuTracking = false;
     FTrackedMenu = nullptr;
     // The item that was pressed shows normal again once its drop-down is gone.

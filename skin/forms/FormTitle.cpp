@@ -165,7 +165,13 @@ TWinSkinForm::THandled TWinSkinForm::WMNCLButtonDown(WPARAM& hitCode, POINT scre
         return 0;
     }
     if (TMenuBtn* item = MenuButtonAt(FMenuBar, point)) {
-        if (FActive == 0) SetForegroundWindow(FHandle);
+        if (FActive == 0) {
+            const TLiveness::TWatch watch = FLiveness.Watch();
+            SetForegroundWindow(FHandle); // the program's activation handlers run inside
+            if (watch.Gone()) return 0;
+            item = MenuButtonAt(FMenuBar, point); // they may have changed the menu
+            if (!item) return 0;
+        }
         item->MouseDown();
         TrackMenuButton(*item);
         return 0;
@@ -244,7 +250,6 @@ void TWinSkinForm::ToggleMaximize() {
         return;
     }
     if (IsMdiChild() && SkinManager) SkinManager->SetMdiChildMaximized(true);
-    DisableMinMaxAnimation();
     FWindowState = TSkinWindowState::Maximized;
     PostMessageW(FHandle, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
     ClearHotObject();
@@ -260,7 +265,6 @@ void TWinSkinForm::ToggleMinimize() {
         RestoreWindow();
         return;
     }
-    DisableMinMaxAnimation();
     FWindowState = TSkinWindowState::Minimized;
     PostMessageW(FHandle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
 }
@@ -271,10 +275,11 @@ HWND TWinSkinForm::ActiveMdiChild() const {
 }
 
 void TWinSkinForm::SendToActiveMdiChild(UINT command) {
-    DisableMinMaxAnimation();
     HWND child = ActiveMdiChild();
     if (!child) return;
-    SendMessageW(child, WM_SYSCOMMAND, command, 0);
+    const TLiveness::TWatch watch = FLiveness.Watch();
+    SendMessageW(child, WM_SYSCOMMAND, command, 0); // the child's closing runs the program's handlers
+    if (watch.Gone()) return;
     if (SkinManager && SkinManager->FMdiChildMaximized && !IsActiveMdiChildMaximized())
         SkinManager->SetMdiChildMaximized(false);
 }

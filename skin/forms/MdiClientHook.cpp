@@ -19,15 +19,17 @@ TMdiClientHook::~TMdiClientHook() {
     FFrame.MdiSkinData()->SetMenuUpdate(FSavedMenuUpdate);
 }
 
-void TMdiClientHook::CallPrevious(TMessage& message) {
+bool TMdiClientHook::CallPrevious(TMessage& message) {
+    const TLiveness::TWatch watch = FLiveness.Watch();
     message.Result = FSubclass->CallPrevious(message.Msg, message.WParam, message.LParam);
+    return watch.Alive();
 }
 
 void TMdiClientHook::ClientWndProc(TMessage& message) {
     switch (message.Msg) {
     case WM_NCDESTROY:
-        CallPrevious(message);
-        FFrame.MdiClientDestroyed(); // frees this object: nothing of it is touched afterwards
+        // Frees this object: nothing of it is touched afterwards.
+        if (CallPrevious(message)) FFrame.MdiClientDestroyed();
         return;
     case WM_NCCALCSIZE: WMNCCalcSize(message); return;
     case WM_MDICREATE: WMMdiCreate(message); return;
@@ -53,20 +55,19 @@ void TMdiClientHook::WMNCCalcSize(TMessage& message) {
 void TMdiClientHook::WMMdiCreate(TMessage& message) {
     // The frame's bar is rebuilt by the MDI messages while children exist, not by menu-change notices.
     FFrame.MdiSkinData()->SetMenuUpdate(false);
-    CallPrevious(message);
-    FNewChild = reinterpret_cast<HWND>(message.Result);
+    if (CallPrevious(message)) FNewChild = reinterpret_cast<HWND>(message.Result);
 }
 
 void TMdiClientHook::WMMdiDestroy(TMessage& message) {
     if (reinterpret_cast<HWND>(message.WParam) == FNewChild) FNewChild = nullptr;
-    CallPrevious(message);
-    if (!FFrame.MdiFrameSkinned()) return;
+    if (!CallPrevious(message) || !FFrame.MdiFrameSkinned()) return;
     if (SkinManager) SkinManager->SetMdiChildMaximized(FFrame.MdiActiveChildMaximized());
     TWinSkinMenu* bar = FFrame.MdiMenuBar();
     if (!bar || (SkinManager && SkinManager->CountMdiChildSkins() > 0)) return;
     FFrame.MdiSkinData()->SetMenuUpdate(FSavedMenuUpdate);
-    bar->RebuildFromMenu();
-    FFrame.MdiMenuBarRebuilt();
+    const TLiveness::TWatch watch = FLiveness.Watch();
+    bar->RebuildFromMenu(); // runs the program's action updates
+    if (watch.Alive()) FFrame.MdiMenuBarRebuilt();
 }
 
 void TMdiClientHook::WMMdiArrange(TMessage& message) {
@@ -76,8 +77,7 @@ void TMdiClientHook::WMMdiArrange(TMessage& message) {
 }
 
 void TMdiClientHook::WMMdiSetMenu(TMessage& message, HMENU frameMenu) {
-    CallPrevious(message);
-    if (!FFrame.MdiFrameSkinned()) return;
+    if (!CallPrevious(message) || !FFrame.MdiFrameSkinned()) return;
     const HWND frame = FFrame.MdiFrameWindow();
     // Built again even for the same menu handle: the library merges a child's items into the frame's
     // menu in place, and the bar would go on showing the old items.
@@ -90,11 +90,12 @@ void TMdiClientHook::WMMdiSetMenu(TMessage& message, HMENU frameMenu) {
 }
 
 void TMdiClientHook::WMMdiRefreshMenu(TMessage& message) {
-    CallPrevious(message);
+    if (!CallPrevious(message)) return;
     const HWND child = std::exchange(FNewChild, nullptr);
     if (!child || !IsWindow(child)) return;
+    const HWND frame = FFrame.MdiFrameWindow();
     if (SkinManager) SkinManager->SkinWindow(child);
-    PostMessageW(FFrame.MdiFrameWindow(), WM_SKINNCPAINT, 0, 0);
+    PostMessageW(frame, WM_SKINNCPAINT, 0, 0);
 }
 
 } // namespace veneer

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/controls/WndMethod.h"
+#include "ui/core/Liveness.h"
 
 #include <windows.h>
 
@@ -48,7 +49,9 @@ public:
 
 private:
     void ClientWndProc(TMessage& message);
-    void CallPrevious(TMessage& message);
+    // The client's previous procedure; false when this hook (and the frame's skin that owns it) was
+    // freed meanwhile: a child's creation or destruction runs the program's handlers, modal loops too.
+    bool CallPrevious(TMessage& message);
     void WMNCCalcSize(TMessage& message);
     void WMMdiCreate(TMessage& message);
     void WMMdiDestroy(TMessage& message);
@@ -61,6 +64,7 @@ private:
     TWindowSubclass* FSubclass = nullptr;
     HWND FNewChild = nullptr;
     bool FSavedMenuUpdate = false;
+    TLiveness FLiveness;
 };
 
 } // namespace veneer

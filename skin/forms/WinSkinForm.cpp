@@ -1,6 +1,7 @@
 #include "skin/forms/WinSkinForm.h"
 
 #include "skin/data/SkinData.h"
+#include "ui/controls/WindowProcHook.h"
 #include "ui/controls/WindowSubclass.h"
 #include "skin/manager/SkinManager.h"
 #include "skin/manager/WindowClass.h"
@@ -50,11 +51,12 @@ TWinSkinForm::~TWinSkinForm() {
     if (SkinManager) SkinManager->RemoveFormSkin(FHandle);
 }
 
-TWinSkinForm::TBusyScope::TBusyScope(TWinSkinForm& skin) : FSkin(skin) {
+TWinSkinForm::TBusyScope::TBusyScope(TWinSkinForm& skin) : FSkin(skin), FWatch(skin.FLiveness.Watch()) {
     ++FSkin.FBusyDepth;
 }
 
 TWinSkinForm::TBusyScope::~TBusyScope() {
+    if (FWatch.Gone()) return; // its owner form freed it inside the handling
     // The last of our handlers has returned: a release asked for meanwhile can be carried out now, from
     // the manager's timer rather than below this frame.
     if (--FSkin.FBusyDepth == 0 && FSkin.FReleaseRequested && SkinManager) SkinManager->ScheduleRelease();
@@ -94,10 +96,9 @@ void TWinSkinForm::AttachForm(TSkinData* skinData, TCustomForm* form) {
     FSavedColor = form->Color();
     form->SetAutoScroll(false);
     const bool frameSkinned = HasMainMenuSkin(skinData);
-    if (frameSkinned) {
-        FOldFormWndProc = form->WindowProc;
-        form->WindowProc = TWndMethod::Of<&TWinSkinForm::FormWindowProc>(this);
-    }
+    if (frameSkinned)
+        FFormWindowProc =
+            TWindowProcHook::Install(*form, TWndMethod::Of<&TWinSkinForm::FormWindowProc>(this));
     AttachWindow(skinData);
     form->SetColor(skinData->ButtonFaceColor);
     if (frameSkinned) SetPopupMenusOwnerDraw(form, true);
@@ -217,13 +218,6 @@ void TWinSkinForm::FrameChanged() {
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
-void TWinSkinForm::DisableMinMaxAnimation() {
-    ANIMATIONINFO animation{};
-    animation.cbSize = sizeof animation;
-    animation.iMinAnimate = 0;
-    SystemParametersInfoW(SPI_SETANIMATION, sizeof animation, &animation, 0); // not saved to the profile
-}
-
 void TWinSkinForm::ApplySkin() {
     if (FForm) {
         FForm->SetColor(FSkinData->ButtonFaceColor);
@@ -249,9 +243,7 @@ void TWinSkinForm::ApplySkin() {
 }
 
 void TWinSkinForm::RemoveFormWindowProc() {
-    if (!FForm || !FOldFormWndProc) return;
-    FForm->WindowProc = FOldFormWndProc;
-    FOldFormWndProc = {};
+    if (FFormWindowProc) std::exchange(FFormWindowProc, nullptr)->Remove();
 }
 
 void TWinSkinForm::RemoveWindowProcedure() {

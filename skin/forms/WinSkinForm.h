@@ -15,6 +15,7 @@
 #include "skin/menus/MenuBarHost.h"
 #include "ui/controls/WndMethod.h"
 #include "ui/core/Component.h"
+#include "ui/core/Liveness.h"
 #include "ui/graphics/Bitmap.h"
 #include "ui/graphics/Canvas.h"
 #include "ui/graphics/Font.h"
@@ -38,6 +39,7 @@ class TSkinControl; // a control skin (control skins)
 class TMenuItem;
 class TMenuItemPainter;
 class TPopupMenu;
+class TWindowProcHook;
 class TWindowSubclass;
 class TControlDiscovery;
 
@@ -66,8 +68,6 @@ public:
     void SetSystemCaption(bool show);
     // SetWindowPos with SWP_FRAMECHANGED: the system asks for the frame again and repaints it.
     void FrameChanged();
-    // Switches the minimize and maximize animation off for this session, before a size command.
-    static void DisableMinMaxAnimation();
 
     // Frame geometry and painting.
     void LoadFrameMetrics();
@@ -208,8 +208,10 @@ public:
     void MdiChildrenMaximizedChanged(bool maximized);
 
     // Liveness. While a message of this skin is being handled (a menu loop may run inside, dispatching
-    // the manager's timer) the skin is busy and is never freed: the manager asks it to go instead, which
-    // ends its menu loop, and frees it from its timer once the handling has returned.
+    // the manager's timer) the skin is busy and the manager does not free it: it asks it to go instead,
+    // which ends its menu loop, and frees it from its timer once the handling has returned. Its owner
+    // form may still free it meanwhile (a program's handler): code after a call that can run a message
+    // loop checks FLiveness before touching the skin.
     bool Busy() const { return FBusyDepth > 0; }
     void RequestRelease();
     void CancelRelease();
@@ -258,12 +260,17 @@ private:
     void WMNCDestroy();
     // The skin data asks for the skin again (the form's WindowProc).
     THandled WMSkinRefresh();
-    void CallOldWndProc(TMessage& message);
+    // The previous window procedure; false when this skin was freed meanwhile (nothing of it may be
+    // touched then).
+    bool CallOldWndProc(TMessage& message);
+    // The form's previous WindowProc, likewise.
+    bool CallOldFormWindowProc(TMessage& message);
     void FrameSkinnedMessage(TMessage& message);
     void FrameMessage(TMessage& message);
     // The previous procedure with `add` set and `remove` cleared in the window's style for the length of
     // the call (WM_STYLECHANGED leaves FStyle alone meanwhile); a plain call when that changes nothing.
-    void CallOldWndProcWithStyle(TMessage& message, LONG_PTR add, LONG_PTR remove);
+    // False when this skin was freed meanwhile.
+    bool CallOldWndProcWithStyle(TMessage& message, LONG_PTR add, LONG_PTR remove);
     // Puts the previous window procedure back (or leaves a forwarder when another subclass sits on top)
     // and the form's WindowProc.
     void RemoveWindowProcedure();
@@ -297,7 +304,8 @@ private:
     // Whether the title picture is composed for the window's size as it is now.
     bool TitleShowsCurrentSize() const;
 
-    // Counts this skin's handlers on the stack for the length of one message.
+    // Counts this skin's handlers on the stack for the length of one message; a skin freed meanwhile is
+    // not counted down.
     class TBusyScope {
     public:
         explicit TBusyScope(TWinSkinForm& skin);
@@ -307,6 +315,7 @@ private:
 
     private:
         TWinSkinForm& FSkin;
+        TLiveness::TWatch FWatch;
     };
 
     WNDPROC FOldWndProc = nullptr;
@@ -337,8 +346,8 @@ private:
     // The window was resized to take the skin's frame around its client area; detaching takes that back.
     bool FSizedToSkinFrame = false;
 
-    TWndMethod FOldFormWndProc;
-    WNDPROC FObjectInstance = nullptr; // our window procedure while attached
+    TWindowProcHook* FFormWindowProc = nullptr; // the form's WindowProc while attached to a form
+    WNDPROC FObjectInstance = nullptr;          // our window procedure while attached
     TWindowSubclass* FSubclass = nullptr;
     std::unique_ptr<TMdiClientHook> FMdiClientHook;
     TTimer* FHoverTimer = nullptr; // owned as a component
@@ -372,6 +381,7 @@ private:
     TFormKind FormKind = TFormKind::Normal;
     TBorderKind BorderKind = TBorderKind::Single;
     unsigned FStyleFlags = 0;
+    TLiveness FLiveness;
 };
 
 } // namespace veneer

@@ -2,6 +2,7 @@
 // FormWindowProc, the form's WindowProc; and the handlers of the life-cycle and window-state messages.
 #include "skin/data/SkinData.h"
 #include "skin/captions/NCObject.h"
+#include "skin/forms/MinMaxAnimation.h"
 #include "skin/forms/WinSkinForm.h"
 #include "skin/manager/SkinManager.h"
 #include "skin/manager/SkinMessages.h"
@@ -10,6 +11,7 @@
 #include "ui/controls/Form.h"
 #include "ui/controls/MessageCracking.h"
 #include "ui/controls/Messages.h"
+#include "ui/controls/WindowProcHook.h"
 #include "ui/controls/ScopedWindowStyle.h"
 #include "ui/core/AutoReset.h"
 #include "ui/core/Timer.h"
@@ -29,8 +31,17 @@ constexpr UINT WM_NCUAHDRAWFRAME = 0x00AF;
 
 } // namespace
 
-void TWinSkinForm::CallOldWndProc(TMessage& message) {
+bool TWinSkinForm::CallOldWndProc(TMessage& message) {
+    // Whatever the program does with the message runs in there, its handlers too: one may free its form.
+    const TLiveness::TWatch watch = FLiveness.Watch();
     message.Result = CallWindowProcW(FOldWndProc, FHandle, message.Msg, message.WParam, message.LParam);
+    return watch.Alive();
+}
+
+bool TWinSkinForm::CallOldFormWindowProc(TMessage& message) {
+    const TLiveness::TWatch watch = FLiveness.Watch();
+    FFormWindowProc->CallPrevious(message);
+    return watch.Alive();
 }
 
 // Stage 1: every message, whatever the skin settings.
@@ -38,8 +49,8 @@ void TWinSkinForm::SkinWndProc(TMessage& message) {
     const TBusyScope busy(*this);
     switch (message.Msg) {
     case WM_ERASEBKGND:
-        CallOldWndProc(message);
-        message.Result = WMEraseBkgnd(reinterpret_cast<HDC>(message.WParam), message.Result);
+        if (CallOldWndProc(message))
+            message.Result = WMEraseBkgnd(reinterpret_cast<HDC>(message.WParam), message.Result);
         return;
     case WM_STYLECHANGED:
         WMStyleChanged(static_cast<int>(message.WParam), *LParamAs<const STYLESTRUCT>(message));
@@ -48,15 +59,16 @@ void TWinSkinForm::SkinWndProc(TMessage& message) {
     case WM_NCDESTROY: {
         const WNDPROC previous = FOldWndProc; // detaching lets go of it
         WMNCDestroy();
+        const TLiveness::TWatch watch = FLiveness.Watch();
         message.Result = CallWindowProcW(previous, FHandle, message.Msg, message.WParam, message.LParam);
-        FState = TFormSkinState::Dead; // the manager frees this object later
+        if (watch.Alive()) FState = TFormSkinState::Dead; // the manager frees this object later
         return;
     }
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORSTATIC:
-        CallOldWndProc(message);
-        message.Result = WMCtlColor(reinterpret_cast<HDC>(message.WParam), message.Msg == WM_CTLCOLORSTATIC,
-                                    message.Result);
+        if (CallOldWndProc(message))
+            message.Result = WMCtlColor(reinterpret_cast<HDC>(message.WParam),
+                                        message.Msg == WM_CTLCOLORSTATIC, message.Result);
         return;
     case WM_SKINQUERY: message.Result = 1; return;
     default: break;
@@ -75,14 +87,12 @@ void TWinSkinForm::FrameSkinnedMessage(TMessage& message) {
     }
     switch (message.Msg) {
     case WM_SIZE:
-        CallOldWndProc(message);
-        WMSize(static_cast<UINT>(message.WParam));
+        if (CallOldWndProc(message)) WMSize(static_cast<UINT>(message.WParam));
         return;
     case WM_ACTIVATE:
     case WM_NCACTIVATE: FActive = static_cast<unsigned char>(message.WParam & 0xFF); break;
     case WM_GETMINMAXINFO:
-        CallOldWndProc(message);
-        WMGetMinMaxInfo(*LParamAs<MINMAXINFO>(message));
+        if (CallOldWndProc(message)) WMGetMinMaxInfo(*LParamAs<MINMAXINFO>(message));
         return;
     case WM_WINDOWPOSCHANGED:
         RefreshWindowState();
@@ -101,9 +111,16 @@ void TWinSkinForm::FrameSkinnedMessage(TMessage& message) {
             message.Result = *handled;
             return;
         }
+        if (!IsSizeCommand(command)) {
+            CallOldWndProc(message);
+            return;
+        }
+        // The system's animation of the change would show the system's frame; the user's setting is back
+        // as soon as the change is done.
+        const ScopedMinMaxAnimationOff unanimated;
         // Wine's DefWindowProc ignores SC_MINIMIZE and SC_MAXIMIZE unless the style has the system menu
         // and the box: the bits the window had come back for the length of the call.
-        CallOldWndProcWithStyle(message, IsSizeCommand(command) ? WindowBoxes() : 0, 0);
+        CallOldWndProcWithStyle(message, WindowBoxes(), 0);
         return;
     }
     case WM_SKINFINISH: FinishAttach(); return;
@@ -112,7 +129,7 @@ void TWinSkinForm::FrameSkinnedMessage(TMessage& message) {
             // No frame is painted from the old bar while the previous procedure handles the change:
             // the bar paints once, when it is rebuilt.
             const AutoReset noFramePainting(FSkinData->NCPaintEnabled, false);
-            CallOldWndProc(message);
+            if (!CallOldWndProc(message)) return;
         }
         CMMenuChanged();
         return;
@@ -123,8 +140,10 @@ void TWinSkinForm::FrameSkinnedMessage(TMessage& message) {
         // Wine (like Windows) paints its own caption straight away on WM_SETTEXT and WM_SETICON when the
         // style has the whole of WS_CAPTION, which owned windows keep. Without WS_DLGFRAME for the length
         // of the default handling there is no caption to paint.
-        CallOldWndProcWithStyle(
-            message, 0, (GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_CAPTION) == WS_CAPTION ? WS_DLGFRAME : 0);
+        if (!CallOldWndProcWithStyle(
+                message, 0,
+                (GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_CAPTION) == WS_CAPTION ? WS_DLGFRAME : 0))
+            return;
         if (message.Msg == WM_SETICON)
             WMSetIcon();
         else
@@ -151,13 +170,11 @@ void TWinSkinForm::FrameMessage(TMessage& message) {
         auto& params = *LParamAs<NCCALCSIZE_PARAMS>(message);
         // The proposed window rectangle, before the previous procedure turns it into its own client area.
         const RECT proposed = params.rgrc[0];
-        CallOldWndProc(message);
-        message.Result = WMNCCalcSize(message.WParam != 0, proposed, params);
+        if (CallOldWndProc(message)) message.Result = WMNCCalcSize(message.WParam != 0, proposed, params);
         return;
     }
     case WM_NCHITTEST:
-        CallOldWndProc(message);
-        message.Result = WMNCHitTest(PointOf(message), message.Result);
+        if (CallOldWndProc(message)) message.Result = WMNCHitTest(PointOf(message), message.Result);
         return;
     case WM_NCPAINT: handled = WMNCPaint(reinterpret_cast<HRGN>(message.WParam)); break;
     case WM_NCACTIVATE: handled = WMNCActivate((message.WParam & 0xFF) != 0); break;
@@ -188,23 +205,22 @@ void TWinSkinForm::FormWindowProc(TMessage& message) {
     THandled handled;
     switch (message.Msg) {
     case WM_SETTEXT:
-        FOldFormWndProc(message);
-        FrameChanged(); // the frame is measured and painted again with the new caption
+        // The frame is measured and painted again with the new caption.
+        if (CallOldFormWindowProc(message)) FrameChanged();
         return;
     case WM_SKINREFRESH: handled = WMSkinRefresh(); break;
     case CM_DIALOGCHAR:
         handled = CMDialogChar(static_cast<unsigned>(message.WParam), static_cast<LPARAM>(message.LParam));
         break;
     case CM_MENUCHANGED: // the component library tells its form here, not through the window
-        FOldFormWndProc(message);
-        MenuBarMenuChanged();
+        if (CallOldFormWindowProc(message)) MenuBarMenuChanged();
         return;
     default: break;
     }
     if (handled)
         message.Result = *handled;
     else
-        FOldFormWndProc(message);
+        CallOldFormWindowProc(message);
 }
 
 TWinSkinForm::THandled TWinSkinForm::WMSkinRefresh() {
@@ -250,16 +266,13 @@ LRESULT TWinSkinForm::WMCtlColor(HDC dc, bool staticControl, LRESULT systemAnswe
     return staticControl ? reinterpret_cast<LRESULT>(FSkinData->FaceBrush.get()) : systemAnswer;
 }
 
-void TWinSkinForm::CallOldWndProcWithStyle(TMessage& message, LONG_PTR add, LONG_PTR remove) {
+bool TWinSkinForm::CallOldWndProcWithStyle(TMessage& message, LONG_PTR add, LONG_PTR remove) {
     const LONG_PTR style = GetWindowLongPtrW(FHandle, GWL_STYLE);
-    if (((style | add) & ~remove) == style) {
-        CallOldWndProc(message);
-        return;
-    }
-    AutoReset keepingStyle(FKeepingStyle, true);
+    if (((style | add) & ~remove) == style) return CallOldWndProc(message);
+    const AutoReset keepingStyle(FKeepingStyle, true, FLiveness);
     // The handling may change the style itself (a restored MDI child): only our bits go back.
-    ScopedWindowStyle changed(FHandle, add, remove);
-    CallOldWndProc(message);
+    const ScopedWindowStyle changed(FHandle, add, remove);
+    return CallOldWndProc(message);
 }
 
 void TWinSkinForm::FinishAttach() {
@@ -317,7 +330,11 @@ void TWinSkinForm::WMGetMinMaxInfo(MINMAXINFO& info) {
 TWinSkinForm::THandled TWinSkinForm::WMNCActivate(bool active) {
     FActive = active ? 1 : 0;
     if (FHoverTimer) FHoverTimer->SetEnabled(FActive != 0);
-    if (FActive == 0 && FControlSkins.HotControl()) SendMouseLeaveToHotControl();
+    if (FActive == 0 && FControlSkins.HotControl()) {
+        const TLiveness::TWatch watch = FLiveness.Watch();
+        SendMouseLeaveToHotControl(); // the program's mouse-leave handler runs inside
+        if (watch.Gone()) return TRUE;
+    }
     if (!IsMdiChildNotNormal()) PaintNonClient(nullptr);
     // Answered here, so the system never paints its own caption for the new state.
     return TRUE;
@@ -351,7 +368,7 @@ TWinSkinForm::THandled TWinSkinForm::WMSysCommand(UINT command, unsigned key) {
 
 void TWinSkinForm::CMMenuChanged() {
     // A form's WindowProc sees the message too (the library's procedure passes it there): handled once.
-    if (!FOldFormWndProc) MenuBarMenuChanged();
+    if (!FFormWindowProc) MenuBarMenuChanged();
 }
 
 void TWinSkinForm::HoverTimer() {

@@ -6,9 +6,11 @@
 #include "skin/imaging/NineSlice.h"
 #include "skin/manager/SkinManager.h"
 #include "skin/manager/SkinMessages.h"
-#include "ui/controls/ObjectInstance.h"
+#include "ui/controls/WindowSubclass.h"
 #include "ui/graphics/Bitmap.h"
 #include "ui/graphics/GdiHandles.h"
+
+#include <utility>
 
 namespace veneer {
 
@@ -35,26 +37,23 @@ void TWinSkinPopMenu::Attach(HWND window, TSkinData* skinData, HMENU menu) {
     FHandle = window;
     FSkinData = skinData;
     FMenuHandle = menu;
-    FObjectInstance = MakeObjectInstance(TWndMethod::Of<&TWinSkinPopMenu::PopupWndProc>(this));
-    FOldWndProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
-    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FObjectInstance));
+    FSubclass = TWindowSubclass::Install(window, TWndMethod::Of<&TWinSkinPopMenu::PopupWndProc>(this));
+    FOldWndProc = FSubclass->Previous();
     OwnerDrawnMark = false;
 }
 
 void TWinSkinPopMenu::Detach() {
     if (!Attached()) return;
-    // The old procedure goes back even when someone subclassed after us: the skin object is freed
-    // right after, and a thunk left in their chain would call into freed memory.
-    SetWindowLongPtrW(FHandle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FOldWndProc));
-    FreeObjectInstance(FObjectInstance);
-    FObjectInstance = nullptr;
+    std::exchange(FSubclass, nullptr)->Remove();
     FBackground->Clear();
     // Items painted later must not hand their menu to a skin that may be freed.
     if (PendingPopup == this) PendingPopup = nullptr;
 }
 
-void TWinSkinPopMenu::CallOldWndProc(TMessage& message) {
+bool TWinSkinPopMenu::CallOldWndProc(TMessage& message) {
+    const TLiveness::TWatch watch = FLiveness.Watch();
     message.Result = CallWindowProcW(FOldWndProc, FHandle, message.Msg, message.WParam, message.LParam);
+    return watch.Alive();
 }
 
 void TWinSkinPopMenu::PopupWndProc(TMessage& message) {
@@ -76,8 +75,7 @@ void TWinSkinPopMenu::PopupWndProc(TMessage& message) {
         break;
     case WM_PRINT: PrintPopup(message); break;
     case WM_PAINT:
-        CallOldWndProc(message);
-        RepaintFrameOverClient();
+        if (CallOldWndProc(message)) RepaintFrameOverClient();
         break;
     default: CallOldWndProc(message); break;
     }

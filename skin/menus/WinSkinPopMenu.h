@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/controls/Messages.h"
+#include "ui/core/Liveness.h"
 #include "ui/core/Object.h"
 
 #include <windows.h>
@@ -14,6 +15,7 @@ namespace veneer {
 class TBitmap;
 class TDataSkinObject;
 class TSkinData;
+class TWindowSubclass;
 
 // The width of the frame a popup menu window draws around its items.
 inline constexpr int PopupFrameWidth = 3;
@@ -26,17 +28,17 @@ public:
 
     // Subclasses window. The skin manager passes menu 0: the first paint of the frame learns it.
     void Attach(HWND window, TSkinData* skinData, HMENU menu);
-    // Gives the window its procedure back and drops the background; nothing when not attached.
+    // Gives the window its procedure back (or leaves a forwarder when someone subclassed it after us) and
+    // drops the background; nothing when not attached.
     void Detach();
-    bool Attached() const { return FObjectInstance != nullptr; }
+    bool Attached() const { return FSubclass != nullptr; }
 
     // The replacement window procedure.
     void PopupWndProc(TMessage& message);
 
     WNDPROC FOldWndProc = nullptr;
-    WNDPROC FObjectInstance = nullptr;
     HWND FHandle = nullptr;
-    TSkinData* FSkinData = nullptr;      // borrowed
+    TSkinData* FSkinData = nullptr;       // borrowed
     std::unique_ptr<TBitmap> FBackground; // the whole window: frame and background
     HMENU FMenuHandle = nullptr;          // 0 until the window or the first item painted names it
     bool OwnerDrawnMark = false;          // the skin manager's mark; not read here
@@ -52,9 +54,14 @@ private:
     void CopyFrameBands();
     // After the system painted the client area: the bands again where the client covers them.
     void RepaintFrameOverClient();
-    void CallOldWndProc(TMessage& message);
+    // The previous procedure; false when this skin was freed meanwhile (the painting of the items runs
+    // the program's owner-draw handlers).
+    bool CallOldWndProc(TMessage& message);
     // WM_DESTROY: the window gets its procedure back before the message goes on.
     void CallOldWndProcAfterDetach(TMessage& message);
+
+    TWindowSubclass* FSubclass = nullptr;
+    TLiveness FLiveness;
 };
 
 // Where the client area of window starts, from the window's top-left corner.

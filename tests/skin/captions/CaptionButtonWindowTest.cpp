@@ -24,6 +24,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace veneer {
 namespace {
@@ -218,6 +219,58 @@ TEST_F(CaptionButtonWindowTest, ButtonsPostTheirCommandsAndFollowTheWindowState)
     ASSERT_TRUE(command);
     EXPECT_EQ(command->wParam, static_cast<WPARAM>(SC_MINIMIZE));
     EXPECT_EQ(skin.WindowState(), TSkinWindowState::Minimized);
+}
+
+// Whether the system animates minimizing and maximizing (a setting of the user's whole session).
+bool MinMaxAnimation() {
+    ANIMATIONINFO animation{};
+    animation.cbSize = sizeof animation;
+    SystemParametersInfoW(SPI_GETANIMATION, sizeof animation, &animation, 0);
+    return animation.iMinAnimate != 0;
+}
+
+void SetMinMaxAnimation(bool on) {
+    ANIMATIONINFO animation{};
+    animation.cbSize = sizeof animation;
+    animation.iMinAnimate = on ? 1 : 0;
+    SystemParametersInfoW(SPI_SETANIMATION, sizeof animation, &animation, 0);
+}
+
+// Records whether the animation was on while the library's handling carried out a size command.
+struct AnimationDuringSizeCommands {
+    TWndMethod Below;
+    std::vector<bool> Seen;
+    void Method(TMessage& message) {
+        if (message.Msg == WM_SYSCOMMAND) Seen.push_back(MinMaxAnimation());
+        Below(message);
+    }
+};
+
+// A caption button's size command is carried out without the system's animation, which would show the
+// system's frame; the user's setting is back as soon as the command is done, for every other program.
+TEST_F(CaptionButtonWindowTest, ASizeCommandLeavesTheUsersAnimationSettingAsItWas) {
+    TWinSkinForm& skin = SkinnedForm();
+    const HWND window = FForm->Handle();
+    const bool userSetting = MinMaxAnimation();
+    SetMinMaxAnimation(true);
+    if (!MinMaxAnimation())
+        GTEST_SKIP() << "the system keeps no animation setting (Wine answers off, always)";
+    AnimationDuringSizeCommands during;
+    during.Below = FForm->WindowProc;
+    FForm->WindowProc = TWndMethod::Of<&AnimationDuringSizeCommands::Method>(&during);
+    for (const int action : {1, 2}) { // maximize, then minimize
+        TWinSysButton* button = Button(skin, action);
+        ASSERT_NE(button, nullptr) << action;
+        Click(*button);
+        const auto command = TakePosted(window, WM_SYSCOMMAND);
+        ASSERT_TRUE(command) << action;
+        DispatchMessageW(&*command);
+        EXPECT_TRUE(MinMaxAnimation()) << action << ": the user's setting is back after the command";
+        skin.CaptionButtons().LayOut();
+    }
+    FForm->WindowProc = during.Below;
+    SetMinMaxAnimation(userSetting);
+    EXPECT_EQ(during.Seen, (std::vector<bool>{false, false})) << "off while each command ran";
 }
 
 TEST_F(CaptionButtonWindowTest, ButtonsAreHitWhereTheWindowIsNotWhereItWasPainted) {

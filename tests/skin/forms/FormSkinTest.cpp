@@ -542,6 +542,37 @@ TEST_F(FormSkinTest, DetachUnderALaterSubclassKeepsForwarding) {
     EXPECT_EQ(NcDestroyCount, 1);
 }
 
+// A second library that replaces a form's WindowProc after the skin and keeps calling what it found there.
+struct LaterWindowProc {
+    TWndMethod Below;
+    int Seen = 0;
+    void Method(TMessage& message) {
+        if (message.Msg == WM_USER + 7) ++Seen;
+        Below(message);
+    }
+};
+
+// The WindowProc twin: the skin's going leaves the later replacement in place and working, and what it
+// calls of the skin's only forwards (the skin object itself is freed).
+TEST_F(FormSkinTest, DetachUnderALaterWindowProcKeepsForwarding) {
+    TForm& form = ShowForm();
+    ASSERT_NE(SkinNow(form.Handle()), nullptr);
+    LaterWindowProc later;
+    later.Below = form.WindowProc;
+    const TWndMethod ours = TWndMethod::Of<&LaterWindowProc::Method>(&later);
+    form.WindowProc = ours;
+    FManager->FPendingSkinData = &FData;
+    FManager->RequestAction(SkinActionDeactivate, SkinActionDelay);
+    FManager->RunPendingAction();
+    EXPECT_EQ(FManager->FindFormSkin(form.Handle()), nullptr);
+    EXPECT_EQ(form.WindowProc, ours) << "the later WindowProc was cut off";
+    SendMessageW(form.Handle(), WM_USER + 7, 0, 0);
+    EXPECT_EQ(later.Seen, 1);
+    SetWindowTextW(form.Handle(), L"through");
+    EXPECT_EQ(form.Caption(), "through") << "the form's own handling still answers";
+    form.WindowProc = later.Below; // the replacement goes before the form does
+}
+
 TEST_F(FormSkinTest, AMessageBoxIsSkinnedAndWidenedToItsCaption) {
     FManager->FEnabled = true;
     const String caption = "A caption far wider than the short message below it";

@@ -16,12 +16,14 @@
 #include "ui/menus/Menus.h"
 
 #include "tests/skin/data-model/SkinFixtures.h"
+#include "tests/skin/manager/FreedMemoryWatch.h"
 #include "tests/skin/manager/MessagePump.h"
 #include "tests/skin/manager/TestManager.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace veneer {
@@ -369,6 +371,51 @@ TEST_F(MdiSkinTest, SwitchingOffGivesBackTheClientProcedureAndEveryChildsFrame) 
         EXPECT_EQ(r.left, places[i].left) << i << ": the place stays in the client's coordinates";
         EXPECT_EQ(r.top, places[i].top) << i;
     }
+}
+
+// A form's WindowProc that runs a modal loop once its window is created, as a message box shown while the
+// form is made does.
+struct LoopOnCreate {
+    TWndMethod Below;
+    std::function<void()> Loop;
+    void Method(TMessage& message) {
+        Below(message);
+        if (message.Msg == WM_CREATE && Loop) std::exchange(Loop, nullptr)();
+    }
+};
+
+// The skin is switched off inside the modal loop of a child's creation: the frame's skin, and the client's
+// subclass with it, are freed while the subclass's WM_MDICREATE is below on the stack. Nothing of either is
+// touched when the creation returns.
+TEST_F(MdiSkinTest, TheFrameSkinFreedWhileAChildIsMadeIsNotTouchedAfterwards) {
+    ShowFrame(false);
+    Switch(true);
+    const HWND frame = FFrame->Handle();
+    const HWND client = FFrame->ClientHandle();
+    const LONG_PTR skinnedClient = GetWindowLongPtrW(client, GWLP_WNDPROC);
+    auto* child = new TForm(App);
+    FChildren.push_back(child);
+    LoopOnCreate creation;
+    creation.Below = child->WindowProc;
+    child->WindowProc = TWndMethod::Of<&LoopOnCreate::Method>(&creation);
+    creation.Loop = [&] {
+        FData.SetActive(false);
+        PumpUntil([&] { return FManager->FindFormSkin(frame) == nullptr; });
+    };
+    FreedMemoryWatch freed;
+    child->SetFormStyle(fsMDIChild);
+    child->SetCaption("Made in a loop");
+    child->SetBounds(10, 10, 200, 120);
+    child->Show();
+    EXPECT_TRUE(child->HandleAllocated());
+    EXPECT_EQ(FManager->FindFormSkin(frame), nullptr);
+    EXPECT_GT(freed.FreedBlocks(), 0u);
+    EXPECT_EQ(freed.WrittenBlocks(), 0u) << "something wrote into memory freed inside the creation";
+    EXPECT_NE(GetWindowLongPtrW(client, GWLP_WNDPROC), skinnedClient);
+    Pump(30);
+    EXPECT_EQ(FManager->FindFormSkin(child->Handle()), nullptr)
+        << "a child made after the switch stays plain";
+    child->WindowProc = creation.Below;
 }
 
 TEST_F(MdiSkinTest, TwoHundredSwitchesWithThreeChildrenLeaveNothingBehind) {

@@ -16,6 +16,7 @@
 #include "ui/graphics/GdiHandles.h"
 #include "ui/menus/Menus.h"
 
+#include "tests/skin/manager/FreedMemoryWatch.h"
 #include "tests/skin/manager/MessagePump.h"
 #include "tests/skin/manager/TestManager.h"
 #include "tests/skin/menubar/MenuBarTestSkin.h"
@@ -527,6 +528,22 @@ TEST_F(MenuBarTest, SwitchingOffUnderAnOpenDropDownEndsItAndFreesTheSkinOnlyAfte
     EXPECT_NE(GetWindowLongPtrW(window, GWLP_WNDPROC), skinnedProcedure);
     EXPECT_EQ(SendMessageW(window, WM_SKINQUERY, 0, 0), 0);
     EXPECT_EQ(GetMenu(window), FMenu->Handle());
+}
+
+// A program's timer frees the form inside a drop-down's menu loop; the form owns its skin. Once the loop
+// has returned, neither the bar press nor the window procedure below it may touch the freed skin.
+TEST_F(MenuBarTest, TheFormFreedInsideADropDownIsNotTouchedAfterTheLoop) {
+    TWinSkinForm& skin = SkinnedForm();
+    const HWND window = FForm->Handle();
+    FreedMemoryWatch freed;
+    MenuScript script({[this] { FForm.reset(); }});
+    PressItem(skin, 0);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_GT(freed.FreedBlocks(), 0u);
+    EXPECT_EQ(freed.WrittenBlocks(), 0u) << "something wrote into memory freed inside the menu loop";
+    EXPECT_EQ(MenuTracking().TrackForm, nullptr);
+    EXPECT_EQ(MenuTracking().Hook, nullptr);
+    EXPECT_TRUE(FManager->FForms.empty());
 }
 
 // An item inserted into an open drop-down (an OnClick that rebuilds it) shifts every position after it.

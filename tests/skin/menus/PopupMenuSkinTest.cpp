@@ -300,5 +300,36 @@ TEST_F(PopupMenuSkinTest, DetachGivesTheWindowItsProcedureBackAndAWaitingSkinSto
     EXPECT_EQ(instancesFreed, 1);
 }
 
+// A plain procedure put on the popup window after its skin, counting one private message.
+WNDPROC LaterBelow = nullptr;
+int LaterSeen = 0;
+LRESULT CALLBACK LaterProcedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_USER + 3) ++LaterSeen;
+    return CallWindowProcW(LaterBelow, window, msg, wParam, lParam);
+}
+
+// Someone subclassed the popup window after its skin: the skin's going leaves them on top and working,
+// forwarding through what is left of the skin's procedure, though the skin object is freed at once.
+TEST_F(PopupMenuSkinTest, DetachUnderALaterSubclassLeavesItWorking) {
+    ASSERT_TRUE(LoadMenuSkin(FData));
+    AddItems();
+    bool onTop = false;
+    int seen = -1;
+    ASSERT_TRUE(WithOpenMenu([&](HWND popup) {
+        LaterSeen = 0;
+        LaterBelow = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(popup, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LaterProcedure)));
+        TWinSkinPopMenu& skin = *FPopups.back();
+        skin.Detach();
+        UnregisterPopup(skin);
+        FPopups.pop_back(); // freed, as the manager frees it
+        onTop = GetWindowLongPtrW(popup, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&LaterProcedure);
+        SendMessageW(popup, WM_USER + 3, 0, 0);
+        seen = LaterSeen;
+    }));
+    EXPECT_TRUE(onTop) << "the later subclass was cut off";
+    EXPECT_EQ(seen, 1);
+}
+
 } // namespace
 } // namespace veneer

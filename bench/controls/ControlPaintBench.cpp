@@ -139,7 +139,7 @@ double BenchMemoDrag(TForm& form, TSkinData& skin, TControlSkinHost& host) {
     for (int round = 0; round < 5; ++round) {
         system = std::min(system, MemoDragStep(*memo));
         auto* scrollSkin = new TSkinScrollbar(memo);
-        scrollSkin->AttachScrollControl(*memo, &skin, true, &host, nullptr);
+        scrollSkin->AttachControl(*memo, {&host, &skin, nullptr, false, true});
         Pump();
         skinned = std::min(skinned, MemoDragStep(*memo));
         delete scrollSkin;
@@ -257,7 +257,7 @@ int Run() {
         return [&host, &skin, control, skinControl]() -> TSkinControl* {
             using Skin = std::remove_pointer_t<decltype(skinControl)>;
             auto* s = new Skin(control);
-            s->AttachControl(&host, &skin, false, nullptr);
+            s->AttachControl(*control, {&host, &skin, nullptr});
             return s;
         };
     };
@@ -270,7 +270,7 @@ int Run() {
          [speedButton](HDC dc) { speedButton->Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc)); },
          [&]() -> TSkinControl* {
              auto* s = new TSkinSpeedButton(speedButton);
-             s->AttachGraphic(&host, &skin, nullptr);
+             s->AttachControl(*speedButton, {&host, &skin, nullptr});
              return s;
          }},
         {"check box 120 x 21", checkBox, windowPaint(checkBox),
@@ -284,14 +284,14 @@ int Run() {
          },
          [&]() -> TSkinControl* {
              auto* s = new TSkinEdit(edit);
-             s->AttachHandle(edit->Handle(), &skin, &host, nullptr);
+             s->AttachHandle(edit->Handle(), {&host, &skin, nullptr});
              return s;
          }},
         {"combo box 120 wide", nullptr,
          [combo](HDC dc) { SendMessageW(combo, WM_PAINT, reinterpret_cast<WPARAM>(dc), 0); },
          [&]() -> TSkinControl* {
              auto* s = new TSkinComBox(nullptr);
-             s->AttachHandle(combo, &skin, &host, nullptr);
+             s->AttachHandle(combo, {&host, &skin, nullptr});
              return s;
          }},
         {"group box 160 x 80", groupBox, windowPaint(groupBox),
@@ -300,14 +300,14 @@ int Run() {
          [upDown](HDC dc) { SendMessageW(upDown, WM_PAINT, reinterpret_cast<WPARAM>(dc), 0); },
          [&]() -> TSkinControl* {
              auto* s = new TSkinUpDown(nullptr);
-             s->AttachHandle(upDown, &skin, &host, nullptr);
+             s->AttachHandle(upDown, {&host, &skin, nullptr});
              return s;
          }},
         {"header 200 x 20", nullptr,
          [header](HDC dc) { SendMessageW(header, WM_PAINT, reinterpret_cast<WPARAM>(dc), 0); },
          [&]() -> TSkinControl* {
              auto* s = new TSkinHeader(nullptr);
-             s->AttachHandle(header, &skin, &host, nullptr);
+             s->AttachHandle(header, {&host, &skin, nullptr});
              return s;
          }},
         {"status bar, 3 panels", statusBar, windowPaint(statusBar),
@@ -316,7 +316,7 @@ int Run() {
          [sizeGrip](HDC dc) { SendMessageW(sizeGrip, WM_PAINT, reinterpret_cast<WPARAM>(dc), 0); },
          [&]() -> TSkinControl* {
              auto* s = new TSkinSizer(nullptr);
-             s->AttachHandle(sizeGrip, &skin, &host, nullptr);
+             s->AttachHandle(sizeGrip, {&host, &skin, nullptr});
              return s;
          }},
         {"progress bar 160 x 20", progress, windowPaint(progress),
@@ -326,7 +326,7 @@ int Run() {
         {"tab control 160 x 80", tabControl, windowPaint(tabControl),
          [&]() -> TSkinControl* {
              auto* s = new TSkinTab(tabControl);
-             s->AttachHandle(tabControl->Handle(), &skin, &host, nullptr);
+             s->AttachHandle(tabControl->Handle(), {&host, &skin, nullptr});
              return s;
          }},
         {"tab set 160 x 21", tabSet, windowPaint(tabSet),
@@ -382,7 +382,7 @@ int Run() {
     for (int round = 0; round < kStepRounds; ++round) {
         system = std::min(system, stepThrough());
         TSkinControl* skinControl = new TSkinProgress(progress);
-        skinControl->AttachControl(&host, &skin, false, nullptr);
+        skinControl->AttachControl(*progress, {&host, &skin, nullptr});
         Pump();
         skinned = std::min(skinned, stepThrough());
         delete skinControl;

@@ -107,6 +107,16 @@ int HitTestBar(int pos, const BarMetrics& m) {
     return -1;
 }
 
+ScrollPart PressedByScrollCode(BarOrientation orientation, int code) {
+    const bool horizontal = orientation == BarOrientation::Horizontal;
+    switch (code) {
+    case 0: return horizontal ? ScrollPart::LeftArrow : ScrollPart::UpArrow;    // SB_LINEUP
+    case 1: return horizontal ? ScrollPart::RightArrow : ScrollPart::DownArrow; // SB_LINEDOWN
+    case 5: return horizontal ? ScrollPart::HorzThumb : ScrollPart::VertThumb;  // SB_THUMBTRACK
+    default: return ScrollPart::None;
+    }
+}
+
 ThumbDrag DragThumb(const ScrollRange& range, const BarMetrics& metrics, int thumbPos) {
     const int span = metrics.TrackLength - metrics.ThumbSize; // where the thumb's start can go
     const std::int64_t positions = static_cast<std::int64_t>(range.Max) - range.Min;

@@ -82,6 +82,10 @@ bool CalcControlThumb(const ScrollRange& range, int barLength, int arrowSize, in
 // SB_LINEUP 0, SB_LINEDOWN 1, SB_PAGEUP 2, SB_PAGEDOWN 3, SB_THUMBTRACK 5; -1 past the end.
 int HitTestBar(int pos, const BarMetrics& metrics);
 
+// The part a scroll of `code` shows pressed: the arrow for SB_LINEUP and SB_LINEDOWN, the thumb for
+// SB_THUMBTRACK; nothing for the page codes, the thumb's release and the end of scrolling.
+ScrollPart PressedByScrollCode(BarOrientation orientation, int code);
+
 // Where a dragged thumb lands and the position it stands for.
 struct ThumbDrag {
     int ThumbPos = 0; // from the start of the track, inside it

@@ -1,6 +1,6 @@
 // Panels and the containers treated like them (tool bars, navigators, embedded forms and frames): the
-// skin's face colour while skinned and nothing else. Their window procedure is never replaced, so no
-// message reaches this skin; it changes the colour, gives it back, and follows a new skin.
+// skin's face colour while skinned and nothing else. Their messages pass through the skin unchanged; it
+// changes the colour, gives it back, follows a new skin and a window made anew.
 #pragma once
 
 #include "skin/controls/SkinControl.h"
@@ -12,12 +12,14 @@ class TSkinBox : public TSkinControl {
 public:
     explicit TSkinBox(TComponent* owner);
 
-    // Takes the owner, a windowed control, and registers with the form skin; `replaceColor`: its Color
-    // becomes the skin's button face. A second call does nothing, so the colour kept is the control's own.
-    void AttachControl(TControlSkinHost* form, TSkinData* skinData, bool replaceColor,
-                       TCanvas* canvas) override;
-    // Gives the colour back and marks the skin detached.
+    // Gives the colour back and marks the skin detached (unless its window is gone).
     void RestoreControl() override;
+
+protected:
+    // The control paints itself, in the colour the skin gave it.
+    void Painted(HDC dc) override;
+    void WindowChanged(TWindowChange change) override;
+    bool BuffersControlPaint() const override { return false; }
 };
 
 } // namespace veneer

@@ -31,7 +31,7 @@ TSkinButton::TSkinButton(TComponent* owner) : TSkinControl(owner) {}
 TSkinButton::~TSkinButton() = default;
 
 TDataSkinButton* TSkinButton::DrawableButtons() const {
-    TDataSkinButton* buttons = FSkinData ? FSkinData->Buttons() : nullptr;
+    TDataSkinButton* buttons = SkinData() ? SkinData()->Buttons() : nullptr;
     return buttons && !buttons->Image.Empty() ? buttons : nullptr;
 }
 
@@ -39,122 +39,123 @@ TDataSkinButton* TSkinButton::PrepareButtonPaint(ButtonFace& face) {
     TDataSkinButton* buttons = DrawableButtons();
     if (!buttons) return nullptr;
     RefreshWindowState();
-    RefreshCaption();
     face = CurrentFace();
     return buttons;
 }
 
-void TSkinButton::SetMouseBit(std::uint8_t bit, bool on) {
-    FMouseState = on ? (FMouseState | bit) : (FMouseState & ~bit);
-}
-
-void TSkinButton::RefreshCaption() {
-    FCaption = WindowText();
-    if (FCaption.empty() && FControl) FCaption = GetStrPropByName(FControl, "Caption");
+std::wstring TSkinButton::Caption() const {
+    String caption = WindowText();
+    if (caption.empty() && Control()) caption = GetStrPropByName(Control(), "Caption");
+    return Widen(caption);
 }
 
 ButtonFace TSkinButton::CurrentFace() const {
     ButtonLook look;
-    look.Enabled = FEnabled;
-    look.Focused = FFocused;
-    look.Default = (GetWindowLongPtrW(FHandle, GWL_STYLE) & BS_DEFPUSHBUTTON) != 0;
-    look.Pressed = FMouseState & MouseState::Pressed;
-    look.Hot = FMouseState & MouseState::Hot;
+    look.Enabled = Enabled();
+    look.Focused = Focused();
+    look.Default = (GetWindowLongPtrW(Handle(), GWL_STYLE) & BS_DEFPUSHBUTTON) != 0;
+    look.Pressed = MouseBits() & MouseState::Pressed;
+    look.Hot = MouseBits() & MouseState::Hot;
     return PushButtonFace(look);
 }
 
-bool TSkinButton::BeforeDefault(TMessage& message) {
-    switch (message.Msg) {
-    case WM_PAINT: HandlePaintMessage(message); return false;
-    case WM_ERASEBKGND: message.Result = 1; return false;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: WMLButtonDown(); return false;
-    default: return TSkinControl::BeforeDefault(message);
+TSkinControl::THandled TSkinButton::WMPaint(HDC dc) {
+    return PaintWholeWindow(dc);
+}
+
+TSkinControl::THandled TSkinButton::WMEraseBkgnd(HDC) {
+    return 1;
+}
+
+TSkinControl::THandled TSkinButton::WMMouse(TMouseAction event, POINT) {
+    if (event != TMouseAction::LeftDown && event != TMouseAction::LeftDoubleClick) return std::nullopt;
+    LeftDown();
+    return 0;
+}
+
+void TSkinButton::MouseDone(TMouseAction event, POINT) {
+    switch (event) {
+    case TMouseAction::Move: MouseMove(); break;
+    case TMouseAction::LeftUp: LeftUp(); break;
+    case TMouseAction::Entered: MouseEntered(); break;
+    case TMouseAction::Left: MouseLeft(); break;
+    default: break;
     }
 }
 
-void TSkinButton::AfterDefault(TMessage& message) {
-    switch (message.Msg) {
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-        if (message.WParam == VK_SPACE) {
-            SetMouseBit(MouseState::Pressed, message.Msg == WM_KEYDOWN);
-            Redraw();
-        }
-        break;
-    case WM_MOUSEMOVE: WMMouseMove(); break;
-    case WM_LBUTTONUP: WMLButtonUp(); break;
-    case CM_MOUSEENTER: CMMouseEnter(); break;
-    case CM_MOUSELEAVE: CMMouseLeave(); break;
+void TSkinButton::KeyDone(WPARAM key, bool down) {
+    if (key != VK_SPACE) return;
+    SetMouseBit(MouseState::Pressed, down);
+    Redraw();
+}
+
+void TSkinButton::OtherMessageDone(UINT msg, WPARAM, LPARAM) {
     // The system's button paints itself at once on these, with no WM_PAINT: cover it again.
-    case BM_SETSTATE:
-    case BM_SETSTYLE: Redraw(); break;
-    default: TSkinControl::AfterDefault(message); break;
-    }
+    if (msg == BM_SETSTATE || msg == BM_SETSTYLE) Redraw();
 }
 
-void TSkinButton::WMLButtonDown() {
+void TSkinButton::LeftDown() {
     RefreshWindowState();
-    if (!FFocused) {
-        const std::weak_ptr<const bool> alive = AliveToken();
-        SetFocus(FHandle); // the window losing the focus runs its own code first
-        if (alive.expired()) return;
+    if (!Focused()) {
+        const TLiveness::TWatch watch = Watch();
+        SetFocus(Handle()); // the window losing the focus runs its own code first
+        if (watch.Gone()) return;
     }
     SetMouseBit(MouseState::Pressed, true);
     PaintControl(nullptr);
 }
 
-void TSkinButton::WMMouseMove() {
-    if (FMouseState & MouseState::Hot) return;
+void TSkinButton::MouseMove() {
+    if (MouseBits() & MouseState::Hot) return;
     SetMouseBit(MouseState::Hot, true);
-    if (FForm && FForm->HotControl() == this) return;
+    if (Host() && Host()->HotControl() == this) return;
     Redraw();
     BecomeHot();
 }
 
 bool TSkinButton::BecomeHot() {
-    if (!FForm) return true;
-    TSkinControl* previous = FForm->HotControl();
+    if (!Host()) return true;
+    TSkinControl* previous = Host()->HotControl();
     if (previous == this) return true;
     if (previous) {
-        const std::weak_ptr<const bool> alive = AliveToken();
+        const TLiveness::TWatch watch = Watch();
         previous->SendMouseLeave();
-        if (alive.expired()) return false;
+        if (watch.Gone()) return false;
     }
-    FForm->SetHotControl(this);
+    Host()->SetHotControl(this);
     return true;
 }
 
-void TSkinButton::WMLButtonUp() {
-    if (!(FMouseState & MouseState::Pressed)) return;
+void TSkinButton::LeftUp() {
+    if (!(MouseBits() & MouseState::Pressed)) return;
     SetMouseBit(MouseState::Pressed, false);
     Redraw();
     Click();
 }
 
 void TSkinButton::Click() {
-    if (FControl) {
+    if (TWinControl* control = Control()) {
         // The library control's click path: the notification its window would have sent.
-        FControl->Perform(CN_COMMAND, MAKEWPARAM(0, BN_CLICKED), reinterpret_cast<std::intptr_t>(FHandle));
-    } else if (FHandle) {
-        PostMessageW(GetParent(FHandle), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(FHandle), BN_CLICKED),
-                     reinterpret_cast<LPARAM>(FHandle));
+        control->Perform(CN_COMMAND, MAKEWPARAM(0, BN_CLICKED), reinterpret_cast<std::intptr_t>(Handle()));
+    } else if (const HWND window = Handle()) {
+        PostMessageW(GetParent(window), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(window));
     }
 }
 
-void TSkinButton::CMMouseEnter() {
-    if (!FEnabled) return;
+void TSkinButton::MouseEntered() {
+    if (!Enabled()) return;
     SetMouseBit(MouseState::Hot, true);
     Redraw();
     BecomeHot();
 }
 
-void TSkinButton::CMMouseLeave() {
-    if (!FEnabled) return;
+void TSkinButton::MouseLeft() {
+    if (!Enabled()) return;
     SetMouseBit(MouseState::Hot, false);
     SetMouseBit(MouseState::Pressed, false);
     Redraw();
-    if (FForm && FForm->HotControl() == this) FForm->SetHotControl(nullptr);
+    if (Host() && Host()->HotControl() == this) Host()->SetHotControl(nullptr);
 }
 
 void TSkinButton::DrawFace(const OffscreenPicture& picture, TDataSkinButton& buttons, ButtonFace face,
@@ -172,7 +173,7 @@ COLORREF TSkinButton::ControlCaptionColour(const TDataSkinButton& buttons, Butto
 
 HFONT TSkinButton::CaptionFont(TFont* font) const {
     if (font) return font->Handle();
-    return FHandle ? reinterpret_cast<HFONT>(SendMessageW(FHandle, WM_GETFONT, 0, 0)) : nullptr;
+    return Handle() ? reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)) : nullptr;
 }
 
 void TSkinButton::DrawSkin(HDC dc, const RECT& rect) {
@@ -182,27 +183,27 @@ void TSkinButton::DrawSkin(HDC dc, const RECT& rect) {
 
     OffscreenPicture picture(dc, rect);
     DrawFace(picture, *buttons, face, ButtonFaceCount);
-    TFont* font = FControl ? GetObjectPropByName<TFont>(FControl, "Font") : nullptr;
+    TFont* font = Control() ? GetObjectPropByName<TFont>(Control(), "Font") : nullptr;
     std::optional<ScopedSelectObject> selected;
     if (HFONT captionFont = CaptionFont(font)) selected.emplace(picture.Dc(), captionFont);
     // A raw window's caption is in the skin's button text colour, grey when disabled.
     const COLORREF colour =
-        FControl ? ControlCaptionColour(*buttons, face, FEnabled, font)
-                 : (FEnabled ? SkinColorRef(FaceTextColour(*buttons, face, FSkinData->ButtonTextColor))
-                             : RawDisabledText);
+        Control() ? ControlCaptionColour(*buttons, face, Enabled(), font)
+                  : (Enabled() ? SkinColorRef(FaceTextColour(*buttons, face, SkinData()->ButtonTextColor))
+                               : RawDisabledText);
     const ScopedTextColor text(picture.Dc(), colour);
-    DrawCaption(picture.Dc(), RECT{0, 0, picture.Width(), picture.Height()}, DT_CENTER, Widen(FCaption));
+    DrawCaption(picture.Dc(), RECT{0, 0, picture.Width(), picture.Height()}, DT_CENTER, Caption());
 }
 
 TSkinBitButton::TSkinBitButton(TComponent* owner) : TSkinButton(owner) {}
 
 ButtonFace TSkinBitButton::CurrentFace() const {
     ButtonLook look;
-    look.Enabled = FEnabled;
-    look.Focused = FFocused;
-    look.Default = IsTrueIdentifier(GetEnumPropByName(FControl, "Default"));
-    look.Pressed = FMouseState & MouseState::Pressed;
-    look.Hot = FMouseState & MouseState::Hot;
+    look.Enabled = Enabled();
+    look.Focused = Focused();
+    look.Default = IsTrueIdentifier(GetEnumPropByName(Control(), "Default"));
+    look.Pressed = MouseBits() & MouseState::Pressed;
+    look.Hot = MouseBits() & MouseState::Hot;
     return BitButtonFace(look);
 }
 
@@ -213,11 +214,11 @@ void TSkinBitButton::DrawSkin(HDC dc, const RECT& rect) {
 
     OffscreenPicture picture(dc, rect);
     DrawFace(picture, *buttons, face, buttons->FrameCount);
-    const GlyphButtonContent content = ReadGlyphButtonContent(FControl, Widen(FCaption));
+    const GlyphButtonContent content = ReadGlyphButtonContent(Control(), Caption());
     std::optional<ScopedSelectObject> selected;
     if (HFONT captionFont = CaptionFont(content.Font)) selected.emplace(picture.Dc(), captionFont);
-    DrawGlyphButtonContent(picture.Dc(), SIZE{picture.Width(), picture.Height()}, content, face, FEnabled,
-                           ControlCaptionColour(*buttons, face, FEnabled, content.Font), 0);
+    DrawGlyphButtonContent(picture.Dc(), SIZE{picture.Width(), picture.Height()}, content, face, Enabled(),
+                           ControlCaptionColour(*buttons, face, Enabled(), content.Font), 0);
 }
 
 } // namespace veneer

@@ -5,6 +5,8 @@
 #include "skin/controls/ControlFrames.h"
 #include "skin/controls/SkinControl.h"
 
+#include <string>
+
 namespace veneer {
 
 class OffscreenPicture;
@@ -18,20 +20,23 @@ public:
     ~TSkinButton() override;
 
 protected:
-    bool BeforeDefault(TMessage& message) override;
-    void AfterDefault(TMessage& message) override;
+    THandled WMPaint(HDC dc) override;
+    THandled WMEraseBkgnd(HDC dc) override;
+    THandled WMMouse(TMouseAction event, POINT client) override;
+    void MouseDone(TMouseAction event, POINT client) override;
+    void KeyDone(WPARAM key, bool down) override;
+    void OtherMessageDone(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void DrawSkin(HDC dc, const RECT& rect) override;
 
     // The caption as the button skins show it: the window text, else the control's Caption property.
-    void RefreshCaption();
+    std::wstring Caption() const;
     // The face the button shows now (RefreshWindowState first).
     virtual ButtonFace CurrentFace() const;
     // The Buttons element when it has a picture to draw; nullptr otherwise.
     TDataSkinButton* DrawableButtons() const;
     // What a push or glyph button's paint starts with: the drawable Buttons element (nullptr: nothing to
-    // draw) and the face it shows, with the window's state and caption read again.
+    // draw) and the face it shows, with the window's state read again.
     TDataSkinButton* PrepareButtonPaint(ButtonFace& face);
-    void SetMouseBit(std::uint8_t bit, bool on);
     // The whole picture in the face colour with frame `face` of the Buttons element over it.
     void DrawFace(const OffscreenPicture& picture, TDataSkinButton& buttons, ButtonFace face,
                   int frameCount) const;
@@ -47,11 +52,11 @@ protected:
     bool BecomeHot();
 
 private:
-    void WMLButtonDown();
-    void WMMouseMove();
-    void WMLButtonUp();
-    void CMMouseEnter();
-    void CMMouseLeave();
+    void LeftDown();
+    void MouseMove();
+    void LeftUp();
+    void MouseEntered();
+    void MouseLeft();
     // What releasing the mouse over the button does: the library control's click, or BN_CLICKED to
     // the parent of a raw button.
     void Click();
@@ -72,14 +77,15 @@ class TSkinSpeedButton : public TSkinBitButton {
 public:
     explicit TSkinSpeedButton(TComponent* owner);
     ~TSkinSpeedButton() override;
-    // Attaches to the owner, a graphic control, through its WindowProc.
-    void AttachGraphic(TControlSkinHost* form, TSkinData* skinData, TCanvas* canvas);
     // Paints the speed button now on its parent's window.
     void PaintControl(HDC dc) override;
 
 protected:
-    bool BeforeDefault(TMessage& message) override;
-    void AfterDefault(TMessage& message) override;
+    THandled WMPaint(HDC dc) override;
+    THandled WMMouse(TMouseAction event, POINT client) override;
+    void MouseDone(TMouseAction event, POINT client) override;
+    void KeyDone(WPARAM key, bool down) override;
+    void OtherMessageDone(UINT msg, WPARAM wParam, LPARAM lParam) override;
     ButtonFace CurrentFace() const override;
 
 private:

@@ -27,16 +27,14 @@ TSkinCheckBox::TSkinCheckBox(TComponent* owner) : TSkinCheckMark(owner, MarkKind
 
 TSkinRadioButton::TSkinRadioButton(TComponent* owner) : TSkinCheckMark(owner, MarkKind::Radio) {}
 
-void TSkinCheckMark::AfterDefault(TMessage& message) {
-    switch (message.Msg) {
-    case BM_SETCHECK:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK:
-    case CM_EXIT:
-    case CM_CHECKSTATECHANGED: Redraw(); break;
-    default: TSkinControl::AfterDefault(message); break;
-    }
+void TSkinCheckMark::MouseDone(TMouseAction event, POINT) {
+    // The control draws its own mark when pressed and released.
+    if (event == TMouseAction::LeftDown || event == TMouseAction::LeftUp || event == TMouseAction::LeftDoubleClick)
+        Redraw();
+}
+
+void TSkinCheckMark::OtherMessageDone(UINT msg, WPARAM, LPARAM) {
+    if (msg == BM_SETCHECK || msg == CM_EXIT || msg == CM_CHECKSTATECHANGED) Redraw();
 }
 
 void TSkinCheckMark::SkinChanged() {
@@ -47,17 +45,17 @@ void TSkinCheckMark::SkinChanged() {
 MarkLook TSkinCheckMark::CurrentLook() const {
     MarkLook look;
     const UINT query = FKind == MarkKind::Check ? BM_GETSTATE : BM_GETCHECK;
-    const LRESULT state = SendMessageW(FHandle, query, 0, 0);
+    const LRESULT state = SendMessageW(Handle(), query, 0, 0);
     look.Checked = (state & BST_CHECKED) != 0;
-    if (FControl && GetPropInfo(FControl, "Checked"))
-        look.Checked = IsTrueIdentifier(GetEnumPropByName(FControl, "Checked"));
-    look.Enabled = (GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_DISABLED) == 0;
+    if (Control() && GetPropInfo(Control(), "Checked"))
+        look.Checked = IsTrueIdentifier(GetEnumPropByName(Control(), "Checked"));
+    look.Enabled = (GetWindowLongPtrW(Handle(), GWL_STYLE) & WS_DISABLED) == 0;
     look.Indeterminate = FKind == MarkKind::Check && (state & BST_INDETERMINATE) != 0;
     return look;
 }
 
 void TSkinCheckMark::DrawSkin(HDC dc, const RECT& rect) {
-    TDataSkinButton* buttons = FSkinData ? FSkinData->Buttons() : nullptr;
+    TDataSkinButton* buttons = SkinData() ? SkinData()->Buttons() : nullptr;
     if (!buttons) return;
     TBitmap& strip = FKind == MarkKind::Check ? buttons->CheckImage : buttons->RadioImage;
     const int frameCount = FKind == MarkKind::Check ? buttons->CheckFrameCount : buttons->RadioFrameCount;
@@ -65,7 +63,7 @@ void TSkinCheckMark::DrawSkin(HDC dc, const RECT& rect) {
 
     if (!FSystemMarkWidth) FSystemMarkWidth = GetSystemMetrics(SM_CXMENUCHECK);
     const FrameCell frame = LocateFrame(strip.Width(), strip.Height(), 1, frameCount, false);
-    const bool markOnRight = (GetWindowLongPtrW(FHandle, GWL_STYLE) & BS_LEFTTEXT) != 0;
+    const bool markOnRight = (GetWindowLongPtrW(Handle(), GWL_STYLE) & BS_LEFTTEXT) != 0;
     const CheckMarkPlacement place =
         PlaceCheckMark(FKind, ToPixelRect(rect), frame.Width, frame.Height, FSystemMarkWidth, markOnRight);
     if (!place.Fill.HasArea()) return;

@@ -16,7 +16,8 @@ public:
     void SkinChanged() override;
 
 protected:
-    void AfterDefault(TMessage& message) override;
+    void MouseDone(TMouseAction event, POINT client) override;
+    void OtherMessageDone(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void DrawSkin(HDC dc, const RECT& rect) override;
 
 private:

@@ -16,70 +16,67 @@ VENEER_PUBLISH(TSkinComBox) {}
 
 TSkinComBox::TSkinComBox(TComponent* owner) : TSkinControl(owner) {}
 
-void TSkinComBox::AttachControl(TControlSkinHost* form, TSkinData* skinData, bool replaceColor,
-                                TCanvas* canvas) {
-    TSkinControl::AttachControl(form, skinData, replaceColor, canvas);
-    FFocused = HasFocus();
-}
-
-void TSkinComBox::AttachHandle(HWND handle, TSkinData* skinData, TControlSkinHost* form, TCanvas* canvas) {
-    TSkinControl::AttachHandle(handle, skinData, form, canvas);
-    FFocused = HasFocus();
+void TSkinComBox::WindowAttached() {
+    FBoxFocused = HasFocus();
 }
 
 bool TSkinComBox::HasFocus() const {
     // A drop-down box with an edit has the focus in its edit.
     const HWND focus = GetFocus();
-    return focus && (focus == FHandle || IsChild(FHandle, focus));
+    return focus && (focus == Handle() || IsChild(Handle(), focus));
 }
 
-void TSkinComBox::AfterDefault(TMessage& message) {
-    switch (message.Msg) {
-    // The focus is followed by messages, not asked for at each paint: under Wine GetFocus is a round trip
-    // to the server, which cost more than the box's own paint.
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        FFocused = message.Msg == WM_SETFOCUS;
-        TSkinControl::AfterDefault(message);
+void TSkinComBox::WindowChanged(TWindowChange change) {
+    switch (change) {
+    case TWindowChange::FocusGained:
+    case TWindowChange::FocusLost: FBoxFocused = change == TWindowChange::FocusGained; break;
+    case TWindowChange::FramePainted: PaintControl(nullptr); return;
+    default: break;
+    }
+    TSkinControl::WindowChanged(change);
+}
+
+void TSkinComBox::Commanded(WORD code) {
+    // The edit of a drop-down box tells its parent, the box, when it gains or loses the focus.
+    if (code != EN_SETFOCUS && code != EN_KILLFOCUS) return;
+    FBoxFocused = code == EN_SETFOCUS;
+    PaintControl(nullptr);
+}
+
+void TSkinComBox::MouseDone(TMouseAction event, POINT) {
+    switch (event) {
+    case TMouseAction::LeftDown:
+    case TMouseAction::LeftDoubleClick: ShowMouseBit(MouseState::Pressed, true); break;
+    case TMouseAction::LeftUp: ShowMouseBit(MouseState::Pressed, false); break;
+    case TMouseAction::Entered:
+    case TMouseAction::Left:
+        if (IsWindowEnabled(Handle())) ShowMouseBit(MouseState::Hot, event == TMouseAction::Entered);
         break;
-    case WM_COMMAND:
-        // The edit of a drop-down box tells its parent, the box, when it gains or loses the focus.
-        if (HIWORD(message.WParam) == EN_SETFOCUS || HIWORD(message.WParam) == EN_KILLFOCUS) {
-            FFocused = HIWORD(message.WParam) == EN_SETFOCUS;
-            PaintControl(nullptr);
-        }
-        break;
-    case WM_DRAWITEM: Redraw(); break;
-    case WM_NCPAINT: PaintControl(nullptr); break;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: ShowMouseBit(MouseState::Pressed, true); break;
-    case WM_LBUTTONUP: ShowMouseBit(MouseState::Pressed, false); break;
-    case CM_MOUSEENTER:
-    case CM_MOUSELEAVE:
-        if (IsWindowEnabled(FHandle)) ShowMouseBit(MouseState::Hot, message.Msg == CM_MOUSEENTER);
-        break;
-    default: TSkinControl::AfterDefault(message); break;
+    default: break;
     }
 }
 
+void TSkinComBox::OtherMessageDone(UINT msg, WPARAM, LPARAM) {
+    if (msg == WM_DRAWITEM) Redraw();
+}
+
 void TSkinComBox::ShowMouseBit(std::uint8_t bit, bool set) {
-    FMouseState = set ? FMouseState | bit : FMouseState & ~bit;
+    SetMouseBit(bit, set);
     PaintControl(nullptr);
 }
 
 void TSkinComBox::DrawSkin(HDC dc, const RECT& rect) {
-    TDataSkinBorder* button = FSkinData ? FSkinData->ComboButton() : nullptr;
+    TSkinData* skinData = SkinData();
+    TDataSkinBorder* button = skinData ? skinData->ComboButton() : nullptr;
     if (!button || button->Image.Empty() || button->FrameCount < 1) return;
-    FStyle = static_cast<std::uint32_t>(GetWindowLongPtrW(FHandle, GWL_STYLE));
-    FExStyle = static_cast<std::uint32_t>(GetWindowLongPtrW(FHandle, GWL_EXSTYLE));
-    TDataSkinObject* edge = FSkinData->SunkEdge();
+    TDataSkinObject* edge = skinData->SunkEdge();
     if (!edge || edge->Image.Empty() || edge->FrameCount < 1) return;
 
-    FEnabled = (FStyle & WS_DISABLED) == 0;
+    const bool enabled = (GetWindowLongPtrW(Handle(), GWL_STYLE) & WS_DISABLED) == 0;
     const int frame =
-        static_cast<int>(ComboBoxFace({FEnabled, FFocused, (FMouseState & MouseState::Pressed) != 0,
-                                       (FMouseState & MouseState::Hot) != 0}));
-    const bool buttonOnLeft = (FExStyle & WS_EX_LEFTSCROLLBAR) != 0;
+        static_cast<int>(ComboBoxFace({enabled, FBoxFocused, (MouseBits() & MouseState::Pressed) != 0,
+                                       (MouseBits() & MouseState::Hot) != 0}));
+    const bool buttonOnLeft = (GetWindowLongPtrW(Handle(), GWL_EXSTYLE) & WS_EX_LEFTSCROLLBAR) != 0;
     const ComboBoxAreas areas =
         LayOutComboBox(ToPixelRect(rect), GetSystemMetrics(SM_CXHSCROLL), buttonOnLeft);
 
@@ -94,7 +91,7 @@ void TSkinComBox::DrawSkin(HDC dc, const RECT& rect) {
         buttonOnLeft ? std::clamp(button->FrameCount + 1 - frame, 1, button->FrameCount) : frame;
     DrawGlyphFrameOnFace(picture, ToRECT(areas.Button), buttonOnLeft ? button->Image2 : button->Image,
                          buttonFrame, button->FrameCount, FaceColor());
-    TDataSkinObject* arrow = FSkinData->ExtraImages();
+    TDataSkinObject* arrow = skinData->ExtraImages();
     if (arrow && !arrow->Image.Empty() && arrow->FrameCount > 0) {
         const int width = arrow->Image.Width() / arrow->FrameCount;
         DrawGlyphFrameOver(picture, ToRECT(CentredBox(areas.Arrow, width, arrow->Image.Height())),

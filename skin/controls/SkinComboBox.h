@@ -13,12 +13,12 @@ class TSkinComBox : public TSkinControl {
 public:
     explicit TSkinComBox(TComponent* owner);
 
-    void AttachControl(TControlSkinHost* form, TSkinData* skinData, bool replaceColor,
-                       TCanvas* canvas) override;
-    void AttachHandle(HWND handle, TSkinData* skinData, TControlSkinHost* form, TCanvas* canvas) override;
-
 protected:
-    void AfterDefault(TMessage& message) override;
+    void WindowAttached() override;
+    void WindowChanged(TWindowChange change) override;
+    void Commanded(WORD code) override;
+    void MouseDone(TMouseAction event, POINT client) override;
+    void OtherMessageDone(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void DrawSkin(HDC dc, const RECT& rect) override;
 
 private:
@@ -27,9 +27,9 @@ private:
     // Sets or clears `bit` of the mouse state and shows the box at once.
     void ShowMouseBit(std::uint8_t bit, bool set);
 
-    // The window style and extended style, read at every paint.
-    std::uint32_t FStyle = 0;
-    std::uint32_t FExStyle = 0;
+    // The focus is followed by messages, not asked for at each paint: under Wine GetFocus is a round trip
+    // to the server, which cost more than the box's own paint.
+    bool FBoxFocused = false;
 };
 
 } // namespace veneer

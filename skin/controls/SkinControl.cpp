@@ -3,16 +3,15 @@
 #include "skin/controls/ControlDrawing.h"
 #include "skin/controls/ControlSkinHost.h"
 #include "skin/data/SkinData.h"
-#include "ui/controls/WindowProcHook.h"
-#include "ui/controls/WindowSubclass.h"
 #include "ui/controls/GraphicControl.h"
 #include "ui/controls/WinControl.h"
+#include "ui/controls/WindowProcHook.h"
+#include "ui/controls/WindowSubclass.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/core/Text.h"
 #include "ui/graphics/GdiHandles.h"
 
 #include <exception>
-#include <utility>
 
 namespace veneer {
 
@@ -25,61 +24,60 @@ constexpr int CaptionBufferLength = 1000; // the skins read at most 999 characte
 TSkinControl::TSkinControl(TComponent* owner) : TComponent(owner) {}
 
 TSkinControl::~TSkinControl() {
-    UnhookWindowProc();
-    if (FSubclass) {
-        // Puts the saved procedure back, or keeps forwarding if another subclass sits on top.
-        FSubclass->Remove();
-        FSubclass = nullptr;
-    }
-    if (FForm) FForm->RemoveControlSkin(this);
+    Unhook();
+    if (Host()) Host()->RemoveControlSkin(this);
 }
 
-void TSkinControl::AttachControl(TControlSkinHost* form, TSkinData* skinData, bool replaceColor,
-                                 TCanvas* canvas) {
-    if (FAttached) return;
-    auto* control = dynamic_cast<TWinControl*>(Owner());
-    if (!control) return; // only a windowed library control can be attached this way
+void TSkinControl::AttachControl(TControl& control, const TSkinAttachment& attachment) {
+    if (FSkinState != TControlSkinState::Created) return;
+    FControl = dynamic_cast<TWinControl*>(&control);
+    FGraphicControl = FControl ? nullptr : dynamic_cast<TGraphicControl*>(&control);
+    if (!FControl && !FGraphicControl) return;
+    FAttachment = attachment;
     // Without skin data there is no colour to put in, and none kept to give back.
-    FReplaceColor = replaceColor && skinData;
-    FSkinData = skinData;
-    FForm = form;
-    FCanvas = canvas;
-    FControl = control;
-    FHandle = control->Handle();
-    HookWindowProc(*control);
-    control->SetDoubleBuffered(true);
-    if (FForm) FForm->AddControlSkin(this);
-    RefreshWindowState();
-    FCaption = WindowText();
-    if (FReplaceColor) {
-        FOldColor = control->Color();
-        control->SetColor(FSkinData->ButtonFaceColor);
+    FAttachment.ReplaceColor = attachment.ReplaceColor && attachment.SkinData && FControl;
+    // A control that is not this skin's owner may go first: then it says so, and its hook goes with it.
+    if (&control != Owner()) FreeNotification(&control);
+    FHook = TWindowProcHook::Install(control, TWndMethod::Of<&TSkinControl::SkinWndProc>(this));
+    if (FControl) {
+        FHandle = FControl->Handle();
+        if (FAttachment.ReplaceColor) {
+            FOldColor = FControl->Color();
+            FControl->SetColor(SkinData()->ButtonFaceColor);
+        }
+        if (BuffersControlPaint()) {
+            FOldDoubleBuffered = FControl->DoubleBuffered();
+            FControl->SetDoubleBuffered(true);
+        }
     }
-    control->Invalidate();
-    FAttached = true;
-    FSkinState = TControlSkinState::Attached;
+    FinishAttach();
+    if (FControl && FHandle) FControl->Invalidate();
 }
 
-void TSkinControl::AttachHandle(HWND handle, TSkinData* skinData, TControlSkinHost* form, TCanvas* canvas) {
-    FSkinData = skinData;
-    FCanvas = canvas;
-    FForm = form;
-    FHandle = handle;
-    FEnabled = true;
-    if (FForm) FForm->AddControlSkin(this);
-    FCaption = WindowText();
-    if (!FSubclass)
-        FSubclass = TWindowSubclass::Install(handle, TWndMethod::Of<&TSkinControl::SkinWndProc>(this));
-    FAttached = true;
+void TSkinControl::AttachHandle(HWND window, const TSkinAttachment& attachment) {
+    if (FSkinState != TControlSkinState::Created || !window) return;
+    FAttachment = attachment;
+    FAttachment.ReplaceColor = false; // a raw window has no colour of the library's
+    FHandle = window;
+    FSubclass = TWindowSubclass::Install(window, TWndMethod::Of<&TSkinControl::SkinWndProc>(this));
+    FinishAttach();
+}
+
+void TSkinControl::FinishAttach() {
     FSkinState = TControlSkinState::Attached;
+    if (Host()) Host()->AddControlSkin(this);
+    RefreshWindowState();
+    WindowAttached();
 }
 
 void TSkinControl::RestoreControl() {
-    if (FReplaceColor && FControl && !ControlDestroying()) FControl->SetColor(FOldColor);
+    if (!FControl || ControlDestroying()) return;
+    if (FAttachment.ReplaceColor) FControl->SetColor(FOldColor);
+    if (BuffersControlPaint()) FControl->SetDoubleBuffered(FOldDoubleBuffered);
 }
 
 void TSkinControl::SkinChanged() {
-    if (FReplaceColor && FControl && FSkinData) FControl->SetColor(FSkinData->ButtonFaceColor);
+    if (FAttachment.ReplaceColor && FControl && SkinData()) FControl->SetColor(SkinData()->ButtonFaceColor);
     if (FHandle)
         InvalidateRect(FHandle, nullptr, TRUE);
     else if (FGraphicControl)
@@ -91,12 +89,16 @@ void TSkinControl::SendMouseLeave() {
 }
 
 void TSkinControl::SkinWndProc(TMessage& message) {
-    const std::weak_ptr<const bool> alive = AliveToken();
-    if (!BeforeDefault(message) || alive.expired()) return;
+    const TLiveness::TWatch watch = Watch();
+    if (const THandled handled = Before(message)) {
+        message.Result = *handled;
+        return;
+    }
+    if (watch.Gone()) return;
     CallPrevious(message);
     // The control's own procedure may have run a click handler that switched skinning off.
-    if (alive.expired()) return;
-    AfterDefault(message);
+    if (watch.Gone()) return;
+    After(message);
 }
 
 void TSkinControl::CallPrevious(TMessage& message) {
@@ -106,37 +108,76 @@ void TSkinControl::CallPrevious(TMessage& message) {
         message.Result = FSubclass->CallPrevious(message.Msg, message.WParam, message.LParam);
 }
 
-bool TSkinControl::BeforeDefault(TMessage& message) {
-    if (message.Msg != WM_NCDESTROY) return true;
-    const std::weak_ptr<const bool> alive = AliveToken();
-    CallPrevious(message);
-    if (alive.expired()) return false;
+void TSkinControl::WindowDestroyed() {
     FSkinState = TControlSkinState::WindowGone;
     RestoreControl();
-    return false;
 }
 
-void TSkinControl::AfterDefault(TMessage& message) {
-    switch (message.Msg) {
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-    case WM_ENABLE:
-    case CM_ENABLEDCHANGED: Redraw(); break;
-    case WM_SETTEXT:
-        FCaption = message.LParam ? Narrow(reinterpret_cast<const wchar_t*>(message.LParam)) : String();
-        Redraw();
-        break;
-    case WM_PAINT: PaintControl(reinterpret_cast<HDC>(message.WParam)); break;
+void TSkinControl::Notification(TComponent* component, TOperation operation) {
+    TComponent::Notification(component, operation);
+    if (operation != opRemove || !component) return;
+    if (component != static_cast<TComponent*>(FControl) && component != static_cast<TComponent*>(FGraphicControl))
+        return;
+    // The control goes before its skin: its window is gone and no message comes any more, so the hook is
+    // freed without touching the control.
+    delete std::exchange(FHook, nullptr);
+    FControl = nullptr;
+    FGraphicControl = nullptr;
+    FHandle = nullptr;
+    FSkinState = TControlSkinState::WindowGone;
+}
+
+TSkinControl::THandled TSkinControl::WMPaint(HDC) {
+    return std::nullopt;
+}
+TSkinControl::THandled TSkinControl::WMEraseBkgnd(HDC) {
+    return std::nullopt;
+}
+TSkinControl::THandled TSkinControl::WMPrint(HDC, LPARAM) {
+    return std::nullopt;
+}
+TSkinControl::THandled TSkinControl::WMMouse(TMouseAction, POINT) {
+    return std::nullopt;
+}
+TSkinControl::THandled TSkinControl::WMNCMouse(TMouseAction, WPARAM, POINT) {
+    return std::nullopt;
+}
+TSkinControl::THandled TSkinControl::WMScroll(BarOrientation, int) {
+    return std::nullopt;
+}
+TSkinControl::THandled TSkinControl::WMNotify(const NMHDR&) {
+    return std::nullopt;
+}
+TSkinControl::THandled TSkinControl::OtherMessage(UINT, WPARAM, LPARAM) {
+    return std::nullopt;
+}
+
+void TSkinControl::Painted(HDC dc) {
+    PaintControl(dc);
+}
+void TSkinControl::Printed(HDC, LPARAM) {}
+void TSkinControl::MouseDone(TMouseAction, POINT) {}
+void TSkinControl::NCMouseDone(TMouseAction, WPARAM) {}
+void TSkinControl::Scrolled(BarOrientation, int) {}
+void TSkinControl::KeyDone(WPARAM, bool) {}
+void TSkinControl::Commanded(WORD) {}
+void TSkinControl::OtherMessageDone(UINT, WPARAM, LPARAM) {}
+void TSkinControl::WindowAttached() {}
+void TSkinControl::DrawSkin(HDC, const RECT&) {}
+
+void TSkinControl::WindowChanged(TWindowChange change) {
+    switch (change) {
+    case TWindowChange::FocusGained:
+    case TWindowChange::FocusLost:
+    case TWindowChange::Enabled:
+    case TWindowChange::Text: Redraw(); break;
     default: break;
     }
 }
 
-void TSkinControl::DrawSkin(HDC, const RECT&) {}
-
 void TSkinControl::DrawAtWindowRect(HDC dc) {
     RECT window;
-    if (!GetWindowRect(FHandle, &window)) return;
-    FWindowRect = window;
+    if (!FHandle || !GetWindowRect(FHandle, &window)) return;
     try {
         DrawSkin(dc, RECT{0, 0, window.right - window.left, window.bottom - window.top});
     } catch (const std::exception&) {
@@ -154,14 +195,14 @@ void TSkinControl::PaintControl(HDC dc) {
     if (windowDC.get()) DrawAtWindowRect(windowDC.get());
 }
 
-void TSkinControl::HandlePaintMessage(TMessage& message) {
-    if (message.WParam) {
-        DrawAtWindowRect(reinterpret_cast<HDC>(message.WParam));
+LRESULT TSkinControl::PaintWholeWindow(HDC dc) {
+    if (dc) {
+        DrawAtWindowRect(dc);
     } else {
         const PaintDC paint(FHandle);
         DrawAtWindowRect(paint.get());
     }
-    message.Result = 0;
+    return 0;
 }
 
 void TSkinControl::Redraw() {
@@ -173,12 +214,24 @@ void TSkinControl::Redraw() {
     UpdateWindow(FHandle);
 }
 
+RECT TSkinControl::ScreenRect() const {
+    if (FGraphicControl) {
+        const TWinControl* parent = FGraphicControl->Parent();
+        if (!parent || !parent->HandleAllocated()) return {};
+        const POINT origin = FGraphicControl->ClientToScreen(POINT{0, 0});
+        return {origin.x, origin.y, origin.x + FGraphicControl->Width(), origin.y + FGraphicControl->Height()};
+    }
+    RECT window{};
+    if (!FHandle || !GetWindowRect(FHandle, &window)) return {};
+    return window;
+}
+
 void TSkinControl::FillFace(HDC dc, const RECT& rect) const {
-    veneer::FillFace(dc, rect, FaceColor(), FSkinData ? FSkinData->FaceBrush.get() : nullptr);
+    veneer::FillFace(dc, rect, FaceColor(), SkinData() ? SkinData()->FaceBrush.get() : nullptr);
 }
 
 TColor TSkinControl::FaceColor() const {
-    return FSkinData ? FSkinData->ButtonFaceColor : clBtnFace;
+    return SkinData() ? SkinData()->ButtonFaceColor : clBtnFace;
 }
 
 String TSkinControl::WindowText() const {
@@ -197,24 +250,25 @@ void TSkinControl::RefreshWindowState() {
     FEnabled = (GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_DISABLED) == 0;
 }
 
-void TSkinControl::HookWindowProc(TControl& control) {
-    if (!FHook) FHook = TWindowProcHook::Install(control, TWndMethod::Of<&TSkinControl::SkinWndProc>(this));
+void TSkinControl::SetMouseBit(std::uint8_t bit, bool on) {
+    FMouseState = on ? (FMouseState | bit) : (FMouseState & ~bit);
 }
 
-void TSkinControl::UnhookWindowProc() {
-    TWindowProcHook* hook = std::exchange(FHook, nullptr);
-    if (!hook) return;
-    // A control that is being destroyed frees its skins last: its own parts are gone by then, and no
-    // message reaches the hook any more.
-    if (ControlDestroying())
-        delete hook;
-    else
-        hook->Remove();
+void TSkinControl::Unhook() {
+    if (TWindowProcHook* hook = std::exchange(FHook, nullptr)) {
+        // A control that is being destroyed frees its skins last: its own parts are gone by then, and no
+        // message reaches the hook any more.
+        if (ControlDestroying())
+            delete hook;
+        else
+            hook->Remove();
+    }
+    if (TWindowSubclass* subclass = std::exchange(FSubclass, nullptr)) subclass->Remove();
 }
 
 bool TSkinControl::ControlDestroying() const {
     const TComponent* control = FControl ? static_cast<const TComponent*>(FControl) : FGraphicControl;
-    return control && control == Owner() && Owner()->ComponentState().Contains(csDestroying);
+    return control && control->ComponentState().Contains(csDestroying);
 }
 
 } // namespace veneer

@@ -7,6 +7,7 @@
 #include "ui/graphics/GdiHandles.h"
 
 #include <exception>
+#include <utility>
 
 namespace veneer {
 
@@ -41,47 +42,41 @@ bool EditHasBorder(int windowWidth, int windowHeight, int clientWidth, int clien
 
 TSkinEdit::TSkinEdit(TComponent* owner) : TSkinControl(owner) {}
 
-bool TSkinEdit::BeforeDefault(TMessage& message) {
-    if (message.Msg != WM_PRINT) return TSkinControl::BeforeDefault(message);
+TSkinControl::THandled TSkinEdit::WMPrint(HDC dc, LPARAM) {
     // The edit's own print of its client area leaves its clip region on the caller's DC, which would
     // hide the frame: the DC goes back to the caller's state before the frame is drawn.
-    const auto dc = reinterpret_cast<HDC>(message.WParam);
-    const int saved = dc ? SaveDC(dc) : 0;
-    const std::weak_ptr<const bool> alive = AliveToken();
-    CallPrevious(message);
-    if (saved) RestoreDC(dc, saved);
-    if (!alive.expired()) PrintFrame(dc);
-    return false;
+    FPrintSaved = dc ? SaveDC(dc) : 0;
+    return std::nullopt;
 }
 
-void TSkinEdit::AfterDefault(TMessage& message) {
-    switch (message.Msg) {
-    case WM_PAINT:
-        // A paint into a DC of the caller's (a print of the client area) has no frame to paint over.
-        if (!message.WParam) PaintControl(nullptr);
-        break;
-    default: TSkinControl::AfterDefault(message); break;
-    }
+void TSkinEdit::Printed(HDC dc, LPARAM) {
+    if (const int saved = std::exchange(FPrintSaved, 0)) RestoreDC(dc, saved);
+    PrintFrame(dc);
+}
+
+void TSkinEdit::Painted(HDC dc) {
+    // A paint into a DC of the caller's (a print of the client area) has no frame to paint over.
+    if (!dc) PaintControl(nullptr);
 }
 
 bool TSkinEdit::HasBorder(const RECT& window, int borderWidth) const {
     RECT client;
-    if (!GetClientRect(FHandle, &client)) return false;
+    if (!GetClientRect(Handle(), &client)) return false;
     return EditHasBorder(window.right - window.left, window.bottom - window.top, client.right, client.bottom,
                          borderWidth);
 }
 
 COLORREF TSkinEdit::ShadowLine() const {
-    return SkinColorRef(FSkinData ? FSkinData->ButtonShadowColor : clBtnShadow);
+    return SkinColorRef(SkinData() ? SkinData()->ButtonShadowColor : clBtnShadow);
 }
 
 void TSkinEdit::FindSpinButton() {
-    for (HWND child = GetWindow(FHandle, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    for (HWND child = GetWindow(Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (!IsSpinButton(child)) continue;
         // Owned as the edit skin is, so it lives as long as the edit; a skin without an owner keeps it.
         auto* upDown = new TSkinUpDown(Owner() ? Owner() : this);
         upDown->SetInEdit(true);
-        upDown->AttachHandle(child, FSkinData, FForm, FCanvas);
+        upDown->AttachHandle(child, Attachment());
         FSpinButton = child;
         return;
     }
@@ -96,8 +91,7 @@ void TSkinEdit::DrawSkin(HDC dc, const RECT& rect) {
 
 void TSkinEdit::PrintFrame(HDC dc) {
     RECT window;
-    if (!FHandle || !GetWindowRect(FHandle, &window)) return;
-    FWindowRect = window;
+    if (!Handle() || !GetWindowRect(Handle(), &window)) return;
     const RECT rect{0, 0, window.right - window.left, window.bottom - window.top};
     if (!HasBorder(rect, 2)) return;
     try {
@@ -110,7 +104,7 @@ void TSkinEdit::PrintFrame(HDC dc) {
         if (dc) {
             print(dc);
         } else {
-            const WindowDC windowDC(FHandle);
+            const WindowDC windowDC(Handle());
             if (windowDC.get()) print(windowDC.get());
         }
     } catch (const std::exception&) {

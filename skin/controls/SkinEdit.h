@@ -18,9 +18,12 @@ public:
     explicit TSkinEdit(TComponent* owner);
 
 protected:
-    bool BeforeDefault(TMessage& message) override;
-    void AfterDefault(TMessage& message) override;
+    THandled WMPrint(HDC dc, LPARAM parts) override;
+    void Printed(HDC dc, LPARAM parts) override;
+    void Painted(HDC dc) override;
     void DrawSkin(HDC dc, const RECT& rect) override;
+    // The edit paints itself; the skin's frame goes over its border.
+    bool BuffersControlPaint() const override { return false; }
 
 private:
     // WM_PRINT, after the edit printed itself: the frame into the printing DC, its inner line in that DC's
@@ -34,6 +37,7 @@ private:
     void FindSpinButton();
 
     HWND FSpinButton = nullptr; // the spin button found and skinned; its skin is the edit skin's owner's
+    int FPrintSaved = 0;        // the printing DC's state saved before the edit's own print
 };
 
 } // namespace veneer

@@ -37,22 +37,23 @@ void TSkinGroupBox::SkinChanged() {
 
 std::wstring TSkinGroupBox::CaptionText() const {
     String caption = WindowText();
-    if (caption.empty() && FControl && GetPropInfo(FControl, "Caption"))
-        caption = GetStrPropByName(FControl, "Caption");
+    if (caption.empty() && Control() && GetPropInfo(Control(), "Caption"))
+        caption = GetStrPropByName(Control(), "Caption");
     return Widen(caption);
 }
 
 HFONT TSkinGroupBox::CaptionFont() const {
-    if (FControl && FControl->Font()) return FControl->Font()->Handle();
-    return reinterpret_cast<HFONT>(SendMessageW(FHandle, WM_GETFONT, 0, 0));
+    if (Control() && Control()->Font()) return Control()->Font()->Handle();
+    return reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
 }
 
 void TSkinGroupBox::DrawSkin(HDC dc, const RECT& rect) {
     if (rect.right <= rect.left || rect.bottom <= rect.top) return;
-    const TColor shadow = FSkinData ? FSkinData->ButtonShadowColor : clBtnShadow;
+    TSkinData* skinData = SkinData();
+    const TColor shadow = skinData ? skinData->ButtonShadowColor : clBtnShadow;
     // The text colour the control drew its caption in, before anything below changes the DC.
     const COLORREF textColour =
-        FControl && FControl->Font() ? SkinColorRef(FControl->Font()->Color()) : GetTextColor(dc);
+        Control() && Control()->Font() ? SkinColorRef(Control()->Font()->Color()) : GetTextColor(dc);
     const std::wstring caption = CaptionText();
     const HFONT font = CaptionFont();
 
@@ -65,18 +66,18 @@ void TSkinGroupBox::DrawSkin(HDC dc, const RECT& rect) {
     const GroupBoxPlacement place = PlaceGroupBox(ToPixelRect(rect), zero.cy);
 
     // The skin's face brush, or one made for this paint when there is no skin data.
-    const bool ownBrush = !FSkinData || !FSkinData->FaceBrush;
+    const bool ownBrush = !skinData || !skinData->FaceBrush;
     const ScopedBrush madeBrush(ownBrush ? CreateSolidBrush(SkinColorRef(FaceColor())) : nullptr);
-    const HBRUSH face = ownBrush ? madeBrush.get() : FSkinData->FaceBrush.get();
+    const HBRUSH face = ownBrush ? madeBrush.get() : skinData->FaceBrush.get();
     RECT erase = ToRECT(place.Erase);
     for (int ring = 0; ring < 2; ++ring) {
         FrameRect(dc, &erase, face);
         InflateRect(&erase, -1, -1);
     }
-    TDataSkinObject* edge = WithPicture(FSkinData ? FSkinData->GroupBoxEdge() : nullptr);
+    TDataSkinObject* edge = WithPicture(skinData ? skinData->GroupBoxEdge() : nullptr);
     if (edge) {
         // The skin's edge picture in place of the line: frame 1 enabled, 2 disabled.
-        const bool enabled = (GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_DISABLED) == 0;
+        const bool enabled = (GetWindowLongPtrW(Handle(), GWL_STYLE) & WS_DISABLED) == 0;
         FEdge.Draw(dc, ToRECT(place.Erase), *edge, enabled ? 1 : 2, edge->FrameCount);
     } else {
         const ScopedPen pen(CreatePen(PS_SOLID, 1, SkinColorRef(shadow)));
@@ -86,7 +87,7 @@ void TSkinGroupBox::DrawSkin(HDC dc, const RECT& rect) {
                   GroupBoxCornerSize, GroupBoxCornerSize);
     }
     const ScopedTextColor text(dc, textColour);
-    auto* label = static_cast<TDataSkinBoxLabel*>(WithPicture(FSkinData ? FSkinData->GroupBox() : nullptr));
+    auto* label = static_cast<TDataSkinBoxLabel*>(WithPicture(skinData ? skinData->GroupBox() : nullptr));
     if (label && !caption.empty()) {
         // The skin's label picture behind the caption, wider by its shifts, instead of the face band.
         RECT box = ToRECT(place.Caption);

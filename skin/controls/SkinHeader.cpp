@@ -9,7 +9,6 @@
 #include "ui/graphics/GdiHandles.h"
 
 #include <commctrl.h>
-#include <windowsx.h>
 
 #include <algorithm>
 #include <string_view>
@@ -93,70 +92,59 @@ void DrawSkinnedHeader(HWND header, HDC dc, const RECT& rect, const TSkinData& s
 
 TSkinHeader::TSkinHeader(TComponent* owner) : TSkinControl(owner) {}
 
-bool TSkinHeader::BeforeDefault(TMessage& message) {
-    switch (message.Msg) {
-    case WM_ERASEBKGND:
-        if (!HasHeaderPicture(FSkinData)) break;
-        message.Result = 1;
-        return false;
-    case WM_PAINT:
-        // The skin covers every pixel: the header's own paint would only be painted over.
-        if (!HasHeaderPicture(FSkinData)) break;
-        HandlePaintMessage(message);
-        return false;
-    default: break;
-    }
-    return TSkinControl::BeforeDefault(message);
+TSkinControl::THandled TSkinHeader::WMEraseBkgnd(HDC) {
+    if (!HasHeaderPicture(SkinData())) return std::nullopt;
+    return 1;
 }
 
-void TSkinHeader::AfterDefault(TMessage& message) {
-    const POINT at{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+TSkinControl::THandled TSkinHeader::WMPaint(HDC dc) {
+    // The skin covers every pixel: the header's own paint would only be painted over.
+    if (!HasHeaderPicture(SkinData())) return std::nullopt;
+    return PaintWholeWindow(dc);
+}
+
+void TSkinHeader::MouseDone(TMouseAction event, POINT client) {
     HeaderMouse mouse = FMouse;
-    switch (message.Msg) {
-    case WM_MOUSEMOVE:
+    switch (event) {
+    case TMouseAction::Move:
         if (!FTrackingLeave) {
-            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, FHandle, 0};
+            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
             FTrackingLeave = TrackMouseEvent(&track) != FALSE;
         }
-        mouse.Hot = SectionAt(at);
-        SetMouse(mouse);
+        mouse.Hot = SectionAt(client);
         break;
-    case WM_MOUSELEAVE:
+    case TMouseAction::LeaveReported:
         FTrackingLeave = false;
         mouse.Hot = -1;
-        SetMouse(mouse);
         break;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
+    case TMouseAction::LeftDown:
+    case TMouseAction::LeftDoubleClick:
         // Only a header with buttons is pressed by a click.
-        if (GetWindowLongPtrW(FHandle, GWL_STYLE) & HDS_BUTTONS) mouse.Pressed = SectionAt(at);
-        SetMouse(mouse);
+        if (GetWindowLongPtrW(Handle(), GWL_STYLE) & HDS_BUTTONS) mouse.Pressed = SectionAt(client);
         break;
-    case WM_LBUTTONUP:
-    case WM_CAPTURECHANGED:
-        mouse.Pressed = -1;
-        SetMouse(mouse);
-        break;
-    default: TSkinControl::AfterDefault(message); break;
+    case TMouseAction::LeftUp:
+    case TMouseAction::CaptureLost: mouse.Pressed = -1; break;
+    default: return;
     }
+    SetMouse(mouse);
 }
 
 int TSkinHeader::SectionAt(POINT point) const {
     HDHITTESTINFO hit{};
     hit.pt = point;
     const auto index =
-        static_cast<int>(SendMessageW(FHandle, HDM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+        static_cast<int>(SendMessageW(Handle(), HDM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
     return (hit.flags & HHT_ONHEADER) ? index : -1;
 }
 
 void TSkinHeader::SetMouse(const HeaderMouse& mouse) {
     if (mouse == FMouse) return;
     FMouse = mouse;
-    if (HasHeaderPicture(FSkinData)) Redraw();
+    if (HasHeaderPicture(SkinData())) Redraw();
 }
 
 void TSkinHeader::DrawSkin(HDC dc, const RECT& rect) {
-    if (FSkinData) DrawSkinnedHeader(FHandle, dc, rect, *FSkinData, FMouse);
+    if (SkinData()) DrawSkinnedHeader(Handle(), dc, rect, *SkinData(), FMouse);
 }
 
 } // namespace veneer

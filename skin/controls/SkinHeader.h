@@ -34,8 +34,9 @@ public:
     const HeaderMouse& Mouse() const { return FMouse; }
 
 protected:
-    bool BeforeDefault(TMessage& message) override;
-    void AfterDefault(TMessage& message) override;
+    THandled WMEraseBkgnd(HDC dc) override;
+    THandled WMPaint(HDC dc) override;
+    void MouseDone(TMouseAction event, POINT client) override;
     void DrawSkin(HDC dc, const RECT& rect) override;
 
 private:

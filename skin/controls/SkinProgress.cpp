@@ -27,51 +27,51 @@ BarGrowth GrowthOf(const TDataSkinBorder& element, bool chunked) {
 
 TSkinProgress::TSkinProgress(TComponent* owner) : TSkinControl(owner) {}
 
-bool TSkinProgress::BeforeDefault(TMessage& message) {
-    switch (message.Msg) {
-    case WM_PAINT:
-        if (!Element()) return true; // the bar paints itself
-        if (FChange && !message.WParam) NarrowRepaint();
-        HandlePaintMessage(message);
-        return false;
-    case WM_ERASEBKGND: message.Result = 1; return false;
-    case PBM_SETPOS:
-    case PBM_DELTAPOS:
-    case PBM_STEPIT:
-        if (!Element()) return true;
-        ChangePosition(message);
-        return false;
-    default: return TSkinControl::BeforeDefault(message);
-    }
+namespace {
+
+bool ChangesPosition(UINT msg) {
+    return msg == PBM_SETPOS || msg == PBM_DELTAPOS || msg == PBM_STEPIT;
 }
 
-void TSkinProgress::ChangePosition(TMessage& message) {
-    PendingChange change{static_cast<int>(SendMessageW(FHandle, PBM_GETPOS, 0, 0)),
+} // namespace
+
+TSkinControl::THandled TSkinProgress::WMPaint(HDC dc) {
+    if (!Element()) return std::nullopt; // the bar paints itself
+    if (FChange && !dc) NarrowRepaint();
+    return PaintWholeWindow(dc);
+}
+
+TSkinControl::THandled TSkinProgress::WMEraseBkgnd(HDC) {
+    return 1;
+}
+
+TSkinControl::THandled TSkinProgress::OtherMessage(UINT msg, WPARAM, LPARAM) {
+    if (!ChangesPosition(msg) || !Element()) return std::nullopt;
+    PendingChange change{static_cast<int>(SendMessageW(Handle(), PBM_GETPOS, 0, 0)),
                          ScopedRegion(CreateRectRgn(0, 0, 0, 0))};
-    if (!change.Waiting || GetUpdateRgn(FHandle, change.Waiting.get(), FALSE) == ERROR) {
-        CallPrevious(message); // nothing known of what waits: the whole repaint stands
-        return;
-    }
-    FChange = std::move(change);
-    const std::weak_ptr<const bool> alive = AliveToken();
-    CallPrevious(message);
-    if (alive.expired()) return;
+    // Without knowing what waits, the bar's whole repaint stands.
+    if (change.Waiting && GetUpdateRgn(Handle(), change.Waiting.get(), FALSE) != ERROR)
+        FChange = std::move(change);
+    return std::nullopt;
+}
+
+void TSkinProgress::OtherMessageDone(UINT msg, WPARAM, LPARAM) {
     // No paint came (a hidden bar): the narrowed repaint waits for the next one.
-    if (FChange) NarrowRepaint();
+    if (ChangesPosition(msg) && FChange) NarrowRepaint();
 }
 
 void TSkinProgress::NarrowRepaint() {
     const PendingChange change = std::move(*FChange);
     FChange.reset();
-    ValidateRect(FHandle, nullptr);
-    InvalidateRgn(FHandle, change.Waiting.get(), FALSE);
+    ValidateRect(Handle(), nullptr);
+    InvalidateRgn(Handle(), change.Waiting.get(), FALSE);
     InvalidateChange(change.Before);
 }
 
 void TSkinProgress::InvalidateChange(int before) {
     TDataSkinBorder* element = Element();
     RECT client;
-    if (!element || !GetClientRect(FHandle, &client)) return;
+    if (!element || !GetClientRect(Handle(), &client)) return;
     const bool vertical = Vertical();
     const int length = vertical ? client.bottom : client.right,
               thickness = vertical ? client.right : client.bottom;
@@ -91,31 +91,31 @@ void TSkinProgress::InvalidateChange(int before) {
     if (!span.HasArea()) return;
     if (vertical) span = StandUp(span, length);
     const RECT changed = ToRECT(span);
-    InvalidateRect(FHandle, &changed, FALSE);
+    InvalidateRect(Handle(), &changed, FALSE);
 }
 
 TDataSkinBorder* TSkinProgress::Element() const {
-    TDataSkinBorder* element = FSkinData ? FSkinData->Progress() : nullptr;
+    TDataSkinBorder* element = SkinData() ? SkinData()->Progress() : nullptr;
     if (!element || element->Image.Empty()) return nullptr;
     if (element->Style == 1 && element->Image2.Empty()) return nullptr;
     return element;
 }
 
 ProgressRange TSkinProgress::Range() const {
-    return {static_cast<int>(SendMessageW(FHandle, PBM_GETPOS, 0, 0)),
-            static_cast<int>(SendMessageW(FHandle, PBM_GETRANGE, TRUE, 0)),
-            static_cast<int>(SendMessageW(FHandle, PBM_GETRANGE, FALSE, 0))};
+    return {static_cast<int>(SendMessageW(Handle(), PBM_GETPOS, 0, 0)),
+            static_cast<int>(SendMessageW(Handle(), PBM_GETRANGE, TRUE, 0)),
+            static_cast<int>(SendMessageW(Handle(), PBM_GETRANGE, FALSE, 0))};
 }
 
 bool TSkinProgress::Vertical() const {
-    return (GetWindowLongPtrW(FHandle, GWL_STYLE) & PBS_VERTICAL) != 0;
+    return (GetWindowLongPtrW(Handle(), GWL_STYLE) & PBS_VERTICAL) != 0;
 }
 
 void TSkinProgress::DrawSkin(HDC dc, const RECT&) {
     TDataSkinBorder* element = Element();
     // The client area: the bar's own edge (a static edge under Wine) stays the system's frame around it.
     RECT rect;
-    if (!element || !GetClientRect(FHandle, &rect)) return;
+    if (!element || !GetClientRect(Handle(), &rect)) return;
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
     if (width <= 0 || height <= 0) return;
     const ProgressRange range = Range();

@@ -22,7 +22,12 @@ public:
     explicit TSkinProgress(TComponent* owner);
 
 protected:
-    bool BeforeDefault(TMessage& message) override;
+    THandled WMPaint(HDC dc) override;
+    THandled WMEraseBkgnd(HDC dc) override;
+    // PBM_SETPOS, PBM_DELTAPOS, PBM_STEPIT: the bar's own procedure moves the position and repaints (Wine
+    // repaints the whole bar); the skin narrows that paint to what was already waiting and what changed.
+    THandled OtherMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void OtherMessageDone(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void DrawSkin(HDC dc, const RECT& rect) override;
 
 private:
@@ -30,9 +35,6 @@ private:
     TDataSkinBorder* Element() const;
     ProgressRange Range() const;
     bool Vertical() const;
-    // PBM_SETPOS, PBM_DELTAPOS, PBM_STEPIT: the bar's own procedure moves the position and repaints (Wine
-    // repaints the whole bar); the skin narrows that paint to what was already waiting and what changed.
-    void ChangePosition(TMessage& message);
     void NarrowRepaint();
     // Invalidates what differs between the bar at `before` and the bar as it is now.
     void InvalidateChange(int before);

@@ -13,49 +13,36 @@ VENEER_PUBLISH(TSkinScControl) {}
 
 TSkinScControl::TSkinScControl(TComponent* owner) : TSkinControl(owner) {}
 
-bool TSkinScControl::BeforeDefault(TMessage& message) {
-    switch (message.Msg) {
-    case WM_NCMOUSEMOVE:
-        if (message.WParam == HTHSCROLL || message.WParam == HTVSCROLL) {
-            message.Result = 0;
-            return false;
-        }
-        return true;
-    case SBM_SETSCROLLINFO: CallPreviousAndRepaint(message); return false;
-    case CN_HSCROLL:
-    case CN_VSCROLL: {
-        const bool horizontal = message.Msg == CN_HSCROLL;
-        switch (LOWORD(message.WParam)) {
-        case SB_LINEUP: FPressedPart = horizontal ? ScrollPart::LeftArrow : ScrollPart::UpArrow; break;
-        case SB_LINEDOWN: FPressedPart = horizontal ? ScrollPart::RightArrow : ScrollPart::DownArrow; break;
-        case SB_THUMBTRACK: FPressedPart = horizontal ? ScrollPart::HorzThumb : ScrollPart::VertThumb; break;
-        default: FPressedPart = ScrollPart::None; break;
-        }
-        CallPreviousAndRepaint(message);
-        return false;
-    }
-    default: return TSkinControl::BeforeDefault(message);
-    }
+TSkinControl::THandled TSkinScControl::WMNCMouse(TMouseAction event, WPARAM hit, POINT) {
+    if (event == TMouseAction::Move && (hit == HTHSCROLL || hit == HTVSCROLL)) return 0;
+    return std::nullopt;
 }
 
-void TSkinScControl::CallPreviousAndRepaint(TMessage& message) {
-    const std::weak_ptr<const bool> alive = AliveToken();
-    CallPrevious(message);
-    if (!alive.expired()) PaintControl(nullptr);
+TSkinControl::THandled TSkinScControl::WMScroll(BarOrientation bar, int code) {
+    FPressedPart = PressedByScrollCode(bar, code);
+    return std::nullopt;
+}
+
+void TSkinScControl::Scrolled(BarOrientation, int) {
+    PaintControl(nullptr);
+}
+
+void TSkinScControl::OtherMessageDone(UINT msg, WPARAM, LPARAM) {
+    if (msg == SBM_SETSCROLLINFO) PaintControl(nullptr);
 }
 
 void TSkinScControl::DrawSkin(HDC dc, const RECT& rect) {
-    if (!FSkinData || !SkinPaintsScrollBars(*FSkinData)) return;
-    auto* bar = dynamic_cast<TScrollBar*>(FControl);
+    if (!SkinData() || !SkinPaintsScrollBars(*SkinData())) return;
+    auto* bar = dynamic_cast<TScrollBar*>(Control());
     const BarOrientation orientation =
         bar && bar->Kind() == sbVertical ? BarOrientation::Vertical : BarOrientation::Horizontal;
     const PixelRect whole = ToPixelRect(rect);
     CalcThumb(whole, orientation);
-    PaintScrollBar(dc, whole, orientation, FMetrics, FPressedPart, *FSkinData);
+    PaintScrollBar(dc, whole, orientation, FMetrics, FPressedPart, *SkinData());
 }
 
 void TSkinScControl::CalcThumb(const PixelRect& bar, BarOrientation orientation) {
-    auto* control = dynamic_cast<TScrollBar*>(FControl);
+    auto* control = dynamic_cast<TScrollBar*>(Control());
     const int arrow = GetSystemMetrics(SM_CXHSCROLL);
     const int length = orientation == BarOrientation::Horizontal ? bar.Width() : bar.Height();
     FMetrics.ArrowSize = arrow;

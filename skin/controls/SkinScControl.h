@@ -16,14 +16,18 @@ public:
     ScrollPart PressedPart() const { return FPressedPart; }
 
 protected:
-    bool BeforeDefault(TMessage& message) override;
+    // The system would hot-track its own bar over the skin's.
+    THandled WMNCMouse(TMouseAction event, WPARAM hit, POINT screen) override;
+    // The part a scroll shows pressed; the bar paints again once the control has moved.
+    THandled WMScroll(BarOrientation bar, int code) override;
+    void Scrolled(BarOrientation bar, int code) override;
+    // SBM_SETSCROLLINFO: the bar paints again with its new range or position.
+    void OtherMessageDone(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void DrawSkin(HDC dc, const RECT& rect) override;
 
 private:
     // The thumb from the control's Min, Max, PageSize and Position (a range of Max - Min + 1 positions).
     void CalcThumb(const PixelRect& bar, BarOrientation orientation);
-    // The control's own handling, then a repaint.
-    void CallPreviousAndRepaint(TMessage& message);
 
     ScrollPart FPressedPart = ScrollPart::None;
     BarMetrics FMetrics;

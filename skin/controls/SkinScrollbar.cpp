@@ -7,7 +7,6 @@
 #include "ui/controls/WinControl.h"
 #include "ui/core/ClassBuilder.h"
 
-#include <windowsx.h>
 
 namespace veneer {
 
@@ -23,30 +22,6 @@ int BarOf(BarOrientation orientation) {
     return orientation == BarOrientation::Horizontal ? SB_HORZ : SB_VERT;
 }
 
-ScrollPart PressedByScrollCode(BarOrientation orientation, int code) {
-    const bool horizontal = orientation == BarOrientation::Horizontal;
-    switch (code) {
-    case SB_LINEUP: return horizontal ? ScrollPart::LeftArrow : ScrollPart::UpArrow;
-    case SB_LINEDOWN: return horizontal ? ScrollPart::RightArrow : ScrollPart::DownArrow;
-    case SB_THUMBTRACK: return horizontal ? ScrollPart::HorzThumb : ScrollPart::VertThumb;
-    default: return ScrollPart::None; // page codes, the thumb's release and the end of scrolling
-    }
-}
-
-// Sets a flag for the scope and puts back what it was (a scroll message may come in while another is
-// handled).
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag), saved_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = saved_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool saved_;
-};
-
 } // namespace
 
 TSkinScrollbar::TSkinScrollbar(TComponent* owner) : TSkinControl(owner) {
@@ -54,105 +29,79 @@ TSkinScrollbar::TSkinScrollbar(TComponent* owner) : TSkinControl(owner) {
         bar.Info.cbSize = sizeof(SCROLLINFO);
 }
 
-void TSkinScrollbar::AttachScrollControl(TWinControl& control, TSkinData* skinData, bool trackThumb,
-                                         TControlSkinHost* form, TCanvas* canvas) {
-    if (WindowProcHooked() || FSubclass) return; // attached already
-    FForm = form;
-    FSkinData = skinData;
-    FCanvas = canvas;
-    FControl = &control;
-    FHandle = control.Handle();
-    HookWindowProc(control);
-    if (FForm) FForm->AddControlSkin(this);
+void TSkinScrollbar::WindowAttached() {
     FDragging = FInVScroll = FInHScroll = false;
-    FTrackThumb = trackThumb;
-    SetWindowPos(FHandle, nullptr, 0, 0, 0, 0, RecalculateFrame);
-}
-
-void TSkinScrollbar::AttachHandle(HWND handle, TSkinData* skinData, TControlSkinHost* form, TCanvas* canvas) {
-    if (WindowProcHooked()) return;
-    TSkinControl::AttachHandle(handle, skinData, form, canvas);
-    FDragging = FInVScroll = FInHScroll = false;
-    FTrackThumb = false;
-    SetWindowPos(FHandle, nullptr, 0, 0, 0, 0, RecalculateFrame);
+    // A raw window is not the library's: its thumbs stay the system's to drag.
+    FTrackThumb = Attachment().TrackThumb && Control();
+    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, RecalculateFrame);
 }
 
 void TSkinScrollbar::RestoreControl() {
     TSkinControl::RestoreControl();
     // The system's bars come back with the next frame paint, which comes after the skin is gone.
-    if (FHandle && IsWindow(FHandle) && SkinState() != TControlSkinState::WindowGone)
-        RedrawWindow(FHandle, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+    if (Handle() && IsWindow(Handle()) && SkinState() != TControlSkinState::WindowGone)
+        RedrawWindow(Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
 }
 
-bool TSkinScrollbar::BeforeDefault(TMessage& message) {
-    switch (message.Msg) {
-    case WM_NCCALCSIZE: CallPrevious(message); return false;
-    case WM_NCMOUSEMOVE:
-        // The system would hot-track its own bars over the skin's.
-        if (message.WParam == HTHSCROLL || message.WParam == HTVSCROLL) {
-            message.Result = 0;
-            return false;
-        }
-        return true;
-    case WM_NCLBUTTONDOWN: return !WMNCLButtonDown(message);
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-        // A scroll-bar control's notification to its parent is not about this window's bars.
-        if (message.LParam != 0) return TSkinControl::BeforeDefault(message);
-        WMScroll(message, message.Msg == WM_HSCROLL ? BarOrientation::Horizontal : BarOrientation::Vertical);
-        return false;
-    default: return TSkinControl::BeforeDefault(message);
+TSkinControl::THandled TSkinScrollbar::WMNCMouse(TMouseAction event, WPARAM hit, POINT screen) {
+    switch (event) {
+    case TMouseAction::Move:
+        if (hit == HTHSCROLL || hit == HTVSCROLL) return 0;
+        return std::nullopt;
+    case TMouseAction::LeftDown:
+        if (PressOnThumb(hit, screen)) return 0;
+        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
-void TSkinScrollbar::AfterDefault(TMessage& message) {
-    switch (message.Msg) {
-    case WM_PAINT:
-        // The bars lie outside the client area: a paint into a DC of the caller's has none to paint.
-        if (!message.WParam) PaintControl(nullptr);
-        break;
-    case WM_NCPAINT:
-    case WM_SIZE:
-    // The system's own tracking of a press on a bar ends by drawing its bar once more, after the last
-    // scroll message.
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONDBLCLK: PaintControl(nullptr); break;
-    case WM_PRINT:
-        if (message.WParam && (message.LParam & PRF_NONCLIENT))
-            PaintControl(reinterpret_cast<HDC>(message.WParam));
-        break;
-    default: TSkinControl::AfterDefault(message); break;
-    }
+TSkinControl::THandled TSkinScrollbar::WMScroll(BarOrientation bar, int code) {
+    FPressedPart = PressedByScrollCode(bar, code);
+    (bar == BarOrientation::Horizontal ? FInHScroll : FInVScroll) = true;
+    return std::nullopt;
 }
 
-void TSkinScrollbar::WMScroll(TMessage& message, BarOrientation orientation) {
-    FPressedPart = PressedByScrollCode(orientation, LOWORD(message.WParam));
-    const std::weak_ptr<const bool> alive = AliveToken();
-    {
-        const FlagScope inScroll(orientation == BarOrientation::Horizontal ? FInHScroll : FInVScroll);
-        CallPrevious(message);
-        if (alive.expired()) return;
-    }
+void TSkinScrollbar::Scrolled(BarOrientation bar, int) {
+    (bar == BarOrientation::Horizontal ? FInHScroll : FInVScroll) = false;
     PaintControl(nullptr);
 }
 
+void TSkinScrollbar::Painted(HDC dc) {
+    if (!dc) PaintControl(nullptr);
+}
+
+void TSkinScrollbar::Printed(HDC dc, LPARAM parts) {
+    if (dc && (parts & PRF_NONCLIENT)) PaintControl(dc);
+}
+
+void TSkinScrollbar::WindowChanged(TWindowChange change) {
+    if (change == TWindowChange::FramePainted || change == TWindowChange::Resized)
+        PaintControl(nullptr);
+    else
+        TSkinControl::WindowChanged(change);
+}
+
+void TSkinScrollbar::NCMouseDone(TMouseAction event, WPARAM) {
+    if (event == TMouseAction::LeftDown || event == TMouseAction::LeftDoubleClick) PaintControl(nullptr);
+}
+
 void TSkinScrollbar::ReadStyles() {
-    FStyle = static_cast<DWORD>(GetWindowLongPtrW(FHandle, GWL_STYLE));
-    FExStyle = static_cast<DWORD>(GetWindowLongPtrW(FHandle, GWL_EXSTYLE));
+    FStyle = static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE));
+    FExStyle = static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE));
     if (FInVScroll) FStyle |= WS_VSCROLL;
     if (FInHScroll) FStyle |= WS_HSCROLL;
 }
 
 ScrollBarRects TSkinScrollbar::CalcBarRects(const RECT& window) const {
     RECT client{};
-    GetClientRect(FHandle, &client);
+    GetClientRect(Handle(), &client);
     return LayOutScrollBars({window.right - window.left, window.bottom - window.top, client.right,
                              client.bottom, GetSystemMetrics(SM_CXHSCROLL), (FStyle & WS_HSCROLL) != 0,
                              (FStyle & WS_VSCROLL) != 0, (FExStyle & WS_EX_LEFTSCROLLBAR) != 0});
 }
 
 void TSkinScrollbar::DrawSkin(HDC dc, const RECT& rect) {
-    if (!FSkinData || !SkinPaintsScrollBars(*FSkinData)) return;
+    if (!SkinData() || !SkinPaintsScrollBars(*SkinData())) return;
     ReadStyles();
     if (!(FStyle & (WS_HSCROLL | WS_VSCROLL))) return;
     const ScrollBarRects bars = CalcBarRects(rect);
@@ -166,7 +115,7 @@ void TSkinScrollbar::PaintBar(HDC dc, const PixelRect& bar, BarOrientation orien
     if (orientation == BarOrientation::Horizontal ? FInHScroll : FInVScroll) return;
     CalcThumb(bar, orientation);
     PaintScrollBar(dc, bar, orientation, FBars[static_cast<int>(orientation)].Metrics, FPressedPart,
-                   *FSkinData);
+                   *SkinData());
 }
 
 void TSkinScrollbar::CalcThumb(const PixelRect& bar, BarOrientation orientation) {
@@ -180,7 +129,7 @@ void TSkinScrollbar::CalcThumb(const PixelRect& bar, BarOrientation orientation)
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     info.fMask = ScrollInfoMask;
-    if (!GetScrollInfo(FHandle, BarOf(orientation), &info)) return;
+    if (!GetScrollInfo(Handle(), BarOf(orientation), &info)) return;
     const bool consumerSystem = (GetVersion() & 0x80000000u) != 0;
     if (!CalcBarThumb({info.nMin, info.nMax, info.nPage, info.nPos}, length, arrow,
                       MinimumThumb(arrow, consumerSystem), GetSystemMetrics(SM_CXHTHUMB), state.Metrics)) {
@@ -192,13 +141,11 @@ void TSkinScrollbar::CalcThumb(const PixelRect& bar, BarOrientation orientation)
     state.Info = info;
 }
 
-bool TSkinScrollbar::WMNCLButtonDown(TMessage& message) {
-    if (!FTrackThumb || (message.WParam != HTHSCROLL && message.WParam != HTVSCROLL)) return false;
-    const BarOrientation orientation =
-        message.WParam == HTHSCROLL ? BarOrientation::Horizontal : BarOrientation::Vertical;
-    const POINT screen{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+bool TSkinScrollbar::PressOnThumb(WPARAM hit, POINT screen) {
+    if (!FTrackThumb || (hit != HTHSCROLL && hit != HTVSCROLL)) return false;
+    const BarOrientation orientation = hit == HTHSCROLL ? BarOrientation::Horizontal : BarOrientation::Vertical;
     RECT window;
-    if (!GetWindowRect(FHandle, &window)) return false;
+    if (!GetWindowRect(Handle(), &window)) return false;
     // The hit comes from the layout of the window as it is now, the same one the paint uses.
     ReadStyles();
     const ScrollBarRects bars =
@@ -211,17 +158,16 @@ bool TSkinScrollbar::WMNCLButtonDown(TMessage& message) {
     // Set before the hit is known: the scroll messages of an arrow or page click correct it.
     FPressedPart = horizontal ? ScrollPart::HorzThumb : ScrollPart::VertThumb;
     if (HitTestBar(along, FBars[static_cast<int>(orientation)].Metrics) != SB_THUMBTRACK) return false;
-    const std::weak_ptr<const bool> alive = AliveToken();
+    const TLiveness::TWatch watch = Watch();
     PaintControl(nullptr);
-    if (alive.expired()) return true;
+    if (watch.Gone()) return true;
     TrackThumb(orientation, horizontal ? WM_HSCROLL : WM_VSCROLL, screen);
-    message.Result = 0;
     return true;
 }
 
 void TSkinScrollbar::TrackThumb(BarOrientation orientation, UINT scrollMessage, POINT pressedAt) {
-    const HWND handle = FHandle;
-    const std::weak_ptr<const bool> alive = AliveToken();
+    const HWND handle = Handle();
+    const TLiveness::TWatch watch = Watch();
     BarState& state = FBars[static_cast<int>(orientation)];
     const bool horizontal = orientation == BarOrientation::Horizontal;
     const ScrollRange range{state.Info.nMin, state.Info.nMax, state.Info.nPage, state.Info.nPos};
@@ -256,7 +202,7 @@ void TSkinScrollbar::TrackThumb(BarOrientation orientation, UINT scrollMessage, 
     int pos = startPos; // a release without a move keeps the position
     // Each step may run any message: skinning switched off frees this skin, and then nothing of it is
     // touched again.
-    const auto gone = [&] { return alive.expired(); };
+    const auto gone = [&] { return watch.Gone(); };
     const auto release = [&] {
         FDragging = false;
         SendMessageW(handle, scrollMessage, MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(pos)), 0);

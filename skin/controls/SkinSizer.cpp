@@ -18,16 +18,17 @@ TSkinSizer::TSkinSizer(TComponent* owner) : TSkinControl(owner) {}
 
 bool TSkinSizer::IsSizeBox() const {
     // SBS_SIZEGRIP implies SBS_SIZEBOX in the style bits a dialog gives.
-    return (GetWindowLongPtrW(FHandle, GWL_STYLE) & (SBS_SIZEBOX | SBS_SIZEGRIP)) != 0;
+    return (GetWindowLongPtrW(Handle(), GWL_STYLE) & (SBS_SIZEBOX | SBS_SIZEGRIP)) != 0;
 }
 
-bool TSkinSizer::BeforeDefault(TMessage& message) {
-    if (!IsSizeBox()) return TSkinControl::BeforeDefault(message);
-    switch (message.Msg) {
-    case WM_PAINT: HandlePaintMessage(message); return false;
-    case WM_ERASEBKGND: message.Result = 1; return false;
-    default: return TSkinControl::BeforeDefault(message);
-    }
+TSkinControl::THandled TSkinSizer::WMPaint(HDC dc) {
+    if (!IsSizeBox()) return std::nullopt;
+    return PaintWholeWindow(dc);
+}
+
+TSkinControl::THandled TSkinSizer::WMEraseBkgnd(HDC) {
+    if (!IsSizeBox()) return std::nullopt;
+    return 1;
 }
 
 void TSkinSizer::DrawSkin(HDC dc, const RECT& rect) {
@@ -35,7 +36,7 @@ void TSkinSizer::DrawSkin(HDC dc, const RECT& rect) {
     // The inside is painted too: a window that never erases would otherwise show what lay under it.
     OffscreenPicture picture(dc, rect);
     FillFace(picture.Dc(), rect);
-    TDataSkinObject* grip = FSkinData ? FSkinData->ExtraImages() : nullptr;
+    TDataSkinObject* grip = SkinData() ? SkinData()->ExtraImages() : nullptr;
     if (grip && !grip->Image.Empty() && grip->FrameCount > 0) {
         const int width = grip->Image.Width() / grip->FrameCount, height = grip->Image.Height();
         const RECT box{rect.right - 1 - width, rect.bottom - 1 - height, rect.right - 1, rect.bottom - 1};
@@ -45,7 +46,7 @@ void TSkinSizer::DrawSkin(HDC dc, const RECT& rect) {
         DrawFrameControl(picture.Dc(), &inside, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
     }
     const ScopedBrush shadow(
-        CreateSolidBrush(SkinColorRef(FSkinData ? FSkinData->ButtonShadowColor : clBtnShadow)));
+        CreateSolidBrush(SkinColorRef(SkinData() ? SkinData()->ButtonShadowColor : clBtnShadow)));
     FrameRect(picture.Dc(), &rect, shadow.get());
 }
 

@@ -25,86 +25,70 @@ TSkinSpeedButton::TSkinSpeedButton(TComponent* owner) : TSkinBitButton(owner) {}
 // The base destructor gives the graphic control its WindowProc back.
 TSkinSpeedButton::~TSkinSpeedButton() = default;
 
-void TSkinSpeedButton::AttachGraphic(TControlSkinHost* form, TSkinData* skinData, TCanvas* canvas) {
-    auto* control = dynamic_cast<TGraphicControl*>(Owner());
-    if (!control || WindowProcHooked()) return;
-    FSkinData = skinData;
-    FCanvas = canvas;
-    FGraphicControl = control;
-    FForm = form;
-    HookWindowProc(*control);
-    if (FForm) FForm->AddControlSkin(this);
-    FSkinState = TControlSkinState::Attached;
-}
-
 ButtonFace TSkinSpeedButton::CurrentFace() const {
     ButtonLook look;
-    look.Enabled = FGraphicControl->Enabled();
-    look.Pressed = FMouseState & MouseState::Pressed;
-    look.Hot = FMouseState & MouseState::Hot;
-    look.Down = IsTrueIdentifier(GetEnumPropByName(FGraphicControl, "Down"));
+    look.Enabled = GraphicControl()->Enabled();
+    look.Pressed = MouseBits() & MouseState::Pressed;
+    look.Hot = MouseBits() & MouseState::Hot;
+    look.Down = IsTrueIdentifier(GetEnumPropByName(GraphicControl(), "Down"));
     return SpeedButtonFace(look);
 }
 
-bool TSkinSpeedButton::BeforeDefault(TMessage& message) {
-    switch (message.Msg) {
-    case WM_PAINT:
-        if (message.WParam && FGraphicControl) {
-            PaintSpeedButton(reinterpret_cast<HDC>(message.WParam), FGraphicControl->ClientRect());
-        }
-        message.Result = 1;
-        return false;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        // The speed button handles its own click; the skin only shows the pressed face.
-        const std::weak_ptr<const bool> alive = AliveToken();
-        CallPrevious(message);
-        if (alive.expired()) return false;
-        SetMouseBit(MouseState::Pressed, true);
-        PaintControl(nullptr);
-        return false;
-    }
-    default: return TSkinBitButton::BeforeDefault(message);
-    }
+TSkinControl::THandled TSkinSpeedButton::WMPaint(HDC dc) {
+    // The parent lends its DC with the origin at the button.
+    if (dc && GraphicControl()) PaintSpeedButton(dc, GraphicControl()->ClientRect());
+    return 1;
 }
 
-void TSkinSpeedButton::AfterDefault(TMessage& message) {
-    switch (message.Msg) {
-    case CM_RELEASE:
-        UnhookWindowProc();
+TSkinControl::THandled TSkinSpeedButton::WMMouse(TMouseAction, POINT) {
+    // The speed button handles its own clicks; the skin only shows the pressed face afterwards.
+    return std::nullopt;
+}
+
+void TSkinSpeedButton::MouseDone(TMouseAction event, POINT client) {
+    switch (event) {
+    case TMouseAction::LeftDown:
+    case TMouseAction::LeftDoubleClick:
+        SetMouseBit(MouseState::Pressed, true);
+        PaintControl(nullptr);
         break;
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-        if (message.WParam == VK_SPACE) {
-            SetMouseBit(MouseState::Pressed, message.Msg == WM_KEYDOWN);
-            PaintControl(nullptr);
-        }
-        break;
-    case WM_LBUTTONUP:
+    case TMouseAction::LeftUp:
         SetMouseBit(MouseState::Pressed, false);
         PaintControl(nullptr);
         break;
-    case CM_MOUSEENTER:
+    case TMouseAction::Entered:
         SetMouseBit(MouseState::Hot, true);
         PaintControl(nullptr);
         break;
-    case CM_MOUSELEAVE:
+    case TMouseAction::Left:
         SetMouseBit(MouseState::Hot, false);
         SetMouseBit(MouseState::Pressed, false);
-        if (FGraphicControl && FGraphicControl->Visible()) PaintControl(nullptr);
+        if (GraphicControl() && GraphicControl()->Visible()) PaintControl(nullptr);
         break;
-    default: TSkinBitButton::AfterDefault(message); break;
+    default: TSkinBitButton::MouseDone(event, client); break;
     }
 }
 
+void TSkinSpeedButton::KeyDone(WPARAM key, bool down) {
+    if (key != VK_SPACE) return;
+    SetMouseBit(MouseState::Pressed, down);
+    PaintControl(nullptr);
+}
+
+void TSkinSpeedButton::OtherMessageDone(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == CM_RELEASE) {
+        Unhook(); // the library releases the control: the skin lets go of it
+        return;
+    }
+    TSkinBitButton::OtherMessageDone(msg, wParam, lParam);
+}
+
 void TSkinSpeedButton::PaintControl(HDC dc) {
-    if (!FGraphicControl) return;
-    TWinControl* parent = FGraphicControl->Parent();
-    if (!FGraphicControl->Showing() || !parent || !parent->HandleAllocated()) return;
-    const RECT bounds = FGraphicControl->BoundsRect();
-    const POINT screen = FGraphicControl->ClientToScreen(POINT{0, 0});
-    FWindowRect = {screen.x, screen.y, screen.x + (bounds.right - bounds.left),
-                   screen.y + (bounds.bottom - bounds.top)};
+    TGraphicControl* button = GraphicControl();
+    if (!button) return;
+    TWinControl* parent = button->Parent();
+    if (!button->Showing() || !parent || !parent->HandleAllocated()) return;
+    const RECT bounds = button->BoundsRect();
     if (dc) {
         PaintSpeedButton(dc, bounds);
         return;
@@ -117,12 +101,12 @@ void TSkinSpeedButton::PaintSpeedButton(HDC dc, const RECT& rect) {
     TDataSkinButton* buttons = DrawableButtons();
     if (!buttons || rect.right <= rect.left || rect.bottom <= rect.top) return;
     const ButtonFace face = CurrentFace();
-    const bool enabled = FGraphicControl->Enabled();
+    const bool enabled = GraphicControl()->Enabled();
 
     OffscreenPicture picture(dc, rect);
     DrawFace(picture, *buttons, face, buttons->FrameCount);
     GlyphButtonContent content =
-        ReadGlyphButtonContent(FGraphicControl, Widen(GetStrPropByName(FGraphicControl, "Caption")));
+        ReadGlyphButtonContent(GraphicControl(), Widen(GetStrPropByName(GraphicControl(), "Caption")));
     if (!content.HasGlyph()) {
         if (content.Font)
             DrawCaptionText(picture.Dc(), RECT{0, 0, picture.Width(), picture.Height()}, DT_CENTER, enabled,

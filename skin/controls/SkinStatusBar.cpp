@@ -117,25 +117,25 @@ void Frame3D(HDC dc, RECT& rect, TColor topLeft, TColor bottomRight) {
 
 TSkinStatusBar::TSkinStatusBar(TComponent* owner) : TSkinControl(owner) {}
 
-bool TSkinStatusBar::BeforeDefault(TMessage& message) {
-    switch (message.Msg) {
-    case WM_PAINT: HandlePaintMessage(message); return false;
-    case WM_ERASEBKGND: message.Result = 1; return false;
-    default: return TSkinControl::BeforeDefault(message);
-    }
+TSkinControl::THandled TSkinStatusBar::WMPaint(HDC dc) {
+    return PaintWholeWindow(dc);
+}
+
+TSkinControl::THandled TSkinStatusBar::WMEraseBkgnd(HDC) {
+    return 1;
 }
 
 void TSkinStatusBar::DrawSkin(HDC dc, const RECT& rect) {
     if (rect.right <= rect.left || rect.bottom <= rect.top) return;
-    auto* library = dynamic_cast<TStatusBar*>(FControl);
-    const StatusPanels panels = library ? LibraryPanels(*library) : WindowPanels(FHandle);
-    TDataSkinObject* edges = WithPicture(FSkinData ? FSkinData->StatusBarEdges() : nullptr);
+    auto* library = dynamic_cast<TStatusBar*>(Control());
+    const StatusPanels panels = library ? LibraryPanels(*library) : WindowPanels(Handle());
+    TDataSkinObject* edges = WithPicture(SkinData() ? SkinData()->StatusBarEdges() : nullptr);
     const TColor textColour = edges                        ? edges->NormalColour2
                               : library && library->Font() ? library->Font()->Color()
                                                            : clBtnText;
     const HFONT font = library && library->Font()
                            ? library->Font()->Handle()
-                           : reinterpret_cast<HFONT>(SendMessageW(FHandle, WM_GETFONT, 0, 0));
+                           : reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
 
     OffscreenPicture picture(dc, rect);
     const HDC target = picture.Dc();
@@ -147,7 +147,7 @@ void TSkinStatusBar::DrawSkin(HDC dc, const RECT& rect) {
         RECT box = rect;
         if (!panels.Simple) {
             // A panel the window gives no place is left out.
-            if (!SendMessageW(FHandle, SB_GETRECT, i, reinterpret_cast<LPARAM>(&box))) continue;
+            if (!SendMessageW(Handle(), SB_GETRECT, i, reinterpret_cast<LPARAM>(&box))) continue;
             // The last panel reaches the bar's right edge, whatever its width.
             if (i + 1 == panels.Items.size()) box.right = rect.right;
         }
@@ -164,8 +164,8 @@ void TSkinStatusBar::DrawSkin(HDC dc, const RECT& rect) {
         DrawCaption(target, textBox, panel.Alignment, panel.Text.empty() ? L" " : panel.Text);
     }
 
-    TDataSkinObject* grip = WithPicture(FSkinData ? FSkinData->ExtraImages() : nullptr);
-    if (grip && (GetWindowLongPtrW(FHandle, GWL_STYLE) & SBARS_SIZEGRIP)) {
+    TDataSkinObject* grip = WithPicture(SkinData() ? SkinData()->ExtraImages() : nullptr);
+    if (grip && (GetWindowLongPtrW(Handle(), GWL_STYLE) & SBARS_SIZEGRIP)) {
         const int width = grip->Image.Width() / grip->FrameCount, height = grip->Image.Height();
         const RECT box{rect.right - 1 - width, rect.bottom - 1 - height, rect.right - 1, rect.bottom - 1};
         DrawGlyphFrameOver(picture.Picture(), box, grip->Image, SizeGripFrame, grip->FrameCount);

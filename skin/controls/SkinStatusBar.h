@@ -13,7 +13,8 @@ public:
     explicit TSkinStatusBar(TComponent* owner);
 
 protected:
-    bool BeforeDefault(TMessage& message) override;
+    THandled WMPaint(HDC dc) override;
+    THandled WMEraseBkgnd(HDC dc) override;
     void DrawSkin(HDC dc, const RECT& rect) override;
 };
 

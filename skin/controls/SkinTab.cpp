@@ -11,7 +11,6 @@
 #include "ui/graphics/GdiHandles.h"
 
 #include <commctrl.h>
-#include <windowsx.h>
 
 #include <algorithm>
 
@@ -34,9 +33,7 @@ void CopyAs24Bit(TBitmap& target, TBitmap& source) {
 
 TSkinTab::TSkinTab(TComponent* owner) : TSkinControl(owner) {}
 
-void TSkinTab::AttachHandle(HWND handle, TSkinData* skinData, TControlSkinHost* form, TCanvas* canvas) {
-    TSkinControl::AttachHandle(handle, skinData, form, canvas);
-    RefreshWindowState();
+void TSkinTab::WindowAttached() {
     PrepareBitmaps();
 }
 
@@ -48,11 +45,11 @@ void TSkinTab::SkinChanged() {
 }
 
 void TSkinTab::PrepareBitmaps() {
-    FTabPosition = TabSideOfStyle(static_cast<std::uint32_t>(GetWindowLongPtrW(FHandle, GWL_STYLE)));
+    FTabPosition = TabSideOfStyle(static_cast<std::uint32_t>(GetWindowLongPtrW(Handle(), GWL_STYLE)));
     // A skin without a picture draws nothing, rather than the last skin's.
     FTabBitmap.SetSize(0, 0);
     FBorderBitmap.SetSize(0, 0);
-    TDataSkinBorder* tabs = FSkinData ? FSkinData->Tabs() : nullptr;
+    TDataSkinBorder* tabs = SkinData() ? SkinData()->Tabs() : nullptr;
     if (!tabs || tabs->Image.Empty()) return;
     CopyAs24Bit(FTabBitmap, tabs->Image);
     if (!tabs->Image2.Empty()) CopyAs24Bit(FBorderBitmap, tabs->Image2);
@@ -67,22 +64,22 @@ void TSkinTab::PrepareBitmaps() {
     }
 }
 
-void TSkinTab::AfterDefault(TMessage& message) {
-    switch (message.Msg) {
-    case WM_MOUSEMOVE: {
-        TCHITTESTINFO hit{{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)}, 0};
-        TrackHotTab(static_cast<int>(SendMessageW(FHandle, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit))));
+void TSkinTab::MouseDone(TMouseAction event, POINT client) {
+    switch (event) {
+    case TMouseAction::Move: {
+        TCHITTESTINFO hit{client, 0};
+        TrackHotTab(static_cast<int>(SendMessageW(Handle(), TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit))));
         break;
     }
-    case WM_MOUSELEAVE: TrackHotTab(-1); break;
-    default: TSkinControl::AfterDefault(message); break;
+    case TMouseAction::LeaveReported: TrackHotTab(-1); break;
+    default: break;
     }
 }
 
 void TSkinTab::TrackHotTab(int tab) {
     if (tab == FHotTab) return;
     if (FHotTab < 0) {
-        TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, FHandle, 0};
+        TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, Handle(), 0};
         TrackMouseEvent(&leave);
     }
     FHotTab = tab;
@@ -90,27 +87,29 @@ void TSkinTab::TrackHotTab(int tab) {
 }
 
 HWND TSkinTab::VisibleScrollArrows() const {
-    HWND arrows = FindWindowExW(FHandle, nullptr, UPDOWN_CLASSW, nullptr);
+    HWND arrows = FindWindowExW(Handle(), nullptr, UPDOWN_CLASSW, nullptr);
     return arrows && (GetWindowLongPtrW(arrows, GWL_STYLE) & WS_VISIBLE) ? arrows : nullptr;
 }
 
 void TSkinTab::SkinScrollArrows() {
-    const HWND arrows = FindWindowExW(FHandle, nullptr, UPDOWN_CLASSW, nullptr);
+    const HWND arrows = FindWindowExW(Handle(), nullptr, UPDOWN_CLASSW, nullptr);
     if (!arrows || arrows == FArrows) return;
     // A control made anew (its window recreated) has new arrows; the old ones went with the old window.
     delete FArrowsSkin;
     FArrowsSkin = new TSkinUpDown(this);
     // Off the form's list: this skin is its one owner.
-    FArrowsSkin->AttachHandle(arrows, FSkinData, nullptr, FCanvas);
+    TSkinAttachment attachment = Attachment();
+    attachment.Host = nullptr;
+    FArrowsSkin->AttachHandle(arrows, attachment);
     FArrows = arrows;
 }
 
 void TSkinTab::DrawSkin(HDC dc, const RECT& rect) {
     SkinScrollArrows();
-    TDataSkinBorder* tabs = FSkinData ? FSkinData->Tabs() : nullptr;
+    TDataSkinBorder* tabs = SkinData() ? SkinData()->Tabs() : nullptr;
     if (!tabs || tabs->Image.Empty() || FTabBitmap.Empty()) return;
     RECT display = rect;
-    SendMessageW(FHandle, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+    SendMessageW(Handle(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
     const PixelRect window = ToPixelRect(rect);
     const PixelRect page = TabPageFrame(ToPixelRect(display), FTabPosition);
     const PixelRect area = TabStripArea(window, page, FTabPosition);
@@ -123,7 +122,7 @@ void TSkinTab::DrawSkin(HDC dc, const RECT& rect) {
 }
 
 void TSkinTab::DrawStrip(HDC dc, const PixelRect& window, const PixelRect& page, const PixelRect& area) {
-    TDataSkinBorder& tabs = *FSkinData->Tabs();
+    TDataSkinBorder& tabs = *SkinData()->Tabs();
     const TabStripSize drawn = TabStripDrawnSize(area, FTabPosition);
     const bool lyingDown = FTabPosition == TabSide::Left || FTabPosition == TabSide::Right;
     // One surface: the strip as drawn, and the strip turned back below it for tabs on the left or right.
@@ -131,13 +130,13 @@ void TSkinTab::DrawStrip(HDC dc, const PixelRect& window, const PixelRect& page,
                                  drawn.Height + (lyingDown ? drawn.Width : 0));
     HDC work = picture.Dc();
     FillFace(work, RECT{0, 0, drawn.Width, drawn.Height});
-    const HFONT font = reinterpret_cast<HFONT>(SendMessageW(FHandle, WM_GETFONT, 0, 0));
+    const HFONT font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
     const ScopedSelectObject fontSelected(work,
                                           font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
-    const auto imageList = reinterpret_cast<HIMAGELIST>(SendMessageW(FHandle, TCM_GETIMAGELIST, 0, 0));
-    const int count = static_cast<int>(SendMessageW(FHandle, TCM_GETITEMCOUNT, 0, 0));
-    const int current = static_cast<int>(SendMessageW(FHandle, TCM_GETCURSEL, 0, 0));
-    const bool enabled = IsWindowEnabled(FHandle) != FALSE;
+    const auto imageList = reinterpret_cast<HIMAGELIST>(SendMessageW(Handle(), TCM_GETIMAGELIST, 0, 0));
+    const int count = static_cast<int>(SendMessageW(Handle(), TCM_GETITEMCOUNT, 0, 0));
+    const int current = static_cast<int>(SendMessageW(Handle(), TCM_GETCURSEL, 0, 0));
+    const bool enabled = IsWindowEnabled(Handle()) != FALSE;
     const int frameCount = std::max(tabs.FrameCount, 1);
     for (int i = 0; i < count; ++i) {
         wchar_t text[TabTextLength] = {};
@@ -146,9 +145,9 @@ void TSkinTab::DrawStrip(HDC dc, const PixelRect& window, const PixelRect& page,
         item.pszText = text;
         item.cchTextMax = TabTextLength;
         item.iImage = -1;
-        SendMessageW(FHandle, TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        SendMessageW(Handle(), TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
         RECT r{};
-        if (!SendMessageW(FHandle, TCM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r)))
+        if (!SendMessageW(Handle(), TCM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r)))
             continue;
         const RECT tab = ToRECT(TabInStrip(ToPixelRect(r), FTabPosition, window, page, drawn.Width));
         const int frame = TabFrame({i == current, i == FHotTab, enabled}, frameCount);
@@ -178,7 +177,7 @@ void TSkinTab::DrawStrip(HDC dc, const PixelRect& window, const PixelRect& page,
     }
     // The scroll arrows of a scrolled row paint themselves, in their own skin.
     const int saved = SaveDC(dc);
-    if (HWND arrows = VisibleScrollArrows()) ExcludeChildWindow(dc, FHandle, arrows);
+    if (HWND arrows = VisibleScrollArrows()) ExcludeChildWindow(dc, Handle(), arrows);
     BitBlt(dc, area.Left, area.Top, area.Width(), area.Height(), picture.Dc(), 0, sourceTop, SRCCOPY);
     if (saved) RestoreDC(dc, saved);
 }

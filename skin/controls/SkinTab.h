@@ -18,11 +18,14 @@ class TSkinTab : public TSkinControl {
 public:
     explicit TSkinTab(TComponent* owner);
 
-    void AttachHandle(HWND handle, TSkinData* skinData, TControlSkinHost* form, TCanvas* canvas) override;
     void SkinChanged() override;
 
 protected:
-    void AfterDefault(TMessage& message) override;
+    // The pictures for the side the tabs are on now.
+    void WindowAttached() override;
+    bool BuffersControlPaint() const override { return false; }
+    // The tab under the mouse shows hot.
+    void MouseDone(TMouseAction event, POINT client) override;
     void DrawSkin(HDC dc, const RECT& rect) override;
 
 private:
@@ -33,7 +36,6 @@ private:
     HWND VisibleScrollArrows() const;
     // Skins the arrows of a scrolled row once the control has made them (it keeps them, hidden, after).
     void SkinScrollArrows();
-    // The tab under the mouse follows WM_MOUSEMOVE and WM_MOUSELEAVE.
     void TrackHotTab(int tab);
     // Draws the strip of tabs into `dc` at `area`, leaving out the scroll arrows.
     void DrawStrip(HDC dc, const PixelRect& window, const PixelRect& page, const PixelRect& area);

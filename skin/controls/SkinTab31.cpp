@@ -22,10 +22,11 @@ VENEER_PUBLISH(TSkinTab31) {}
 
 TSkinTab31::TSkinTab31(TComponent* owner) : TSkinControl(owner) {}
 
-void TSkinTab31::AttachControl(TControlSkinHost* form, TSkinData* skinData, bool, TCanvas* canvas) {
-    FTabSet = dynamic_cast<TTabSet*>(Owner());
-    if (!FTabSet) return; // only a tab set is drawn this way
-    TSkinControl::AttachControl(form, skinData, false, canvas);
+TTabSet* TSkinTab31::TabSet() const {
+    return dynamic_cast<TTabSet*>(Control());
+}
+
+void TSkinTab31::WindowAttached() {
     PrepareTabBitmap();
 }
 
@@ -36,18 +37,21 @@ void TSkinTab31::SkinChanged() {
 }
 
 void TSkinTab31::SkinScroller() {
-    TUpDown* scroller = FTabSet->Scroller();
+    TUpDown* scroller = TabSet()->Scroller();
     if (!scroller || !scroller->HandleAllocated() || scroller->Handle() == FScroller) return;
     delete FScrollerSkin; // its window was made anew
     FScrollerSkin = new TSkinUpDown(this);
     FScrollerSkin->SetHorizontal(1);
-    FScrollerSkin->AttachHandle(scroller->Handle(), FSkinData, nullptr, FCanvas);
+    // Off the form's list: this skin is its one owner.
+    TSkinAttachment attachment = Attachment();
+    attachment.Host = nullptr;
+    FScrollerSkin->AttachHandle(scroller->Handle(), attachment);
     FScroller = scroller->Handle();
 }
 
 void TSkinTab31::PrepareTabBitmap() {
     FBitmap.SetSize(0, 0);
-    TDataSkinBorder* tabs = FSkinData ? FSkinData->Tabs() : nullptr;
+    TDataSkinBorder* tabs = SkinData() ? SkinData()->Tabs() : nullptr;
     if (!tabs || tabs->Image.Empty()) return;
     FBitmap.Assign(tabs->Image);
     FBitmap.SetPixelFormat(pf24bit);
@@ -55,23 +59,20 @@ void TSkinTab31::PrepareTabBitmap() {
     FlipBitmap(FBitmap);
 }
 
-bool TSkinTab31::BeforeDefault(TMessage& message) {
-    switch (message.Msg) {
-    case WM_ERASEBKGND:
-        if (FBitmap.Empty()) return true;
-        message.Result = 1;
-        return false;
-    case WM_PAINT:
-        if (FBitmap.Empty()) return true;
-        HandlePaintMessage(message);
-        return false;
-    default: return TSkinControl::BeforeDefault(message);
-    }
+TSkinControl::THandled TSkinTab31::WMEraseBkgnd(HDC) {
+    if (FBitmap.Empty() || !TabSet()) return std::nullopt;
+    return 1;
+}
+
+TSkinControl::THandled TSkinTab31::WMPaint(HDC dc) {
+    if (FBitmap.Empty() || !TabSet()) return std::nullopt;
+    return PaintWholeWindow(dc);
 }
 
 void TSkinTab31::DrawSkin(HDC dc, const RECT& rect) {
-    TDataSkinBorder* tabs = FSkinData ? FSkinData->Tabs() : nullptr;
-    if (!FTabSet || !tabs || FBitmap.Empty()) return;
+    TDataSkinBorder* tabs = SkinData() ? SkinData()->Tabs() : nullptr;
+    TTabSet* tabSet = TabSet();
+    if (!tabSet || !tabs || FBitmap.Empty()) return;
     SkinScroller();
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
     if (width <= 0 || height <= 0) return;
@@ -79,14 +80,14 @@ void TSkinTab31::DrawSkin(HDC dc, const RECT& rect) {
     const ScratchPicture picture(width, 2 * height);
     HDC work = picture.Dc();
     FillFace(work, RECT{0, 0, width, height});
-    const ScopedSelectObject font(work, FTabSet->Font()->Handle());
+    const ScopedSelectObject font(work, tabSet->Font()->Handle());
     const int frameCount = std::max(tabs->FrameCount, 1);
-    const bool enabled = IsWindowEnabled(FHandle) != FALSE;
-    for (const TTabSetTab& tab : FTabSet->VisibleTabs()) {
+    const bool enabled = IsWindowEnabled(Handle()) != FALSE;
+    for (const TTabSetTab& tab : tabSet->VisibleTabs()) {
         const RECT face{tab.Left, 0, tab.Right, height};
         NineSliceStyle style;
         style.Margins = tabs->Margins();
-        style.FrameIndex = TabFrame({tab.Index == FTabSet->TabIndex(), false, enabled}, frameCount);
+        style.FrameIndex = TabFrame({tab.Index == tabSet->TabIndex(), false, enabled}, frameCount);
         style.FrameCount = frameCount;
         style.Tile = tabs->Tile == 1;
         const auto paint = [&](HDC target, POINT origin) {
@@ -99,12 +100,12 @@ void TSkinTab31::DrawSkin(HDC dc, const RECT& rect) {
         const bool selected = style.FrameIndex == static_cast<int>(TabFace::Selected);
         const ScopedTextColor colour(work,
                                      SkinColorRef(selected ? tabs->MouseOverColour2 : tabs->NormalColour2));
-        DrawCaption(work, face, DT_CENTER, Widen(FTabSet->Tabs()->Strings(tab.Index)));
+        DrawCaption(work, face, DT_CENTER, Widen(tabSet->Tabs()->Strings(tab.Index)));
     }
     const int saved = SaveDC(dc);
-    TUpDown* scroller = FTabSet->Scroller();
+    TUpDown* scroller = tabSet->Scroller();
     if (scroller && scroller->Visible() && scroller->HandleAllocated())
-        ExcludeChildWindow(dc, FHandle, scroller->Handle());
+        ExcludeChildWindow(dc, Handle(), scroller->Handle());
     BitBlt(dc, rect.left, rect.top, width, height, work, 0, 0, SRCCOPY);
     if (saved) RestoreDC(dc, saved);
 }

@@ -17,22 +17,22 @@ class TSkinTab31 : public TSkinControl {
 public:
     explicit TSkinTab31(TComponent* owner);
 
-    // Attaches to the owner, a tab set; the colour flag plays no part.
-    void AttachControl(TControlSkinHost* form, TSkinData* skinData, bool replaceColor,
-                       TCanvas* canvas) override;
     void SkinChanged() override;
 
 protected:
-    bool BeforeDefault(TMessage& message) override;
+    void WindowAttached() override;
+    THandled WMEraseBkgnd(HDC dc) override;
+    THandled WMPaint(HDC dc) override;
     void DrawSkin(HDC dc, const RECT& rect) override;
 
 private:
+    // The tab set this skin draws; nullptr when it was attached to anything else (it then draws nothing).
+    TTabSet* TabSet() const;
     // The Tabs picture upside down, or empty when the skin has none.
     void PrepareTabBitmap();
     // Skins the scroller once it has a window; it paints itself, over the row.
     void SkinScroller();
 
-    TTabSet* FTabSet = nullptr;
     TBitmap FBitmap;
     HWND FScroller = nullptr;             // the scroller window FScrollerSkin is attached to
     TSkinUpDown* FScrollerSkin = nullptr; // owned by this skin, freed with it

@@ -8,7 +8,6 @@
 #include "ui/core/ClassBuilder.h"
 #include "ui/graphics/GdiHandles.h"
 
-#include <windowsx.h>
 
 namespace veneer {
 
@@ -16,35 +15,35 @@ VENEER_PUBLISH(TSkinTrackBar) {}
 
 TSkinTrackBar::TSkinTrackBar(TComponent* owner) : TSkinControl(owner) {}
 
-bool TSkinTrackBar::BeforeDefault(TMessage& message) {
-    switch (message.Msg) {
-    case WM_ERASEBKGND: message.Result = 1; return false;
-    case WM_NOTIFY:
-    case CN_NOTIFY: {
-        const auto* header = reinterpret_cast<const NMHDR*>(message.LParam);
-        if (!header || header->code != static_cast<UINT>(NM_CUSTOMDRAW)) return true;
-        message.Result = CustomDraw(*reinterpret_cast<const NMCUSTOMDRAW*>(message.LParam));
-        return false;
-    }
-    // Before the bar's own handling, which repaints the thumb at once.
-    case WM_LBUTTONDOWN: {
+TSkinControl::THandled TSkinTrackBar::WMEraseBkgnd(HDC) {
+    return 1;
+}
+
+TSkinControl::THandled TSkinTrackBar::WMNotify(const NMHDR& header) {
+    if (header.code != static_cast<UINT>(NM_CUSTOMDRAW)) return std::nullopt;
+    return CustomDraw(reinterpret_cast<const NMCUSTOMDRAW&>(header));
+}
+
+TSkinControl::THandled TSkinTrackBar::WMMouse(TMouseAction event, POINT client) {
+    switch (event) {
+    case TMouseAction::LeftDown: {
         const RECT thumb = ThumbRect();
-        const POINT at{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
-        if (PtInRect(&thumb, at)) ShowPressed(true);
-        return true;
+        if (PtInRect(&thumb, client)) ShowPressed(true);
+        break;
     }
-    case WM_LBUTTONUP:
-    case WM_CAPTURECHANGED: ShowPressed(false); return true;
-    default: return TSkinControl::BeforeDefault(message);
+    case TMouseAction::LeftUp:
+    case TMouseAction::CaptureLost: ShowPressed(false); break;
+    default: break;
     }
+    return std::nullopt;
 }
 
 void TSkinTrackBar::ShowPressed(bool pressed) {
-    const bool was = (FMouseState & MouseState::Pressed) != 0;
+    const bool was = (MouseBits() & MouseState::Pressed) != 0;
     if (was == pressed) return;
-    FMouseState = pressed ? FMouseState | MouseState::Pressed : FMouseState & ~MouseState::Pressed;
+    SetMouseBit(MouseState::Pressed, pressed);
     const RECT thumb = ThumbRect();
-    InvalidateRect(FHandle, &thumb, FALSE);
+    InvalidateRect(Handle(), &thumb, FALSE);
 }
 
 LRESULT TSkinTrackBar::CustomDraw(const NMCUSTOMDRAW& draw) {
@@ -59,16 +58,17 @@ LRESULT TSkinTrackBar::CustomDraw(const NMCUSTOMDRAW& draw) {
 
 RECT TSkinTrackBar::ThumbRect() const {
     RECT thumb{};
-    SendMessageW(FHandle, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+    SendMessageW(Handle(), TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
     return thumb;
 }
 
 TDataSkinObject* TSkinTrackBar::ThumbElement() const {
-    if (!FSkinData) return nullptr;
+    TSkinData* skinData = SkinData();
+    if (!skinData) return nullptr;
     const auto usable = [](TDataSkinObject* element) { return element && !element->Image.Empty(); };
-    if ((GetWindowLongPtrW(FHandle, GWL_STYLE) & TBS_VERT) && usable(FSkinData->TrackbarThumbVert()))
-        return FSkinData->TrackbarThumbVert();
-    return usable(FSkinData->TrackbarThumbHorz()) ? FSkinData->TrackbarThumbHorz() : nullptr;
+    if ((GetWindowLongPtrW(Handle(), GWL_STYLE) & TBS_VERT) && usable(skinData->TrackbarThumbVert()))
+        return skinData->TrackbarThumbVert();
+    return usable(skinData->TrackbarThumbHorz()) ? skinData->TrackbarThumbHorz() : nullptr;
 }
 
 void TSkinTrackBar::DrawThumb(const NMCUSTOMDRAW& draw) {
@@ -76,7 +76,7 @@ void TSkinTrackBar::DrawThumb(const NMCUSTOMDRAW& draw) {
     TDataSkinObject* element = ThumbElement();
     if (!element) {
         const ScopedPen pen(
-            CreatePen(PS_SOLID, 1, SkinColorRef(FSkinData ? FSkinData->ButtonShadowColor : clBtnShadow)));
+            CreatePen(PS_SOLID, 1, SkinColorRef(SkinData() ? SkinData()->ButtonShadowColor : clBtnShadow)));
         const ScopedBrush face(CreateSolidBrush(SkinColorRef(FaceColor())));
         const ScopedSelectObject penSelected(draw.hdc, pen.get());
         const ScopedSelectObject brushSelected(draw.hdc, face.get());
@@ -84,10 +84,10 @@ void TSkinTrackBar::DrawThumb(const NMCUSTOMDRAW& draw) {
         return;
     }
     ThumbLook look;
-    look.Enabled = IsWindowEnabled(FHandle) != FALSE;
-    look.Pressed = (FMouseState & MouseState::Pressed) != 0;
+    look.Enabled = IsWindowEnabled(Handle()) != FALSE;
+    look.Pressed = (MouseBits() & MouseState::Pressed) != 0;
     look.Hot = (draw.uItemState & CDIS_HOT) != 0;
-    look.Focused = GetFocus() == FHandle;
+    look.Focused = GetFocus() == Handle();
     const int frameCount = element->FrameCount > 0 ? element->FrameCount : 1;
     const int width = thumb.right - thumb.left, height = thumb.bottom - thumb.top;
     if (width <= 0 || height <= 0) return;

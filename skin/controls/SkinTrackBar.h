@@ -17,7 +17,11 @@ public:
     explicit TSkinTrackBar(TComponent* owner);
 
 protected:
-    bool BeforeDefault(TMessage& message) override;
+    THandled WMEraseBkgnd(HDC dc) override;
+    // The bar's custom draw: the skin draws the thumb.
+    THandled WMNotify(const NMHDR& header) override;
+    // Seen before the bar's own handling, which repaints the thumb at once.
+    THandled WMMouse(TMouseAction event, POINT client) override;
 
 private:
     // The answer to one custom-draw notification.

@@ -10,7 +10,6 @@
 #include "ui/graphics/GdiHandles.h"
 
 #include <commctrl.h>
-#include <windowsx.h>
 
 namespace veneer {
 
@@ -60,54 +59,58 @@ void DrawPlainButton(HDC dc, const UpDownButton& button, const TSkinData* skinDa
 TSkinUpDown::TSkinUpDown(TComponent* owner) : TSkinControl(owner) {}
 
 bool TSkinUpDown::Horizontal() const {
-    return FHorizontal == 1 || (GetWindowLongPtrW(FHandle, GWL_STYLE) & UDS_HORZ) != 0;
+    return FHorizontal == 1 || (GetWindowLongPtrW(Handle(), GWL_STYLE) & UDS_HORZ) != 0;
 }
 
-bool TSkinUpDown::BeforeDefault(TMessage& message) {
-    switch (message.Msg) {
-    case WM_PAINT: HandlePaintMessage(message); return false;
-    case WM_ERASEBKGND: message.Result = 1; return false;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        const std::weak_ptr<const bool> alive = AliveToken();
-        CallPrevious(message); // the control captures the mouse and steps its value
-        if (alive.expired()) return false;
-        RECT client;
-        GetClientRect(FHandle, &client);
-        SetPressedButton(UpDownButtonAt(ToPixelRect(client), Horizontal(), FInEdit,
-                                        GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)));
-        return false;
-    }
-    case WM_LBUTTONUP: {
-        const std::weak_ptr<const bool> alive = AliveToken();
-        FMouseState &= ~MouseState::Pressed;
+TSkinControl::THandled TSkinUpDown::WMPaint(HDC dc) {
+    return PaintWholeWindow(dc);
+}
+
+TSkinControl::THandled TSkinUpDown::WMEraseBkgnd(HDC) {
+    return 1;
+}
+
+TSkinControl::THandled TSkinUpDown::WMMouse(TMouseAction event, POINT) {
+    switch (event) {
+    case TMouseAction::LeftUp:
+        SetMouseBit(MouseState::Pressed, false);
         FPressedButton = -1;
-        CallPrevious(message);
-        if (!alive.expired()) PaintControl(nullptr);
-        return false;
+        break;
+    // The control lets go of a button when it loses the mouse (a dialog box that opens meanwhile).
+    case TMouseAction::CaptureLost: SetPressedButton(-1); break;
+    default: break;
     }
-    case WM_CAPTURECHANGED:
-        // The control lets go of a button when it loses the mouse (a dialog box that opens meanwhile).
-        SetPressedButton(-1);
-        return true;
-    default: return TSkinControl::BeforeDefault(message);
+    return std::nullopt;
+}
+
+void TSkinUpDown::MouseDone(TMouseAction event, POINT client) {
+    switch (event) {
+    case TMouseAction::LeftDown:
+    case TMouseAction::LeftDoubleClick: {
+        RECT area;
+        GetClientRect(Handle(), &area);
+        SetPressedButton(UpDownButtonAt(ToPixelRect(area), Horizontal(), FInEdit, client.x, client.y));
+        break;
+    }
+    case TMouseAction::LeftUp: PaintControl(nullptr); break;
+    default: break;
     }
 }
 
 void TSkinUpDown::SetPressedButton(int button) {
     if (button == FPressedButton) return;
     FPressedButton = button;
-    FMouseState = button >= 0 ? FMouseState | MouseState::Pressed : FMouseState & ~MouseState::Pressed;
+    SetMouseBit(MouseState::Pressed, button >= 0);
     PaintControl(nullptr);
 }
 
 void TSkinUpDown::DrawSkin(HDC dc, const RECT& rect) {
     RECT client;
-    if (!GetClientRect(FHandle, &client) || client.right <= 0 || client.bottom <= 0) return;
-    FEnabled = (GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_DISABLED) == 0;
+    if (!GetClientRect(Handle(), &client) || client.right <= 0 || client.bottom <= 0) return;
+    const bool enabled = (GetWindowLongPtrW(Handle(), GWL_STYLE) & WS_DISABLED) == 0;
     const bool horizontal = Horizontal();
-    const auto buttons = LayOutUpDown(ToPixelRect(client), {horizontal, FEnabled, FInEdit, FPressedButton});
-    TDataSkinBorder* strip = StripOf(FSkinData, horizontal);
+    const auto buttons = LayOutUpDown(ToPixelRect(client), {horizontal, enabled, FInEdit, FPressedButton});
+    TDataSkinBorder* strip = StripOf(SkinData(), horizontal);
 
     // The whole client area lands at once, over the face, so the one-pixel ring of an up-down in an edit
     // is the face too.
@@ -119,7 +122,7 @@ void TSkinUpDown::DrawSkin(HDC dc, const RECT& rect) {
         if (strip)
             DrawSkinButton(picture.Picture(), button, *strip, FaceColor());
         else
-            DrawPlainButton(picture.Dc(), button, FSkinData);
+            DrawPlainButton(picture.Dc(), button, SkinData());
     }
 }
 

@@ -18,7 +18,12 @@ public:
     void SetHorizontal(int value) { FHorizontal = value; }
 
 protected:
-    bool BeforeDefault(TMessage& message) override;
+    THandled WMPaint(HDC dc) override;
+    THandled WMEraseBkgnd(HDC dc) override;
+    // The release and the capture's loss end the pressed look before the control's own handling, which
+    // may paint at once; a press shows pressed after the control has captured the mouse and stepped.
+    THandled WMMouse(TMouseAction event, POINT client) override;
+    void MouseDone(TMouseAction event, POINT client) override;
     void DrawSkin(HDC dc, const RECT& rect) override;
 
 private:

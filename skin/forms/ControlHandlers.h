@@ -4,6 +4,7 @@
 // of a form skin runs after the form skin is gone; items and menus freed meanwhile are forgotten.
 #pragma once
 
+#include "skin/discovery/MappingHandlers.h"
 #include "ui/core/Component.h"
 #include "ui/menus/Menus.h"
 #include "ui/menus/ToolBars.h"
@@ -19,7 +20,7 @@ namespace veneer {
 class TMenuItemPainter;
 class TSkinData;
 
-class TControlHandlers : public TComponent {
+class TControlHandlers : public TComponent, public TMappingHandlers {
     VENEER_CLASS(TControlHandlers, TComponent)
 public:
     TControlHandlers();
@@ -33,9 +34,9 @@ public:
     // its items draw from the skin, except items that draw themselves already; false gives them back.
     void SetPopupMenusOwnerDraw(TComponent* form, bool ownerDraw);
     // `item` and its sub-items draw from the skin as main-menu items; false gives them back.
-    void SetMenuItemOwnerDraw(TMenuItem* item, bool ownerDraw);
+    void SetMenuItemOwnerDraw(TMenuItem* item, bool ownerDraw) override;
     // The tool bar's buttons get skinned faces, unless it custom-draws them itself.
-    void InstallToolBarFace(TToolBar& toolBar);
+    void InstallToolBarFace(TToolBar& toolBar) override;
     // The object the tool-bar face handler is bound to (a tool bar's handler is ours when it names it).
     const void* ToolBarFaceObject() const { return this; }
     // Gives back every menu and item changed here.

@@ -1,7 +1,7 @@
 // The form skin's side of the control skins: discovery, the list and the handlers the mapping installs
 // live in their own objects; these methods hand them what they need of the form skin.
 #include "skin/controls/SkinControl.h"
-#include "skin/forms/ControlDiscovery.h"
+#include "skin/discovery/ControlDiscovery.h"
 #include "skin/forms/WinSkinForm.h"
 
 namespace veneer {

@@ -7,7 +7,7 @@
 #include "skin/captions/NCObject.h"
 #include "skin/captions/SkinSystemMenu.h"
 #include "skin/forms/ControlHandlers.h"
-#include "skin/forms/ControlSkinList.h"
+#include "skin/discovery/ControlSkinList.h"
 #include "skin/forms/FormSkinTypes.h"
 #include "skin/forms/FramePicture.h"
 #include "skin/forms/FrameLayout.h"

@@ -7,7 +7,7 @@
 #include "app/gallery/GalleryForm.h"
 #include "skin/controls/SkinControl.h"
 #include "skin/data/SkinData.h"
-#include "skin/forms/ControlSkinKinds.h"
+#include "skin/discovery/ControlKind.h"
 #include "skin/forms/WinSkinForm.h"
 #include "skin/manager/SkinManager.h"
 #include "ui/controls/GraphicControl.h"

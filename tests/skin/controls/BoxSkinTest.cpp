@@ -15,13 +15,11 @@ constexpr TColor PanelColour = RGB(1, 100, 1);
 TEST_F(ControlSkinTest, APanelShowsTheFaceWhileSkinnedAndGetsItsColourBack) {
     auto* panel = Place<TPanel>(10, 10, 100, 60);
     panel->SetColor(PanelColour);
-    const TWndMethod ownProcedure = panel->WindowProc;
     auto* skin = new TSkinBox(panel);
-    skin->AttachControl(&FHost, FSkinData.get(), true, nullptr);
-    skin->AttachControl(&FHost, FSkinData.get(), true, nullptr); // must not keep the face as "its own"
+    skin->AttachControl(*panel, {&FHost, FSkinData.get(), nullptr, true});
+    skin->AttachControl(*panel, {&FHost, FSkinData.get(), nullptr, true}); // must not keep the face as "its own"
 
     EXPECT_EQ(panel->Color(), FSkinData->ButtonFaceColor);
-    EXPECT_TRUE(panel->WindowProc == ownProcedure) << "no message is meant to reach a panel skin";
     EXPECT_EQ(std::count(FHost.Skins.begin(), FHost.Skins.end(), skin), 1);
     EXPECT_EQ(skin->Handle(), panel->Handle());
 
@@ -47,7 +45,7 @@ TEST_F(ControlSkinTest, APanelKeepsItsColourWhenNoneIsReplaced) {
         auto* panel = Place<TPanel>(10, 10, 100, 60);
         panel->SetColor(PanelColour);
         auto* skin = new TSkinBox(panel);
-        skin->AttachControl(&FHost, c.withSkinData ? FSkinData.get() : nullptr, c.replaceColor, nullptr);
+        skin->AttachControl(*panel, {&FHost, c.withSkinData ? FSkinData.get() : nullptr, nullptr, c.replaceColor});
         EXPECT_EQ(panel->Color(), PanelColour) << c.what;
         skin->SkinChanged();
         skin->RestoreControl();

@@ -45,7 +45,7 @@ TEST_F(ControlSkinTest, PushButtonShowsTheFrameOfItsState) {
         SetFocus(other->Handle());
         auto* button = Place<TButton>(10, 10, 80, 25);
         auto* skin = new TSkinButton(button);
-        skin->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+        skin->AttachControl(*button, {&FHost, FSkinData.get(), nullptr});
         c.setUp(*button);
         EXPECT_EQ(PaintedPixels(button->Handle()).At(1, 1), ButtonFrameColour(c.frame)) << c.what;
         delete button;
@@ -56,9 +56,9 @@ TEST_F(ControlSkinTest, OnlyOneButtonOfTheFormIsHot) {
     auto* first = Place<TButton>(10, 10, 80, 25);
     auto* second = Place<TButton>(10, 50, 80, 25);
     auto* firstSkin = new TSkinButton(first);
-    firstSkin->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+    firstSkin->AttachControl(*first, {&FHost, FSkinData.get(), nullptr});
     auto* secondSkin = new TSkinButton(second);
-    secondSkin->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+    secondSkin->AttachControl(*second, {&FHost, FSkinData.get(), nullptr});
 
     SendMessageW(first->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
     EXPECT_EQ(FHost.Hot, firstSkin);
@@ -100,7 +100,7 @@ TEST_F(ControlSkinTest, RawDialogButtonClickedThroughTheSkinPostsItsCommand) {
     HWND raw = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 10, 10, 80, 25,
                                dialog.Window, reinterpret_cast<HMENU>(42), nullptr, nullptr);
     auto* skin = new TSkinButton(nullptr);
-    skin->AttachHandle(raw, FSkinData.get(), &FHost, nullptr);
+    skin->AttachHandle(raw, {&FHost, FSkinData.get(), nullptr});
     EXPECT_EQ(PaintedPixels(raw).At(1, 1), ButtonFrameColour(5)); // the style's default bit
 
     SendMessageW(raw, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
@@ -132,7 +132,7 @@ TEST_F(ControlSkinTest, SystemRepaintsOfAPushButtonAreCoveredAtOnce) {
     HWND raw = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 80, 25,
                                FForm->Handle(), reinterpret_cast<HMENU>(5), nullptr, nullptr);
     auto* skin = new TSkinButton(nullptr);
-    skin->AttachHandle(raw, FSkinData.get(), &FHost, nullptr);
+    skin->AttachHandle(raw, {&FHost, FSkinData.get(), nullptr});
     RedrawWindow(raw, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     ASSERT_EQ(Shown(raw, 1, 1), ButtonFrameColour(1));
     // Messages after which the button's own procedure paints it at once, without a WM_PAINT.
@@ -160,7 +160,7 @@ TEST_F(ControlSkinTest, ClickHandlerThatSwitchesSkinningOffLeavesAWorkingButton)
     auto* button = Place<TButton>(10, 10, 80, 25);
     const TWndMethod original = button->WindowProc;
     TSkinButton* skin = new TSkinButton(button);
-    skin->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+    skin->AttachControl(*button, {&FHost, FSkinData.get(), nullptr});
     int clicks = 0;
     button->OnClick = TNotifyEvent([&](TObject*) {
         ++clicks;
@@ -221,7 +221,7 @@ TEST_F(ControlSkinTest, GlyphButtonShowsItsFaceAndTheGlyphOfItsState) {
         button->SetGlyph(&glyph);
         button->SetNumGlyphs(c.images);
         auto* skin = new TSkinBitButton(button);
-        skin->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+        skin->AttachControl(*button, {&FHost, FSkinData.get(), nullptr});
         c.setUp(*button);
         const PaintedPixels painted(button->Handle());
         EXPECT_EQ(painted.At(1, 1), ButtonFrameColour(c.frame)) << c.what;
@@ -244,7 +244,7 @@ TEST_F(ControlSkinTest, SpeedButtonFaceFollowsItsStateAndItsGlyphSitsOnePixelFur
     FillStrip(glyph, 1, GlyphColour);
     speed->SetGlyph(&glyph);
     auto* skin = new TSkinSpeedButton(speed);
-    skin->AttachGraphic(&FHost, FSkinData.get(), nullptr);
+    skin->AttachControl(*speed, {&FHost, FSkinData.get(), nullptr});
     EXPECT_EQ(skin->SkinState(), TControlSkinState::Attached);
     EXPECT_EQ(FHost.Skins.size(), 1u);
 
@@ -281,7 +281,7 @@ TEST_F(ControlSkinTest, ASkinWithoutAButtonPictureLeavesTheButtonToTheSystemButS
     ASSERT_TRUE(LoadControlTestSkin(bare, {.WithButtons = false}));
     auto* button = Place<TButton>(10, 10, 80, 25);
     auto* skin = new TSkinButton(button);
-    skin->AttachControl(&FHost, &bare, false, nullptr);
+    skin->AttachControl(*button, {&FHost, &bare, nullptr});
     PaintedPixels picture(80, 25);
     const RECT whole{0, 0, 80, 25};
     FillRect(picture.Dc(), &whole, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));

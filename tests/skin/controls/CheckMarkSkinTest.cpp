@@ -35,7 +35,7 @@ TEST_F(ControlSkinTest, CheckBoxShowsTheMarkFrameOfItsState) {
             box->SetState(c.state);
             box->SetEnabled(c.enabled);
             auto* skin = new TSkinCheckBox(box);
-            skin->AttachControl(&FHost, data, false, nullptr);
+            skin->AttachControl(*box, {&FHost, data, nullptr});
             const PaintedPixels painted(box->Handle());
             const int frame = data == &fourFrames ? c.frame4 : c.frame12;
             EXPECT_EQ(painted.BoundsOf(CheckFrameColour(frame)), (RECT{3, MarkTop + 1, 14, MarkTop + 12}))
@@ -57,7 +57,7 @@ TEST_F(ControlSkinTest, RadioButtonMarkSitsOnTheSideOppositeItsCaption) {
     right->SetEnabled(false);
     for (TRadioButton* radio : {left, right}) {
         auto* skin = new TSkinRadioButton(radio);
-        skin->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+        skin->AttachControl(*radio, {&FHost, FSkinData.get(), nullptr});
     }
     const PaintedPixels checked(left->Handle());
     EXPECT_EQ(checked.BoundsOf(RadioFrameColour(5)), (RECT{1, MarkTop + 1, 12, MarkTop + 12}));
@@ -74,7 +74,7 @@ TEST_F(ControlSkinTest, ALibraryCheckBoxShowsItsCheckedPropertyOverTheWindowStat
     auto* box = Place<TCheckBox>(10, 10, ControlWidth, ControlHeight);
     box->SetChecked(true);
     auto* skin = new TSkinCheckBox(box);
-    skin->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+    skin->AttachControl(*box, {&FHost, FSkinData.get(), nullptr});
     SendMessageW(box->Handle(), BM_SETCHECK, BST_UNCHECKED, 0); // the window alone is unchecked
     ASSERT_TRUE(box->Checked());
     EXPECT_EQ(PaintedPixels(box->Handle()).At(8, MarkTop + 6), CheckFrameColour(5));
@@ -84,7 +84,7 @@ TEST_F(ControlSkinTest, ClickingARawCheckBoxShowsTheNewStateAtOnce) {
     HWND raw = CreateWindowExW(0, L"BUTTON", L"Raw", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 10, 100,
                                ControlWidth, ControlHeight, FForm->Handle(), nullptr, nullptr, nullptr);
     auto* skin = new TSkinCheckBox(nullptr);
-    skin->AttachHandle(raw, FSkinData.get(), &FHost, nullptr);
+    skin->AttachHandle(raw, {&FHost, FSkinData.get(), nullptr});
     test::Pump();
     SendMessageW(raw, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     SendMessageW(raw, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));

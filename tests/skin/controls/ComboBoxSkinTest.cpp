@@ -61,7 +61,7 @@ class ComboBoxSkinTest : public ControlSkinTest {
 protected:
     TSkinComBox* Skin(HWND combo) {
         auto* skin = new TSkinComBox(nullptr);
-        skin->AttachHandle(combo, FSkinData.get(), &FHost, nullptr);
+        skin->AttachHandle(combo, {&FHost, FSkinData.get(), nullptr});
         FSkins.push_back(skin);
         return skin;
     }

@@ -142,7 +142,7 @@ TEST_F(ControlSkinTest, TransparentFaceShowsTheSkinFaceColourOnAButton) {
     ASSERT_TRUE(LoadControlTestSkin(transparent, {.TransparentFaces = true}));
     auto* button = Place<TButton>(10, 10, 20, 20); // the frame's own size: no stretching
     auto* skin = new TSkinButton(button);
-    skin->AttachControl(&FHost, &transparent, false, nullptr);
+    skin->AttachControl(*button, {&FHost, &transparent, nullptr});
     const PaintedPixels painted(button->Handle());
     EXPECT_EQ(painted.At(0, 0), TestButtonFace);
     EXPECT_EQ(painted.At(1, 0), ButtonFrameColour(1));

@@ -59,7 +59,7 @@ TEST_F(EditSkinTest, RawEditsGetTheFrameOnlyWhenTheyHaveABorder) {
         SCOPED_TRACE(c.what);
         HWND edit = RawEdit(c.style, c.exStyle);
         auto* skin = new TSkinEdit(nullptr);
-        skin->AttachHandle(edit, FSkinData.get(), &FHost, nullptr);
+        skin->AttachHandle(edit, {&FHost, FSkinData.get(), nullptr});
         RepaintWhole(edit);
         const FrameSeen seen = SeeFrame(edit);
         if (c.framed) {
@@ -80,7 +80,7 @@ TEST_F(EditSkinTest, ALibraryEditKeepsTheFrameFocusedUnfocusedAndDisabled) {
     auto* edit = Place<TEdit>(10, 10, EditWidth, EditHeight);
     auto* other = Place<TEdit>(10, 60, EditWidth, EditHeight);
     auto* skin = new TSkinEdit(edit); // freed with the edit
-    skin->AttachHandle(edit->Handle(), FSkinData.get(), &FHost, nullptr);
+    skin->AttachHandle(edit->Handle(), {&FHost, FSkinData.get(), nullptr});
     test::Pump();
 
     const struct {
@@ -107,7 +107,7 @@ TEST_F(EditSkinTest, ALibraryEditKeepsTheFrameFocusedUnfocusedAndDisabled) {
 TEST_F(EditSkinTest, PrintingDrawsTheFrameButAPaintIntoAGivenDcDoesNot) {
     HWND edit = RawEdit(0, WS_EX_CLIENTEDGE);
     auto* skin = new TSkinEdit(nullptr);
-    skin->AttachHandle(edit, FSkinData.get(), &FHost, nullptr);
+    skin->AttachHandle(edit, {&FHost, FSkinData.get(), nullptr});
 
     const PaintedPixels painted(edit); // WM_PAINT with the DC in wParam: the client area only
     EXPECT_EQ(painted.BoundsOf(TestShadow), (RECT{0, 0, 0, 0}));
@@ -126,7 +126,7 @@ TEST_F(EditSkinTest, FreeingTheSkinGivesTheProcedureAndTheSystemBorderBack) {
     HWND edit = RawEdit(0, WS_EX_CLIENTEDGE);
     const LONG_PTR procedure = GetWindowLongPtrW(edit, GWLP_WNDPROC);
     auto* skin = new TSkinEdit(nullptr);
-    skin->AttachHandle(edit, FSkinData.get(), &FHost, nullptr);
+    skin->AttachHandle(edit, {&FHost, FSkinData.get(), nullptr});
     EXPECT_NE(GetWindowLongPtrW(edit, GWLP_WNDPROC), procedure);
     EXPECT_EQ(FHost.Skins, std::vector<TSkinControl*>{skin});
 

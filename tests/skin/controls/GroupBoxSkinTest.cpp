@@ -52,7 +52,7 @@ TEST_F(GroupBoxSkinTest, TheRoundedLineReplacesTheEtchedFrame) {
         ReleaseDC(box->Handle(), dc);
         ASSERT_EQ(zero.cy, 13) << "the font this test relies on";
     }
-    (new TSkinGroupBox(box))->AttachControl(&FHost, FSkinData.get(), true, nullptr);
+    (new TSkinGroupBox(box))->AttachControl(*box, {&FHost, FSkinData.get(), nullptr, true});
     const ErasedAndPainted painted(box->Handle());
 
     const struct {
@@ -81,7 +81,7 @@ TEST_F(GroupBoxSkinTest, TheRoundedLineReplacesTheEtchedFrame) {
 
 TEST_F(GroupBoxSkinTest, TheCaptionSitsOnAFaceBandThatCutsTheLine) {
     auto* box = PlaceGroupBox("0000");
-    (new TSkinGroupBox(box))->AttachControl(&FHost, FSkinData.get(), true, nullptr);
+    (new TSkinGroupBox(box))->AttachControl(*box, {&FHost, FSkinData.get(), nullptr, true});
     const ErasedAndPainted painted(box->Handle());
 
     // The caption's ink: whatever in the caption's rows is neither face nor line (anti-aliased or not).
@@ -106,7 +106,7 @@ TEST_F(GroupBoxSkinTest, TheCaptionSitsOnAFaceBandThatCutsTheLine) {
 TEST_F(GroupBoxSkinTest, TheSkinsEdgeAndLabelPicturesReplaceTheLineAndTheBand) {
     ASSERT_TRUE(LoadBarTestSkin(*FSkinData, {.WithGroupBox = true}));
     auto* box = PlaceGroupBox("0000");
-    (new TSkinGroupBox(box))->AttachControl(&FHost, FSkinData.get(), true, nullptr);
+    (new TSkinGroupBox(box))->AttachControl(*box, {&FHost, FSkinData.get(), nullptr, true});
     SIZE caption{};
     {
         HDC dc = GetDC(box->Handle());
@@ -160,7 +160,7 @@ TEST_F(GroupBoxSkinTest, SwitchingOffGivesTheColourBack) {
     auto* box = PlaceGroupBox("Group");
     box->SetColor(RGB(1, 100, 1));
     auto* skin = new TSkinGroupBox(box);
-    skin->AttachControl(&FHost, FSkinData.get(), true, nullptr);
+    skin->AttachControl(*box, {&FHost, FSkinData.get(), nullptr, true});
     EXPECT_EQ(box->Color(), FSkinData->ButtonFaceColor);
     skin->RestoreControl();
     EXPECT_EQ(box->Color(), TColor(RGB(1, 100, 1)));

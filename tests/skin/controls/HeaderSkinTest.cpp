@@ -51,7 +51,7 @@ class HeaderSkinTest : public ControlSkinTest {
 protected:
     TSkinHeader* Skin(HWND header) {
         FSkin = new TSkinHeader(nullptr);
-        FSkin->AttachHandle(header, FSkinData.get(), &FHost, nullptr);
+        FSkin->AttachHandle(header, {&FHost, FSkinData.get(), nullptr});
         return FSkin;
     }
     void TearDown() override {
@@ -146,7 +146,7 @@ TEST_F(HeaderSkinTest, AListViewsHeaderIsSkinnedWithTheListView) {
     EXPECT_NE(before, HeaderFrameColour(1));
 
     auto* skin = new TSkinListView(list);
-    skin->AttachScrollControl(*list, FSkinData.get(), false, &FHost, nullptr);
+    skin->AttachControl(*list, {&FHost, FSkinData.get(), nullptr, false, false});
     ASSERT_NE(skin->HeaderSkin(), nullptr);
     EXPECT_EQ(PaintedPixels(header).At(headerRect.right - 4, 2), HeaderFrameColour(1))
         << "the rest of the header";

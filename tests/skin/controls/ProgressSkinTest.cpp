@@ -29,7 +29,7 @@ protected:
     }
     void Skin(TProgressBar* bar) {
         auto* skin = new TSkinProgress(bar); // freed with the bar
-        skin->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+        skin->AttachControl(*bar, {&FHost, FSkinData.get(), nullptr});
     }
 };
 

@@ -192,7 +192,7 @@ protected:
                             width, height, FForm->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
         FWindows.push_back(window);
         auto skin = std::make_unique<TSkinScrollbar>(nullptr);
-        skin->AttachHandle(window, FSkinData.get(), &FHost, nullptr);
+        skin->AttachHandle(window, {&FHost, FSkinData.get(), nullptr});
         FSkins.push_back(std::move(skin));
         return window;
     }
@@ -211,7 +211,7 @@ protected:
         SetWindowTextW(memo->Handle(), text.c_str());
         if (skinned) {
             auto skin = std::make_unique<TSkinScrollbar>(nullptr);
-            skin->AttachScrollControl(*memo, FSkinData.get(), true, &FHost, nullptr);
+            skin->AttachControl(*memo, {&FHost, FSkinData.get(), nullptr, false, true});
             FSkins.push_back(std::move(skin));
         }
         Pump(50);
@@ -580,7 +580,7 @@ TEST_F(ScrollbarSkinTest, TheScrollBarControlPaintsItsWholeWindowInEitherOrienta
         bar->SetMax(99);
         bar->SetPageSize(10);
         auto* skin = new TSkinScControl(bar);
-        skin->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+        skin->AttachControl(*bar, {&FHost, FSkinData.get(), nullptr});
         bar->SetPosition(45);
         Pump(50);
         const auto screen = ScreenOf(bar->Handle());
@@ -612,7 +612,7 @@ TEST_F(ScrollbarSkinTest, AListViewDragsItsOwnThumbAndTheSkinPaintsOverEveryStep
         list->HandleNeeded();
         if (skinned) {
             auto* skin = new TSkinListView(list);
-            skin->AttachScrollControl(*list, FSkinData.get(), false, &FHost, nullptr);
+            skin->AttachControl(*list, {&FHost, FSkinData.get(), nullptr, false, false});
             EXPECT_FALSE(skin->TracksThumb());
         }
         Pump(50);
@@ -657,7 +657,7 @@ TEST_F(ScrollbarSkinTest, ADraggedThumbScrollsAGridToTheRowItsUnskinnedSelfShows
         grid->HandleNeeded();
         if (skinned) {
             auto* skin = new TSkinScrollbar(grid);
-            skin->AttachScrollControl(*grid, FSkinData.get(), true, &FHost, nullptr);
+            skin->AttachControl(*grid, {&FHost, FSkinData.get(), nullptr, false, true});
         }
         Pump(50);
         return grid;

@@ -21,7 +21,7 @@ TEST_F(ControlSkinTest, AttachControlHooksOnceAndDestructionPutsEverythingBack) 
     const TWndMethod original = button->WindowProc;
 
     auto* skin = new TSkinButton(button);
-    skin->AttachControl(&FHost, FSkinData.get(), true, nullptr);
+    skin->AttachControl(*button, {&FHost, FSkinData.get(), nullptr, true});
     const TWndMethod hooked = button->WindowProc;
     EXPECT_NE(hooked, original);
     EXPECT_TRUE(button->DoubleBuffered());
@@ -31,12 +31,13 @@ TEST_F(ControlSkinTest, AttachControlHooksOnceAndDestructionPutsEverythingBack) 
     ASSERT_EQ(FHost.Skins.size(), 1u);
 
     // A second attach changes nothing: not hooked twice, not listed twice, the saved colour kept.
-    skin->AttachControl(&FHost, FSkinData.get(), true, nullptr);
+    skin->AttachControl(*button, {&FHost, FSkinData.get(), nullptr, true});
     EXPECT_EQ(button->WindowProc, hooked);
     EXPECT_EQ(FHost.Skins.size(), 1u);
 
     skin->RestoreControl();
     EXPECT_EQ(button->Color(), static_cast<TColor>(RGB(9, 8, 7)));
+    EXPECT_FALSE(button->DoubleBuffered()) << "given back too";
     delete skin;
     EXPECT_EQ(button->WindowProc, original);
     EXPECT_TRUE(FHost.Skins.empty());
@@ -46,11 +47,11 @@ TEST_F(ControlSkinTest, SkinChangedGivesAReplacedColourTheNewFace) {
     auto* button = Place<TButton>(10, 10, 80, 25);
     button->SetColor(RGB(9, 8, 7));
     auto* replaced = new TSkinButton(button);
-    replaced->AttachControl(&FHost, FSkinData.get(), true, nullptr);
+    replaced->AttachControl(*button, {&FHost, FSkinData.get(), nullptr, true});
     auto* box = Place<TCheckBox>(10, 40, 100, 20);
     box->SetColor(RGB(6, 5, 4));
     auto* kept = new TSkinCheckBox(box);
-    kept->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+    kept->AttachControl(*box, {&FHost, FSkinData.get(), nullptr});
 
     FSkinData->ButtonFaceColor = RGB(11, 22, 33); // as a load of another skin leaves it
     replaced->SkinChanged();
@@ -69,7 +70,7 @@ TEST_F(ControlSkinTest, AttachHandleSubclassesARawWindowAndGivesItsProcedureBack
     const int thunks = ObjectInstanceCount();
 
     auto* skin = new TSkinButton(nullptr);
-    skin->AttachHandle(raw, FSkinData.get(), &FHost, nullptr);
+    skin->AttachHandle(raw, {&FHost, FSkinData.get(), nullptr});
     EXPECT_NE(GetWindowLongPtrW(raw, GWLP_WNDPROC), original);
     EXPECT_EQ(ObjectInstanceCount(), thunks + 1);
     EXPECT_EQ(skin->SkinState(), TControlSkinState::Attached);
@@ -87,7 +88,7 @@ TEST_F(ControlSkinTest, WindowDestructionRestoresTheColourOnceAndLeavesTheSkinTo
     auto* box = Place<TCheckBox>(10, 10, 100, 20);
     box->SetColor(RGB(1, 100, 200));
     auto* skin = new TSkinCheckBox(box);
-    skin->AttachControl(&FHost, FSkinData.get(), true, nullptr);
+    skin->AttachControl(*box, {&FHost, FSkinData.get(), nullptr, true});
     ASSERT_NE(box->Color(), static_cast<TColor>(RGB(1, 100, 200)));
 
     box->DestroyHandle(); // WM_NCDESTROY passes; the control itself stays
@@ -104,7 +105,7 @@ TEST_F(ControlSkinTest, WindowDestructionRestoresTheColourOnceAndLeavesTheSkinTo
 TEST_F(ControlSkinTest, DestroyingTheControlFreesItsSkin) {
     auto* button = Place<TButton>(10, 10, 80, 25);
     auto* skin = new TSkinButton(button);
-    skin->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+    skin->AttachControl(*button, {&FHost, FSkinData.get(), nullptr});
     ASSERT_EQ(FHost.Skins.size(), 1u);
     delete button;
     EXPECT_TRUE(FHost.Skins.empty());
@@ -114,7 +115,7 @@ TEST_F(ControlSkinTest, AConsumedMessageNeverReachesTheControl) {
     auto* button = Place<TButton>(10, 10, 80, 25);
     test::WindowProcRecorder below(*button); // sits under the skin, where the control's procedure is
     auto* skin = new TSkinButton(button);
-    skin->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+    skin->AttachControl(*button, {&FHost, FSkinData.get(), nullptr});
 
     SendMessageW(button->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     SendMessageW(button->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(6, 6));
@@ -153,15 +154,14 @@ TEST_F(ControlSkinTest, AHookPutOnAfterTheSkinKeepsWorkingWhenTheSkinGoes) {
          [this]() -> TControl& { return *Place<TButton>(10, 10, 80, 25); },
          [this](TControl& control) -> TSkinControl* {
              auto* skin = new TSkinButton(&control);
-             skin->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+             skin->AttachControl(control, {&FHost, FSkinData.get(), nullptr});
              return skin;
          }},
         {"the scroll-bar skin (a memo)",
          [this]() -> TControl& { return *Place<TMemo>(10, 10, 120, 60); },
          [this](TControl& control) -> TSkinControl* {
              auto* skin = new TSkinScrollbar(&control);
-             skin->AttachScrollControl(static_cast<TWinControl&>(control), FSkinData.get(), true, &FHost,
-                                       nullptr);
+             skin->AttachControl(static_cast<TWinControl&>(control), {&FHost, FSkinData.get(), nullptr, false, true});
              return skin;
          }},
         {"the speed-button skin (no window)",
@@ -173,7 +173,7 @@ TEST_F(ControlSkinTest, AHookPutOnAfterTheSkinKeepsWorkingWhenTheSkinGoes) {
          },
          [this](TControl& control) -> TSkinControl* {
              auto* skin = new TSkinSpeedButton(&control);
-             skin->AttachGraphic(&FHost, FSkinData.get(), nullptr);
+             skin->AttachControl(control, {&FHost, FSkinData.get(), nullptr});
              return skin;
          }},
     };
@@ -208,11 +208,11 @@ TEST_F(ControlSkinTest, ASkinsLifeGivesBackEveryThunkAndGdiHandle) {
     const HWND windows[] = {button->Handle(), box->Handle(), raw};
     const auto skinPaintAndFree = [&] {
         auto* buttonSkin = new TSkinButton(button);
-        buttonSkin->AttachControl(&FHost, FSkinData.get(), true, nullptr);
+        buttonSkin->AttachControl(*button, {&FHost, FSkinData.get(), nullptr, true});
         auto* boxSkin = new TSkinCheckBox(box);
-        boxSkin->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+        boxSkin->AttachControl(*box, {&FHost, FSkinData.get(), nullptr});
         auto* rawSkin = new TSkinRadioButton(nullptr);
-        rawSkin->AttachHandle(raw, FSkinData.get(), &FHost, nullptr);
+        rawSkin->AttachHandle(raw, {&FHost, FSkinData.get(), nullptr});
         for (HWND window : windows) {
             RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
             const PaintedPixels skinned(window);

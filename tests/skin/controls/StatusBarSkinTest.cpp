@@ -7,8 +7,8 @@
 
 #include "skin/controls/SkinSizer.h"
 #include "skin/controls/SkinStatusBar.h"
-#include "skin/forms/ControlDiscovery.h"
-#include "skin/forms/ControlSkinKinds.h"
+#include "skin/discovery/ControlDiscovery.h"
+#include "skin/discovery/ControlKind.h"
 #include "ui/controls/StatusBars.h"
 #include "ui/graphics/Font.h"
 
@@ -37,7 +37,7 @@ protected:
         return bar;
     }
     static void Skin(TStatusBar* bar, TSkinData* skinData, TestSkinHost& host) {
-        (new TSkinStatusBar(bar))->AttachControl(&host, skinData, false, nullptr);
+        (new TSkinStatusBar(bar))->AttachControl(*bar, {&host, skinData, nullptr});
     }
 };
 
@@ -143,7 +143,7 @@ TEST_F(StatusBarSkinTest, TheBarsColourIsGivenBackOnSwitchOff) {
         TStatusBar* bar = PlaceBar({pbLowered});
         bar->SetColor(BarColour);
         auto* skin = new TSkinStatusBar(bar);
-        skin->AttachControl(&FHost, c.withSkinData ? FSkinData.get() : nullptr, c.replaceColor, nullptr);
+        skin->AttachControl(*bar, {&FHost, c.withSkinData ? FSkinData.get() : nullptr, nullptr, c.replaceColor});
         EXPECT_EQ(bar->Color(), c.whileSkinned) << c.what;
         skin->SkinChanged();
         skin->RestoreControl();
@@ -160,10 +160,10 @@ TEST_F(ControlSkinTest, ADialogsSizeGripIsPaintedFromTheSkinAndAPlainScrollBarIs
     HWND scroll = CreateWindowExW(0, L"SCROLLBAR", nullptr, WS_CHILD | WS_VISIBLE | SBS_HORZ, 10, 150, 120,
                                   17, FForm->Handle(), nullptr, nullptr, nullptr);
     // The kind a dialog's raw child of that class is given.
-    const TControlSkinKind kind = RawWindowSkinKind("scrollbar", GetWindowLongPtrW(grip, GWL_STYLE));
+    const TControlSkinKind kind = RawWindowSkinKind(L"ScrollBar", GetWindowLongPtrW(grip, GWL_STYLE));
     std::unique_ptr<TSkinControl> gripSkin(CreateControlSkin(kind, nullptr));
     ASSERT_NE(dynamic_cast<TSkinSizer*>(gripSkin.get()), nullptr);
-    gripSkin->AttachHandle(grip, FSkinData.get(), &FHost, nullptr);
+    gripSkin->AttachHandle(grip, {&FHost, FSkinData.get(), nullptr});
     {
         const PaintedPixels pixels(grip);
         EXPECT_EQ(pixels.At(0, 10), BarShadow) << "frame";
@@ -174,7 +174,7 @@ TEST_F(ControlSkinTest, ADialogsSizeGripIsPaintedFromTheSkinAndAPlainScrollBarIs
 
     const PaintedPixels before(scroll);
     std::unique_ptr<TSkinControl> scrollSkin(CreateControlSkin(kind, nullptr));
-    scrollSkin->AttachHandle(scroll, FSkinData.get(), &FHost, nullptr);
+    scrollSkin->AttachHandle(scroll, {&FHost, FSkinData.get(), nullptr});
     const PaintedPixels after(scroll);
     for (int x = 0; x < after.Width(); x += 3)
         ASSERT_EQ(after.At(x, 8), before.At(x, 8)) << "the scroll bar paints itself, x " << x;

@@ -34,7 +34,7 @@ protected:
     }
     void Skin(TTabSet* tabs) {
         auto* skin = new TSkinTab31(tabs); // freed with the tab set
-        skin->AttachControl(&FHost, FSkinData.get(), false, nullptr);
+        skin->AttachControl(*tabs, {&FHost, FSkinData.get(), nullptr});
     }
 };
 

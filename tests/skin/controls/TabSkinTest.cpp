@@ -37,7 +37,7 @@ protected:
     }
     void Skin(TWinControl* control) {
         auto* skin = new TSkinTab(control); // freed with the control
-        skin->AttachHandle(control->Handle(), FSkinData.get(), &FHost, nullptr);
+        skin->AttachHandle(control->Handle(), {&FHost, FSkinData.get(), nullptr});
     }
 };
 

@@ -26,7 +26,7 @@ protected:
     }
     TSkinUpDown* Skin(HWND upDown) {
         auto* skin = new TSkinUpDown(nullptr);
-        skin->AttachHandle(upDown, FSkinData.get(), &FHost, nullptr);
+        skin->AttachHandle(upDown, {&FHost, FSkinData.get(), nullptr});
         FSkins.push_back(skin);
         return skin;
     }
@@ -142,7 +142,7 @@ TEST_F(UpDownSkinTest, AnUpDownInsideAnEditIsSkinnedByTheEditOnePixelIn) {
                                 FForm->Handle(), nullptr, nullptr, nullptr);
     HWND upDown = RawUpDown(edit, false, 70, 0);
     auto* editSkin = new TSkinEdit(nullptr);
-    editSkin->AttachHandle(edit, FSkinData.get(), &FHost, nullptr);
+    editSkin->AttachHandle(edit, {&FHost, FSkinData.get(), nullptr});
     FSkins.push_back(editSkin);
     ASSERT_EQ(FHost.Skins.size(), 1u);
     RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);

@@ -5,8 +5,8 @@
 #include "skin/controls/SkinButtons.h"
 #include "skin/controls/SkinCheckMarks.h"
 #include "skin/controls/SkinControl.h"
-#include "skin/forms/ControlClassChain.h"
-#include "skin/forms/ControlSkinKinds.h"
+#include "skin/discovery/ControlClassChain.h"
+#include "skin/discovery/ControlKind.h"
 #include "ui/controls/BitBtn.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/CustomControl.h"
@@ -450,23 +450,23 @@ TEST(RawWindowSkinKind, ByClassAndStyle) {
     using K = TControlSkinKind;
     struct Case {
         const char* What;
-        const char* ClassName;
+        const wchar_t* WindowClass;
         LONG_PTR Style;
         K Kind;
     };
     const Case cases[] = {
-        {"drop-down combo box", "combobox", CBS_DROPDOWN, K::ComBox},
-        {"drop-down list", "combobox", CBS_DROPDOWNLIST, K::ComBox},
-        {"simple combo box", "combobox", CBS_SIMPLE, K::None},
-        {"extended combo box", "comboboxex32", 0, K::ComBox},
-        {"scroll bar", "scrollbar", SBS_SIZEGRIP, K::Sizer},
-        {"tab control", "systabcontrol32", 0, K::Tab},
-        {"owner-drawn tab control", "systabcontrol32", TCS_OWNERDRAWFIXED, K::None},
-        {"edit", "edit", ES_MULTILINE, K::Edit},
-        {"static", "static", 0, K::None},
+        {"drop-down combo box", L"ComboBox", CBS_DROPDOWN, K::ComBox},
+        {"drop-down list", L"ComboBox", CBS_DROPDOWNLIST, K::ComBox},
+        {"simple combo box", L"ComboBox", CBS_SIMPLE, K::None},
+        {"extended combo box", L"ComboBoxEx32", 0, K::ComBox},
+        {"scroll bar", L"ScrollBar", SBS_SIZEGRIP, K::Sizer},
+        {"tab control", L"SysTabControl32", 0, K::Tab},
+        {"owner-drawn tab control", L"SysTabControl32", TCS_OWNERDRAWFIXED, K::None},
+        {"edit", L"Edit", ES_MULTILINE, K::Edit},
+        {"static", L"Static", 0, K::None},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RawWindowSkinKind(c.ClassName, c.Style), c.Kind) << c.What;
+        EXPECT_EQ(RawWindowSkinKind(c.WindowClass, c.Style), c.Kind) << c.What;
 }
 
 } // namespace veneer::testing

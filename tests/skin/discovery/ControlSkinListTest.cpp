@@ -1,7 +1,7 @@
 // The control-skin list with real skins on real controls: each skin listed once, the skins of windows
 // that are gone purged, everything given back when the list is freed, and the hot button's tracker.
 #include "skin/controls/SkinButtons.h"
-#include "skin/forms/ControlSkinList.h"
+#include "skin/discovery/ControlSkinList.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/Messages.h"
 #include "ui/controls/Panels.h"
@@ -18,7 +18,7 @@ TEST_F(ControlSkinListTest, ASkinIsListedOnceAndTakenOffFromTheEnd) {
     TForm& form = NewForm();
     TButton& button = Place<TButton>(form);
     auto* skin = new TSkinButton(&button);
-    skin->AttachControl(&FSkins, &FData, false, &FCanvas); // registers itself
+    skin->AttachControl(button, {&FSkins, &FData, &FCanvas}); // registers itself
     EXPECT_TRUE(FSkins.AddControlSkin(skin)) << "already listed";
     EXPECT_EQ(FSkins.Count(), 1);
     EXPECT_EQ(FSkins.FindControlSkin(button.Handle()), skin);
@@ -51,7 +51,7 @@ TEST_F(ControlSkinListTest, FreeingRestoresEverySkinAndTakesBackOnlyOurToolBarHa
     const TColor colour = panel.Color();
     const LONG_PTR procedure = GetWindowLongPtrW(panel.Handle(), GWLP_WNDPROC);
     const TWndMethod windowProc = panel.WindowProc;
-    (new TSkinButton(&panel))->AttachControl(&FSkins, &FData, true, &FCanvas);
+    (new TSkinButton(&panel))->AttachControl(panel, {&FSkins, &FData, &FCanvas, true});
     ASSERT_EQ(panel.Color(), FData.ButtonFaceColor);
 
     // Tool bars: a skin whose control is a tool bar; one face handler is ours, the other the program's.
@@ -65,8 +65,8 @@ TEST_F(ControlSkinListTest, FreeingRestoresEverySkinAndTakesBackOnlyOurToolBarHa
     FHandlers.InstallToolBarFace(ours);
     FHandlers.InstallToolBarFace(theirs);
     ASSERT_TRUE(ours.OnCustomDrawButton);
-    (new TSkinControl(&ours))->AttachControl(&FSkins, &FData, false, &FCanvas);
-    (new TSkinControl(&theirs))->AttachControl(&FSkins, &FData, false, &FCanvas);
+    (new TSkinControl(&ours))->AttachControl(ours, {&FSkins, &FData, &FCanvas});
+    (new TSkinControl(&theirs))->AttachControl(theirs, {&FSkins, &FData, &FCanvas});
 
     FSkins.FreeControlSkins(FHandlers.ToolBarFaceObject());
     EXPECT_TRUE(FSkins.Empty());
@@ -86,7 +86,7 @@ TEST_F(ControlSkinListTest, ANewSkinReachesEverySkinOnTheList) {
     auto& first = Place<TPanel>(form);
     auto& second = Place<TPanel>(form);
     for (TPanel* panel : {&first, &second})
-        (new TSkinButton(panel))->AttachControl(&FSkins, &FData, true, &FCanvas);
+        (new TSkinButton(panel))->AttachControl(*panel, {&FSkins, &FData, &FCanvas, true});
     FData.ButtonFaceColor = RGB(0x12, 0x34, 0x56); // as a load of another skin would
     FSkins.SkinChanged();
     EXPECT_EQ(first.Color(), RGB(0x12, 0x34, 0x56));
@@ -99,12 +99,11 @@ TEST_F(ControlSkinListTest, TheTrackerEndsTheHotStateOnlyWhenTheCursorHasLeftThe
     Discover(form);
     TSkinControl* skin = FSkins.FindControlSkin(button.Handle());
     ASSERT_NE(skin, nullptr);
-    skin->PaintControl(nullptr); // the rectangle the tracker compares with is the last painted one
     SendMessageW(button.Handle(), CM_MOUSEENTER, 0, 0);
     ASSERT_EQ(FSkins.HotControl(), skin);
     ASSERT_TRUE(skin->MouseBits() & MouseState::Hot);
 
-    const RECT r = skin->WindowRect();
+    const RECT r = skin->ScreenRect();
     FSkins.TrackHotControl({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
     EXPECT_EQ(FSkins.HotControl(), skin);
     EXPECT_TRUE(skin->MouseBits() & MouseState::Hot);

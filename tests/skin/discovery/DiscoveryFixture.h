@@ -4,9 +4,9 @@
 #pragma once
 
 #include "skin/data/SkinData.h"
-#include "skin/forms/ControlDiscovery.h"
+#include "skin/discovery/ControlDiscovery.h"
 #include "skin/forms/ControlHandlers.h"
-#include "skin/forms/ControlSkinList.h"
+#include "skin/discovery/ControlSkinList.h"
 #include "ui/controls/Application.h"
 #include "ui/controls/Form.h"
 #include "ui/graphics/Canvas.h"

@@ -2,7 +2,7 @@
 // control made after skinning gets, system dialog boxes (a message box and a dialog made from a template
 // in memory), and what two hundred switches leave behind.
 #include "skin/controls/SkinControl.h"
-#include "skin/forms/ControlSkinKinds.h"
+#include "skin/discovery/ControlKind.h"
 #include "skin/forms/WinSkinForm.h"
 #include "skin/imaging/ScratchPicture.h"
 #include "skin/manager/SkinManager.h"

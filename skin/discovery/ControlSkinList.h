@@ -38,7 +38,7 @@ public:
 
     // The hot button gets CM_MOUSELEAVE and is forgotten.
     void SendMouseLeaveToHotControl();
-    // Whether `screen` lies outside the rectangle the hot button was last painted in (true when none).
+    // Whether `screen` lies outside the hot button as it is now (true when there is none).
     bool CursorOutsideHotControl(POINT screen) const;
     // What the hover timer does for the hot button: a cursor outside it ends its hot state.
     void TrackHotControl(POINT screen);

@@ -1,4 +1,4 @@
-#include "skin/forms/ControlSkinList.h"
+#include "skin/discovery/ControlSkinList.h"
 
 #include "skin/controls/SkinControl.h"
 #include "ui/menus/ToolBars.h"
@@ -68,7 +68,9 @@ void TControlSkinList::SendMouseLeaveToHotControl() {
 }
 
 bool TControlSkinList::CursorOutsideHotControl(POINT screen) const {
-    return !FHotControl || !PtInRect(&FHotControl->WindowRect(), screen);
+    if (!FHotControl) return true;
+    const RECT hot = FHotControl->ScreenRect();
+    return !PtInRect(&hot, screen);
 }
 
 void TControlSkinList::TrackHotControl(POINT screen) {

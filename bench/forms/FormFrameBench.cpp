@@ -79,8 +79,8 @@ double MeasureDrag(const char* name, HWND window, int width, int height) {
 
 // Every form skin of the manager is ready to paint (and there is one).
 bool AllFormsSkinned() {
-    if (!SkinManager || SkinManager->FForms.empty()) return false;
-    return std::all_of(SkinManager->FForms.begin(), SkinManager->FForms.end(),
+    if (!SkinManager || SkinManager->FormSkins().empty()) return false;
+    return std::all_of(SkinManager->FormSkins().begin(), SkinManager->FormSkins().end(),
                        [](const TWinSkinForm* form) { return form->State() == TFormSkinState::Ready; });
 }
 
@@ -112,7 +112,7 @@ void MeasureSkinSwitches(TApplication& application) {
     TForm1* form = CreateDemoForm(application);
     form->Show();
     SetForegroundWindow(form->Handle());
-    while (!SkinManager || SkinManager->FReady == ManagerNotReady)
+    while (!SkinManager || SkinManager->State() == TManagerState::NotReady)
         Pump();
     Pump();
     TSkinData& data = *form->SkinData1;
@@ -185,7 +185,7 @@ int Run() {
         Measure("system non-client paint, unskinned", [&] { SendMessageW(window, WM_NCPAINT, 1, 0); });
     const double systemDrag = MeasureDrag("system resize drag, unskinned", window, 754, 458);
 
-    manager.FEnabled = true;
+    manager.SetEnabled(true);
     if (!manager.SkinWindow(window)) {
         std::printf("forms_bench: the form was not skinned\n");
         return 1;
@@ -260,8 +260,7 @@ int Run() {
                 same / system, composed / system, fresh / system, title / system, hot / system,
                 drag / systemDrag);
 
-    manager.FPendingSkinData = &skin;
-    manager.RequestAction(SkinActionDeactivate, SkinActionDelay);
+    manager.Request(TSkinAction::Deactivate, skin);
     manager.RunPendingAction();
     form.Hide();
     FreeSkinManager();

@@ -43,7 +43,7 @@ void Pump(int milliseconds = 0) {
 // What the manager's timer would run, run now: the soak switches far more often than a person.
 void RunRequests() {
     if (!SkinManager) return;
-    for (int i = 0; i < 3 && (SkinManager->FPendingSkinData || SkinManager->FReleasePending); ++i)
+    for (int i = 0; i < 3 && (SkinManager->PendingRequester() || SkinManager->ReleasePending()); ++i)
         SkinManager->RunPendingAction();
     Pump();
 }
@@ -195,7 +195,7 @@ public:
         TSkinManage& manager = EnsureSkinManager();
         manager.RegisterSkinData(&FData);
         manager.InstallHook();
-        manager.FReady = ManagerReady;
+        manager.MarkReady();
         FForm = new TEveryControlForm(&FApp, 80, 60);
         FForm->Show();
         Pump(50);
@@ -245,11 +245,11 @@ private:
         for (const auto& [control, proc] : FControlProcs)
             c.ControlProcs += !(control->WindowProc == proc);
         c.Thunks = ObjectInstanceCount();
-        c.Hooks = SkinManager && SkinManager->FHook ? 1 : 0;
-        c.FormSkins = SkinManager ? static_cast<int>(SkinManager->FForms.size()) : 0;
-        c.PopupSkins = SkinManager ? static_cast<int>(SkinManager->FPopups.size()) : 0;
+        c.Hooks = SkinManager && SkinManager->Hook() ? 1 : 0;
+        c.FormSkins = SkinManager ? static_cast<int>(SkinManager->FormSkins().size()) : 0;
+        c.PopupSkins = SkinManager ? static_cast<int>(SkinManager->PopupSkins().size()) : 0;
         if (SkinManager)
-            for (TWinSkinForm* skin : SkinManager->FForms)
+            for (TWinSkinForm* skin : SkinManager->FormSkins())
                 c.ControlSkins += skin->ControlSkins().Count();
         return c;
     }

@@ -12,16 +12,11 @@ void TWinSkinForm::DetectMdiFrame() {
     if (!client) return;
     FormKind = TFormKind::MdiFrame;
     FMdiClient = client;
-    if (SkinManager) {
-        SkinManager->FMdiClient = client;
-        SkinManager->FMdiMainForm = FForm;
-    }
+    if (SkinManager) SkinManager->SetMdiClient(client, FForm);
 }
 
 void TWinSkinForm::ReleaseMdiClient() {
-    if (!FMdiClient || !SkinManager || SkinManager->FMdiClient != FMdiClient) return;
-    SkinManager->FMdiClient = nullptr;
-    SkinManager->FMdiMainForm = nullptr;
+    if (SkinManager) SkinManager->ReleaseMdiClient(FMdiClient);
 }
 
 void TWinSkinForm::HookMdiClient() {

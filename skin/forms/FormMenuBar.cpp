@@ -12,24 +12,12 @@
 #include "ui/menus/Menus.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 #include <vector>
 
 namespace veneer {
 
 namespace {
-
-// The accelerator of a caption ("&File" → 'F'; "&&" is a plain ampersand), or 0.
-unsigned AcceleratorOf(const String& caption) {
-    for (size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&') continue;
-        if (caption[i + 1] != '&')
-            return static_cast<unsigned>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
-        ++i;
-    }
-    return 0;
-}
 
 // Items made owner-drawn for one drop-down, so that they are painted from the skin; the flag goes again
 // when the drop-down closes, and the menu given back on detach is as the application made it. An item's
@@ -108,7 +96,7 @@ void TWinSkinForm::CreateMenuBar() {
 void TWinSkinForm::FreeMenuBar(bool restoreWindowMenu) {
     if (!FMenuBar) return;
     TWinSkinMenu* bar = std::exchange(FMenuBar, nullptr);
-    if (restoreWindowMenu && bar->FWindowMenu && IsWindow(FHandle)) SetMenu(FHandle, bar->FWindowMenu);
+    if (restoreWindowMenu && bar->WindowMenu() && IsWindow(FHandle)) SetMenu(FHandle, bar->WindowMenu());
     delete bar;
     ClearHotObject();
 }
@@ -117,17 +105,16 @@ void TWinSkinForm::PaintMenuBar(HDC dc, const RECT& rect) {
     if (FMenuBar) FMenuBar->PaintMenuBar(dc, rect);
 }
 
-void TWinSkinForm::RebuildMenuBar(HMENU menu) {
+void TWinSkinForm::RebuildMenuBar() {
     if (!FMenuBar) return;
-    if (menu) FMenuBar->FWindowMenu = menu;
-    FMenuBar->BuildFromMenu();
+    FMenuBar->BuildFromMenu(); // takes the window's menu when the form put a new one there
     ClearHotObject();
     PaintNonClient(nullptr);
 }
 
 void TWinSkinForm::MenuBarMenuChanged() {
     // While skinned the window has no menu of its own; a new one is taken when the form put one there.
-    if (FMenuBar && FSkinData->MenuUpdate()) RebuildMenuBar(GetMenu(FHandle));
+    if (FMenuBar && FSkinData->MenuUpdate()) RebuildMenuBar();
 }
 
 RECT TWinSkinForm::HostMenuBarBand() const {
@@ -137,13 +124,7 @@ RECT TWinSkinForm::HostMenuBarBand() const {
 }
 
 TMenuBtn* TWinSkinForm::FindMenuButtonByAccel(unsigned key) const {
-    if (!FMenuBar) return nullptr;
-    const unsigned wanted = static_cast<unsigned>(std::toupper(static_cast<int>(key & 0xFF)));
-    if (wanted == 0) return nullptr;
-    for (const auto& button : FMenuBar->FButtons)
-        if (button->Visible && button->FEnabled && AcceleratorOf(button->FCaption) == wanted)
-            return button.get();
-    return nullptr;
+    return FMenuBar ? FMenuBar->ButtonByAccelerator(key) : nullptr;
 }
 
 void TWinSkinForm::OpenMenuButton(TMenuBtn* button) {
@@ -161,13 +142,14 @@ void TWinSkinForm::OpenMenuButton(TMenuBtn* button) {
 
 void TWinSkinForm::TrackMenuButton(TMenuBtn& button) {
     // Every item gets its command, drop-down or not: the VCL runs the item's click for it.
-    PostMessageW(FHandle, WM_COMMAND, button.FCommand, 0);
-    if (!button.FSubMenu) return;
+    const TMenuBarItem& item = button.Item();
+    PostMessageW(FHandle, WM_COMMAND, item.Command, 0);
+    if (!item.SubMenu) return;
     MenuTrackingState& tracking = MenuTracking();
-    tracking.TrackIndex = button.FIndex;
+    tracking.TrackIndex = item.Index;
     tracking.TrackForm = this;
-    const HMENU subMenu = button.FSubMenu;
-    const bool enabled = button.FEnabled;
+    const HMENU subMenu = item.SubMenu;
+    const bool enabled = item.Enabled;
     RECT window{};
     GetWindowRect(FHandle, &window);
     const POINT corner{window.left + button.BoundsRect.left, window.top + button.BoundsRect.bottom};
@@ -175,7 +157,7 @@ void TWinSkinForm::TrackMenuButton(TMenuBtn& button) {
     const bool windowsNT4 = IsWinNT() && LOBYTE(LOWORD(GetVersion())) == 4;
     if (!windowsNT4) ownerDrawn.MakeOwnerDrawn(subMenu);
     FMenuTracking = true;
-    if (SkinManager) SkinManager->FPopupTracking = true;
+    const TSkinManage::TPopupTracking popups;
     FTrackedMenu = subMenu;
     InstallMenuHook();
     // The button may be freed inside the menu loop (a command that changes the menu): not used below. So
@@ -229,7 +211,7 @@ TMenuItemPainter* TWinSkinForm::MenuPainter() {
     // the painter is made.
     FMenuPainter->FormMenuHandle = FMenuHandle;
     FMenuPainter->MainMenu = FForm ? FForm->Menu() : nullptr;
-    FMenuPainter->MenuBarMenu = FMenuBar ? FMenuBar->FMenu : nullptr;
+    FMenuPainter->MenuBarMenu = FMenuBar ? FMenuBar->Menu() : nullptr;
     FMenuPainter->TrackedMenu = [this] { return FTrackedMenu; };
     FMenuPainter->MdiFrame = FormKind == TFormKind::MdiFrame;
     return FMenuPainter.get();

@@ -63,7 +63,7 @@ void TWinSkinForm::LoadFormIcon() {
     }
     const TBitmap* fallback = FSkinData->FallbackIcon.Empty() ? nullptr : &FSkinData->FallbackIcon;
     if (!fallback && SkinManager) {
-        for (TSkinData* data : SkinManager->FSkinDatas) {
+        for (TSkinData* data : SkinManager->SkinDatas()) {
             if (data->SkinFormtype() == sfMainform && !data->FallbackIcon.Empty())
                 fallback = &data->FallbackIcon;
         }
@@ -127,7 +127,7 @@ void TWinSkinForm::PaintMdiButtonsOnMenuBar(HDC dc) {
     if (FormKind != TFormKind::MdiFrame || !IsActiveMdiChildMaximized()) return;
     FCaptionButtons.LayOut(); // placed for the window as it is now, as the bar's items are
     FCaptionButtons.PaintOnMenuBar(dc, FBorderLeft, FTitleHeight);
-    if (SkinManager && !SkinManager->FMdiChildMaximized) SkinManager->SetMdiChildMaximized(true);
+    if (SkinManager && !SkinManager->MdiChildMaximized()) SkinManager->SetMdiChildMaximized(true);
 }
 
 std::vector<PixelRect> TWinSkinForm::MdiButtonsOnMenuBar() {
@@ -280,7 +280,7 @@ void TWinSkinForm::SendToActiveMdiChild(UINT command) {
     const TLiveness::TWatch watch = FLiveness.Watch();
     SendMessageW(child, WM_SYSCOMMAND, command, 0); // the child's closing runs the program's handlers
     if (watch.Gone()) return;
-    if (SkinManager && SkinManager->FMdiChildMaximized && !IsActiveMdiChildMaximized())
+    if (SkinManager && SkinManager->MdiChildMaximized() && !IsActiveMdiChildMaximized())
         SkinManager->SetMdiChildMaximized(false);
 }
 

@@ -71,7 +71,7 @@ void TMdiClientHook::WMMdiDestroy(TMessage& message) {
 }
 
 void TMdiClientHook::WMMdiArrange(TMessage& message) {
-    if (FFrame.MdiFrameSkinned() && SkinManager && SkinManager->FMdiChildMaximized)
+    if (FFrame.MdiFrameSkinned() && SkinManager && SkinManager->MdiChildMaximized())
         SkinManager->SetMdiChildMaximized(false);
     CallPrevious(message);
 }

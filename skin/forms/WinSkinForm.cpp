@@ -160,7 +160,7 @@ void TWinSkinForm::AttachWindow(TSkinData* skinData) {
     if (FFrameSkinned) {
         FMenuHandle = GetMenu(FHandle);
         if (FMenuHandle && !IsMdiChild()) CreateMenuBar();
-        const bool maximizedMdiChild = IsMdiChild() && SkinManager && SkinManager->FMdiChildMaximized;
+        const bool maximizedMdiChild = IsMdiChild() && SkinManager && SkinManager->MdiChildMaximized();
         if (!maximizedMdiChild && FWindowState != TSkinWindowState::Minimized) SetSystemCaption(false);
         LoadFrameMetrics();
     } else {
@@ -195,7 +195,7 @@ void TWinSkinForm::RefreshWindowState() {
 }
 
 void TWinSkinForm::SetSystemCaption(bool show) {
-    if (!show && IsMdiChild() && SkinManager && SkinManager->FMdiChildMaximized) return;
+    if (!show && IsMdiChild() && SkinManager && SkinManager->MdiChildMaximized()) return;
     const LONG_PTR before = GetWindowLongPtrW(FHandle, GWL_STYLE);
     LONG_PTR style = before;
     if (show) {

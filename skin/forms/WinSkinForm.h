@@ -154,7 +154,7 @@ public:
     void CreateMenuBar();
     void FreeMenuBar(bool restoreWindowMenu);
     void PaintMenuBar(HDC dc, const RECT& rect);
-    void RebuildMenuBar(HMENU menu);
+    void RebuildMenuBar();
     // The form's menu changed (CM_MENUCHANGED): the bar is built again when the skin data asks for it.
     void MenuBarMenuChanged();
     // Whether the bar takes a WM_SYSCOMMAND of `command` with `key` (SC_KEYMENU); its answer is then 1.

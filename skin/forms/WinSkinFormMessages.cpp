@@ -277,7 +277,7 @@ bool TWinSkinForm::CallOldWndProcWithStyle(TMessage& message, LONG_PTR add, LONG
 
 void TWinSkinForm::FinishAttach() {
     if (FState == TFormSkinState::New) {
-        if (IsMdiChild() && SkinManager && SkinManager->FMdiChildMaximized) {
+        if (IsMdiChild() && SkinManager && SkinManager->MdiChildMaximized()) {
             SetSystemCaption(true);
             FrameChanged();
         } else if (FWindowState != TSkinWindowState::Minimized && BorderKind != TBorderKind::None) {
@@ -302,7 +302,7 @@ void TWinSkinForm::WMSize(UINT kind) {
     if (FWindowState != before) FFramePicture.InvalidateTitle();
     if (FWindowState == TSkinWindowState::Minimized) return;
     if (IsMdiChild() &&
-        ((SkinManager && SkinManager->FMdiChildMaximized) || FWindowState != TSkinWindowState::Normal))
+        ((SkinManager && SkinManager->MdiChildMaximized()) || FWindowState != TSkinWindowState::Normal))
         return;
     if (FState == TFormSkinState::Ready || FState == TFormSkinState::Reskinning) UpdateWindowRegion();
 }
@@ -313,7 +313,7 @@ void TWinSkinForm::WMGetMinMaxInfo(MINMAXINFO& info) {
         SetSystemCaption(true);
     } else if (IsMdiChild()) {
         if (FWindowState == TSkinWindowState::Normal) {
-            if (SkinManager && SkinManager->FMdiChildMaximized) SkinManager->SetMdiChildMaximized(false);
+            if (SkinManager && SkinManager->MdiChildMaximized()) SkinManager->SetMdiChildMaximized(false);
             SetSystemCaption(false);
         } else if (FWindowState == TSkinWindowState::Maximized) {
             SetSystemCaption(true);

@@ -13,37 +13,27 @@ void HearLoaded(TSkinData& data) {
     TSkinManage& manager = EnsureSkinManager();
     manager.RegisterSkinData(&data);
     if (data.SkinFormtype() != sfMainform) {
-        manager.FEnabled = true;
+        manager.SetEnabled(true);
         manager.MarkReady();
         manager.SkinOwnerForm(data.Owner());
         return;
     }
     manager.InstallHook();
     // A stored Active without a usable skin was already turned off by the component.
-    if (!data.Active()) return;
-    manager.RequestAction(SkinActionActivate, SkinActionDelay);
-    // Named here too, so that a request the timer carries out has its requester.
-    manager.FPendingSkinData = &data;
+    if (data.Active()) manager.Request(TSkinAction::Activate, data);
 }
 
 void HearSwitch(TSkinData& data, bool value) {
     // The first contact of a component whose Loaded has not reached a manager.
     if (!SkinManager) data.Loaded();
-    const int action = value ? SkinActionActivate : SkinActionDeactivate;
-    if (data.SkinFormtype() == sfMainform) {
-        if (value && data.SkinEmpty()) return;
-        SkinManager->RequestAction(action, SkinActionDelay);
-        SkinManager->FPendingSkinData = &data;
-    } else {
-        SkinManager->FPendingSkinData = &data;
-        if (!(value && data.SkinEmpty())) SkinManager->RequestAction(action, SkinActionDelay);
-    }
+    // Switching on without a skin keeps the value and asks nothing.
+    if (value && data.SkinEmpty()) return;
+    SkinManager->Request(value ? TSkinAction::Activate : TSkinAction::Deactivate, data);
 }
 
 void HearSkinChanged(TSkinData& data) {
     if (!SkinManager) data.Loaded();
-    SkinManager->FPendingSkinData = &data;
-    SkinManager->RequestAction(SkinActionReskin, SkinActionDelay);
+    SkinManager->Request(TSkinAction::Reskin, data);
 }
 
 void HearSkinData(TSkinData& data, TSkinDataEvent event) {

@@ -41,7 +41,7 @@ TSkinManage::TSkinManage() : FTimer(std::make_unique<TTimer>(nullptr)) {
 }
 
 TSkinManage::~TSkinManage() {
-    FReady = ManagerClosing;
+    FState = TManagerState::Closing;
     FTimer.reset();
     if (FHook) UnhookWindowsHookEx(std::exchange(FHook, nullptr));
     // A popup window still alive must not keep calling a freed popup skin. Form skins belong to their
@@ -60,7 +60,8 @@ void TSkinManage::UnregisterSkinData(TSkinData* data) {
     // A component that goes away takes its pending request along: the timer must not call it.
     if (FPendingSkinData == data) {
         FPendingSkinData = nullptr;
-        FTimer->SetEnabled(false);
+        FPendingAction = TSkinAction::None;
+        if (!FReleasePending) FTimer->SetEnabled(false);
     }
 }
 
@@ -95,39 +96,37 @@ void TSkinManage::CbtHook(int code, WPARAM wParam, LPARAM) {
 }
 
 void TSkinManage::MarkReady() {
-    if (FReady == ManagerNotReady) FReady = ManagerReady;
+    if (FState == TManagerState::NotReady) FState = TManagerState::Ready;
 }
 
-void TSkinManage::RequestAction(int action, unsigned interval) {
+void TSkinManage::Request(TSkinAction action, TSkinData& requester) {
     FPendingAction = action;
-    FTimer->SetInterval(interval);
-    if (FReady != ManagerNotReady) {
-        FRequestWaiting = true;
+    FPendingSkinData = &requester;
+    if (FState != TManagerState::NotReady) {
         FTimer->SetEnabled(true);
         return;
     }
     // No window has been activated yet: the hook skins windows as they are, so only the switch counts.
-    if (action == SkinActionActivate) FEnabled = true;
-    if (action == SkinActionDeactivate) FEnabled = false;
+    if (action == TSkinAction::Activate) FEnabled = true;
+    if (action == TSkinAction::Deactivate) FEnabled = false;
+}
+
+bool TSkinManage::TimerRunning() const {
+    return FTimer->Enabled();
 }
 
 void TSkinManage::RunPendingAction() {
     if (std::exchange(FReleasePending, false)) PurgeDeadFormSkins();
-    if (!FPendingSkinData) {
-        // A tick that was only for a release stops here; a request without a requester keeps waiting.
-        if (!FRequestWaiting) FTimer->SetEnabled(false);
-        return;
-    }
     FTimer->SetEnabled(false);
+    if (!FPendingSkinData) return; // a tick that was only for a release
     // Taken off before the handler runs, so that a request made from OnSkinChanged stays pending.
     TSkinData& requester = *std::exchange(FPendingSkinData, nullptr);
-    FRequestWaiting = false;
-    switch (FPendingAction) {
-    case SkinActionActivate: ActivateForms(requester); break;
-    case SkinActionDeactivate: DeactivateForms(requester); break;
-    case SkinActionReskin: ReskinForms(requester); break;
-    case SkinActionPurge: PurgeDeadFormSkins(); break;
-    default: break;
+    switch (std::exchange(FPendingAction, TSkinAction::None)) {
+    case TSkinAction::Activate: ActivateForms(requester); break;
+    case TSkinAction::Deactivate: DeactivateForms(requester); break;
+    case TSkinAction::Reskin: ReskinForms(requester); break;
+    case TSkinAction::Purge: PurgeDeadFormSkins(); break;
+    case TSkinAction::None: break;
     }
     requester.DoSkinChanged();
 }
@@ -338,6 +337,17 @@ void TSkinManage::DetachAndFree(TWinSkinForm* skin) {
 void TSkinManage::ScheduleRelease() {
     FReleasePending = true;
     FTimer->SetEnabled(true);
+}
+
+void TSkinManage::SetMdiClient(HWND client, TComponent* mainForm) {
+    FMdiClient = client;
+    FMdiMainForm = mainForm;
+}
+
+void TSkinManage::ReleaseMdiClient(HWND client) {
+    if (!client || client != FMdiClient) return;
+    FMdiClient = nullptr;
+    FMdiMainForm = nullptr;
 }
 
 void TSkinManage::SetMdiChildMaximized(bool value) {

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,19 +21,12 @@ class TBitmap;
 class TWinSkinForm;    // a form skin (skin/forms)
 class TWinSkinPopMenu; // a skinned popup-menu window (skin/menus)
 
-// The requests RequestAction takes.
-enum TSkinAction : int {
-    SkinActionActivate = 1,
-    SkinActionDeactivate = 2,
-    SkinActionReskin = 3,
-    SkinActionPurge = 6
-};
-// What FReady holds: nothing activated yet (requests only switch FEnabled), activated (the hook saw a window
-// activated; a component for one form counts itself in on loading), or the manager is being freed.
-inline constexpr int ManagerNotReady = 0;
-inline constexpr int ManagerReady = 1;
-inline constexpr int ManagerClosing = 4;
-inline constexpr unsigned SkinActionDelay = 250; // milliseconds; every caller waits this long
+// What a request asks of the manager (the numbers are the skin format's).
+enum class TSkinAction : std::uint8_t { None = 0, Activate = 1, Deactivate = 2, Reskin = 3, Purge = 6 };
+// Nothing activated yet (requests only switch Enabled), activated (the hook saw a window activated; a
+// component for one form counts itself in on loading), or the manager is being freed.
+enum class TManagerState : std::uint8_t { NotReady, Ready, Closing };
+inline constexpr unsigned SkinActionDelay = 250; // milliseconds; every request waits this long
 
 class TSkinManage {
 public:
@@ -45,15 +39,32 @@ public:
     void RegisterSkinData(TSkinData* data);
     // Drops the component, and the request it left pending.
     void UnregisterSkinData(TSkinData* data);
+    const std::vector<TSkinData*>& SkinDatas() const { return FSkinDatas; }
 
     // The CBT hook of the calling thread; a second call keeps the hook already installed.
     void InstallHook();
+    HHOOK Hook() const { return FHook; }
 
-    // Stores the request (the last one wins) and, once a window has been activated, starts the timer
-    // that carries it out. Before that only activation and deactivation count, as FEnabled. The
-    // requester names itself in FPendingSkinData.
-    void RequestAction(int action, unsigned interval);
-    // The timer's work: the pending request, then the requester's DoSkinChanged.
+    // Whether new windows may be skinned.
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool enabled) { FEnabled = enabled; }
+    TManagerState State() const { return FState; }
+    // From now on requests go through the timer (the first activation, or a component for one form
+    // loaded); a manager being freed stays so.
+    void MarkReady();
+
+    // Asks for `action` on behalf of `requester` (the last request wins). Once a window has been
+    // activated the timer carries it out, then the requester's DoSkinChanged; before that only
+    // activation and deactivation count, as Enabled.
+    void Request(TSkinAction action, TSkinData& requester);
+    // What waits to be carried out, and for whom (nullptr when no request waits).
+    TSkinAction PendingAction() const { return FPendingAction; }
+    TSkinData* PendingRequester() const { return FPendingSkinData; }
+    // Whether the timer runs, for a request or for a release.
+    bool TimerRunning() const;
+    // Whether a form skin waits for the timer to be freed.
+    bool ReleasePending() const { return FReleasePending; }
+    // The timer's work: the releases that wait, the pending request, then the requester's DoSkinChanged.
     void RunPendingAction();
 
     // Skins `window` now, when every rule lets it; true when a form skin was attached.
@@ -68,6 +79,8 @@ public:
     bool AcceptWindowClass(const String& name) const;
     // A child window that is not an MDI child.
     static bool IsPlainChildWindow(HWND window);
+    // Every form skin made here and not yet freed, in creation order.
+    const std::vector<TWinSkinForm*>& FormSkins() const { return FForms; }
     TWinSkinForm* FindFormSkin(HWND window) const;
     // The form whose window is `window`, or nullptr. Makes no window.
     static TCustomForm* FindScreenForm(HWND window);
@@ -87,33 +100,33 @@ public:
     bool CreatePopupSkin(HWND window);
     bool DestroyPopupSkin(HWND window);
     bool IsPopupSkinned(HWND window) const;
+    const std::vector<std::unique_ptr<TWinSkinPopMenu>>& PopupSkins() const { return FPopups; }
     // The background picture of the open popup menu showing `menu`, or nullptr.
     TBitmap* FindPopupBackground(HMENU menu) const;
-    void MarkPopupsOwnerDrawn();
+    // An owner-drawn item of `menu` was painted: the open popup skins are marked owner-drawn, and the
+    // one that waits to learn its menu is handed `menu`.
+    void MenuItemPainted(HMENU menu);
+    // While one lives a drop-down of a skinned menu bar is tracked: the popup skins made meanwhile are
+    // marked owner-drawn. It reaches the manager through SkinManager, which may go inside the menu loop.
+    class TPopupTracking {
+    public:
+        TPopupTracking();
+        ~TPopupTracking();
+        TPopupTracking(const TPopupTracking&) = delete;
+        TPopupTracking& operator=(const TPopupTracking&) = delete;
+    };
+    bool PopupTracking() const { return FPopupTracking; }
 
-    // MDI bookkeeping.
+    // The MDI frame whose client window a form skin subclasses (one per process), and its form.
+    void SetMdiClient(HWND client, TComponent* mainForm);
+    // Forgets them when `client` is the one held.
+    void ReleaseMdiClient(HWND client);
+    HWND MdiClient() const { return FMdiClient; }
+    TComponent* MdiMainForm() const { return FMdiMainForm; }
+    // Whether the MDI children are maximized; a change tells every form skin.
+    bool MdiChildMaximized() const { return FMdiChildMaximized; }
     void SetMdiChildMaximized(bool value);
     int CountMdiChildSkins() const;
-    // From now on requests go through the timer (the first activation, or a component for one form
-    // loaded); a manager being freed stays so.
-    void MarkReady();
-
-    std::unique_ptr<TTimer> FTimer;
-    HHOOK FHook = nullptr;
-    std::vector<TWinSkinForm*> FForms;                     // every form skin made here, in creation order
-    std::vector<std::unique_ptr<TWinSkinPopMenu>> FPopups; // one per skinned popup-menu window
-    std::vector<TSkinData*> FSkinDatas;                    // not owned
-    bool FEnabled = false;                                 // new windows may be skinned
-    bool FSweeping = false;                                // an activation sweep is skinning existing forms
-    int FReady = ManagerNotReady;                          // see ManagerReady
-    bool FPopupTracking = false;
-    bool FMdiChildMaximized = false;
-    HWND FMdiClient = nullptr;
-    TComponent* FMdiMainForm = nullptr;
-    int FPendingAction = 0;
-    bool FRequestWaiting = false; // the timer runs for a request
-    bool FReleasePending = false; // a form skin waits to be freed
-    TSkinData* FPendingSkinData = nullptr;
 
 private:
     static LRESULT CALLBACK CbtHookProc(int code, WPARAM wParam, LPARAM lParam);
@@ -122,6 +135,22 @@ private:
     void ActivateForms(TSkinData& requester);
     void DeactivateForms(TSkinData& requester);
     void ReskinForms(TSkinData& requester);
+
+    std::unique_ptr<TTimer> FTimer;
+    HHOOK FHook = nullptr;
+    std::vector<TWinSkinForm*> FForms;                     // every form skin made here, in creation order
+    std::vector<std::unique_ptr<TWinSkinPopMenu>> FPopups; // one per skinned popup-menu window
+    std::vector<TSkinData*> FSkinDatas;                    // not owned
+    bool FEnabled = false;                                 // new windows may be skinned
+    bool FSweeping = false;                                // an activation sweep is skinning existing forms
+    TManagerState FState = TManagerState::NotReady;
+    bool FPopupTracking = false;
+    bool FMdiChildMaximized = false;
+    HWND FMdiClient = nullptr;
+    TComponent* FMdiMainForm = nullptr;
+    TSkinAction FPendingAction = TSkinAction::None;
+    TSkinData* FPendingSkinData = nullptr; // the requester of FPendingAction
+    bool FReleasePending = false;          // a form skin waits to be freed
 };
 
 // The instance, or nullptr before the first skin data component has loaded at run time.

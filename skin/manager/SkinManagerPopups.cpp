@@ -17,35 +17,51 @@ bool TSkinManage::CreatePopupSkin(HWND window) {
     if (!skinData || skinData->SkinEmpty() || !skinData->SkinControls().Contains(xcMainMenu)) return false;
     auto popup = std::make_unique<TWinSkinPopMenu>();
     popup->Attach(window, skinData, nullptr);
-    if (FPopupTracking) popup->OwnerDrawnMark = true;
+    if (FPopupTracking) popup->MarkOwnerDrawn();
     FPopups.push_back(std::move(popup));
     return true;
 }
 
 bool TSkinManage::DestroyPopupSkin(HWND window) {
     bool removed = false;
-    const auto found = std::find_if(FPopups.begin(), FPopups.end(), [&](const auto& popup) { return popup->FHandle == window; });
+    const auto found = std::find_if(FPopups.begin(), FPopups.end(),
+                                    [&](const auto& popup) { return popup->Handle() == window; });
     if (found != FPopups.end()) {
         (*found)->Detach();
         FPopups.erase(found);
         removed = true;
     }
-    if (FPopups.empty()) FPopupTracking = false;
     return removed;
 }
 
 bool TSkinManage::IsPopupSkinned(HWND window) const {
-    return std::any_of(FPopups.begin(), FPopups.end(), [&](const auto& popup) { return popup->FHandle == window; });
+    return std::any_of(FPopups.begin(), FPopups.end(),
+                       [&](const auto& popup) { return popup->Handle() == window; });
 }
 
 TBitmap* TSkinManage::FindPopupBackground(HMENU menu) const {
     for (const auto& popup : FPopups)
-        if (popup->FMenuHandle == menu) return popup->FBackground.get();
+        if (popup->Menu() == menu) return &popup->Background();
     return nullptr;
 }
 
-void TSkinManage::MarkPopupsOwnerDrawn() {
-    for (const auto& popup : FPopups) popup->OwnerDrawnMark = true;
+void TSkinManage::MenuItemPainted(HMENU menu) {
+    for (const auto& popup : FPopups)
+        popup->MarkOwnerDrawn();
+    // The latest popup to wait is the one whose items are being painted.
+    for (auto popup = FPopups.rbegin(); popup != FPopups.rend(); ++popup) {
+        if (!(*popup)->WaitingForMenu()) continue;
+        (*popup)->TakeMenu(menu);
+        return;
+    }
+}
+
+TSkinManage::TPopupTracking::TPopupTracking() {
+    if (SkinManager) SkinManager->FPopupTracking = true;
+}
+
+TSkinManage::TPopupTracking::~TPopupTracking() {
+    if (SkinManager) SkinManager->FPopupTracking = false;
 }
 
 } // namespace veneer

@@ -12,7 +12,7 @@ namespace {
 
 TMenu* TrackedBarMenu() {
     const MenuTrackingState& state = MenuTracking();
-    return state.TrackForm && state.TrackForm->HostMenuBar() ? state.TrackForm->HostMenuBar()->FMenu
+    return state.TrackForm && state.TrackForm->HostMenuBar() ? state.TrackForm->HostMenuBar()->Menu()
                                                              : nullptr;
 }
 
@@ -100,7 +100,7 @@ LRESULT CALLBACK MenuFilterHook(int code, WPARAM wParam, LPARAM lParam) {
         break;
     default: break;
     }
-    if (target && target->FIndex != state.TrackIndex && state.TrackForm) {
+    if (target && target->Item().Index != state.TrackIndex && state.TrackForm) {
         state.Switching = true;
         state.TrackForm->HostOpenMenuButton(target);
     }

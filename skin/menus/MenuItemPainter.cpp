@@ -151,16 +151,12 @@ void TMenuItemPainter::MeasurePopupMenuItem(TObject* sender, TCanvas*, int& widt
 void TMenuItemPainter::PaintMenuItem(TObject* sender, TCanvas* canvas, const RECT& rect, bool selected) {
     auto* item = dynamic_cast<TMenuItem*>(sender);
     if (!item || !canvas) return;
-    if (SkinManager) SkinManager->MarkPopupsOwnerDrawn();
+    TMenuItem* parent = item->Parent();
+    HMENU menu = parent && parent->HandleAllocated() ? parent->Handle() : nullptr;
+    if (SkinManager) SkinManager->MenuItemPainted(menu);
     if (!SkinMenuItem()) {
         PaintPlainMenuItem(*item, *canvas, selected, rect);
         return;
-    }
-    TMenuItem* parent = item->Parent();
-    HMENU menu = parent && parent->HandleAllocated() ? parent->Handle() : nullptr;
-    if (PendingPopup && menu) {
-        PendingPopup->FMenuHandle = menu;
-        PendingPopup = nullptr;
     }
     PaintSkinnedItem(menu, *item, selected, rect, *canvas, item->IsLine());
 }
@@ -378,10 +374,7 @@ bool TMenuItemPainter::WMDrawItem(TMessage& message) {
     const bool windowsNT4 = IsWinNT() && LOBYTE(LOWORD(WindowsVersion)) == 4;
     if (MdiFrame && windowsNT4) return false;
     auto* menu = reinterpret_cast<HMENU>(draw->hwndItem);
-    if (PendingPopup) {
-        PendingPopup->FMenuHandle = menu;
-        PendingPopup = nullptr;
-    }
+    if (SkinManager) SkinManager->MenuItemPainted(menu);
     const bool selected = (draw->itemState & ODS_SELECTED) != 0;
     TCanvas canvas;
     ScopedCanvasDC lent(canvas, draw->hDC);

@@ -15,6 +15,9 @@
 #include "ui/graphics/GdiHandles.h"
 #include "ui/menus/Menus.h"
 
+#include <cctype>
+#include <utility>
+
 namespace veneer {
 
 VENEER_PUBLISH(TWinSkinMenu) {}
@@ -24,10 +27,21 @@ namespace {
 // Win32 item texts are read into a buffer of this many characters.
 constexpr int ItemTextSize = 80;
 
-void SelectCaptionFont(TCanvas& canvas, const TMenuBtn& button) {
+void SelectCaptionFont(TCanvas& canvas, const TSkinData& skinData, const TMenuBarItem& item) {
     canvas.Font().Assign(*Screen->MenuFont());
     canvas.Font().SetStyle({});
-    canvas.Font().SetColor(button.FEnabled ? button.FSkinData->MenuBarTextColor : clBtnShadow);
+    canvas.Font().SetColor(item.Enabled ? skinData.MenuBarTextColor : clBtnShadow);
+}
+
+// The accelerator of a caption ("&File" → 'F'; "&&" is a plain ampersand), or 0.
+unsigned AcceleratorOf(const String& caption) {
+    for (size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] != '&')
+            return static_cast<unsigned>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
+        ++i;
+    }
+    return 0;
 }
 
 bool IsRightToLeft(const TMenu* menu) {
@@ -38,27 +52,14 @@ bool IsRightToLeft(const TMenu* menu) {
 
 // --- TMenuBtn
 
-TMenuBtn::TMenuBtn(TMenuBarHost& host, TSkinData* skinData, int index)
-    : TNCObject(host), FHost(host), FSkinData(skinData), FIndex(index) {}
+TMenuBtn::TMenuBtn(TMenuBarHost& host, TSkinData* skinData, TMenuBarItem item)
+    : TNCObject(host), FHost(host), FSkinData(skinData), FItem(std::move(item)) {}
 
 void TMenuBtn::Paint() {
     TWinSkinMenu* bar = FHost.HostMenuBar();
-    if (!bar || bar->FBackground.Empty() || IsRectEmpty(&BoundsRect)) return;
+    if (!bar) return;
     WindowDC dc(FHost.HostWindow());
-    if (!dc.get()) return;
-    // The item's column of the band as it was painted before the captions.
-    const int sourceX = BoundsRect.left - bar->FBarRect.left;
-    BitBlt(dc.get(), BoundsRect.left, bar->FBarRect.top, BoundsRect.right - BoundsRect.left,
-           bar->FBarRect.bottom - bar->FBarRect.top, bar->FBackground.Canvas().Handle(), sourceX, 0, SRCCOPY);
-    TCanvas canvas;
-    ScopedCanvasDC hold(canvas, dc.get());
-    if (State == NCStatePressed || State == NCStateHot) {
-        canvas.Brush().SetStyle(bsSolid);
-        canvas.Brush().SetColor(FSkinData->ButtonHilightColor);
-        canvas.FrameRect(BoundsRect);
-    }
-    SelectCaptionFont(canvas, *this);
-    DrawMenuCaption(canvas, BoundsRect, FCaption, FEnabled);
+    if (dc.get()) bar->PaintButton(dc.get(), *this);
 }
 
 // --- TWinSkinMenu
@@ -74,14 +75,41 @@ void TWinSkinMenu::FreeButtons() {
     FButtons.clear(); // a hot button leaves the form's hot object as it goes
 }
 
-void TWinSkinMenu::AddButtonFromItem(TMenuItem& item, int index, bool keepItem) {
-    auto button = std::make_unique<TMenuBtn>(FHost, FSkinData, index);
+void TWinSkinMenu::PaintButton(HDC dc, const TMenuBtn& button) {
+    const RECT& bounds = button.BoundsRect;
+    if (FBackground.Empty() || IsRectEmpty(&bounds)) return;
+    // The item's column of the band as it was painted before the captions.
+    BitBlt(dc, bounds.left, FBarRect.top, bounds.right - bounds.left, FBarRect.bottom - FBarRect.top,
+           FBackground.Canvas().Handle(), bounds.left - FBarRect.left, 0, SRCCOPY);
+    TCanvas canvas;
+    ScopedCanvasDC hold(canvas, dc);
+    if (button.State == NCStatePressed || button.State == NCStateHot) {
+        canvas.Brush().SetStyle(bsSolid);
+        canvas.Brush().SetColor(FSkinData->ButtonHilightColor);
+        canvas.FrameRect(bounds);
+    }
+    SelectCaptionFont(canvas, *FSkinData, button.Item());
+    DrawMenuCaption(canvas, bounds, button.Item().Caption, button.Item().Enabled);
+}
+
+TMenuBtn* TWinSkinMenu::ButtonByAccelerator(unsigned key) const {
+    const unsigned wanted = static_cast<unsigned>(std::toupper(static_cast<int>(key & 0xFF)));
+    if (wanted == 0) return nullptr;
+    for (const auto& button : FButtons)
+        if (button->Visible && button->Item().Enabled && AcceleratorOf(button->Item().Caption) == wanted)
+            return button.get();
+    return nullptr;
+}
+
+void TWinSkinMenu::AddButtonFromItem(TMenuItem& item, int index) {
+    TMenuBarItem facts;
+    facts.Index = index;
+    facts.Caption = item.Caption();
+    facts.Enabled = item.Enabled();
+    facts.Command = item.Command();
+    facts.SubMenu = item.Count() > 0 ? item.Handle() : nullptr;
+    auto button = std::make_unique<TMenuBtn>(FHost, FSkinData, std::move(facts));
     button->Visible = item.Visible();
-    button->FEnabled = item.Enabled();
-    button->FCommand = item.Command();
-    button->FCaption = item.Caption();
-    if (keepItem) button->FItem = &item;
-    button->FSubMenu = item.Count() > 0 ? item.Handle() : nullptr;
     FButtons.push_back(std::move(button));
 }
 
@@ -101,7 +129,7 @@ void TWinSkinMenu::BuildFromMenu() {
     if (!FMenu) return;
     TMenuItem* items = FMenu->Items();
     for (int i = 0; i < items->Count(); ++i)
-        AddButtonFromItem(*items->Items(i), i, true);
+        AddButtonFromItem(*items->Items(i), i);
     SetMenu(FHost.HostWindow(), nullptr);
 }
 
@@ -114,7 +142,7 @@ void TWinSkinMenu::RebuildFromMenu() {
     for (int i = 0; i < items->Count(); ++i) {
         TMenuItem& item = *items->Items(i);
         if (item.Action()) item.Action()->Update();
-        AddButtonFromItem(item, i, false);
+        AddButtonFromItem(item, i);
     }
     SetMenu(FHost.HostWindow(), nullptr);
     FHost.ClearHotObject();
@@ -134,23 +162,25 @@ void TWinSkinMenu::BuildFromHandle(HMENU menu) {
         info.dwTypeData = text;
         info.cch = ItemTextSize - 1;
         if (!GetMenuItemInfoW(FWindowMenu, static_cast<UINT>(i), TRUE, &info)) continue;
-        auto button = std::make_unique<TMenuBtn>(FHost, FSkinData, i);
-        button->FSubMenu = info.hSubMenu;
-        button->FEnabled = (info.fState & (MFS_GRAYED | MFS_DISABLED)) == 0;
-        button->Visible = true;
-        button->FCommand = info.wID;
+        TMenuBarItem facts;
+        facts.Index = i;
+        facts.SubMenu = info.hSubMenu;
+        facts.Enabled = (info.fState & (MFS_GRAYED | MFS_DISABLED)) == 0;
+        facts.Command = info.wID;
         // Owner-drawn and bitmap items carry no text here.
-        if ((info.fType & (MFT_OWNERDRAW | MFT_BITMAP | MFT_SEPARATOR)) == 0) button->FCaption = Narrow(text);
-        if (button->FCaption.empty() && FMenu) {
+        if ((info.fType & (MFT_OWNERDRAW | MFT_BITMAP | MFT_SEPARATOR)) == 0) facts.Caption = Narrow(text);
+        if (facts.Caption.empty() && FMenu) {
             if (TMenuItem* item = FMenu->FindItem(info.wID, fkCommand);
                 item && item->Parent() == FMenu->Items()) {
                 if (item->Action()) item->Action()->Update();
-                button->FCaption = item->Caption();
-                button->FEnabled = item->Enabled();
-                button->FCommand = item->Command();
-                button->FSubMenu = item->Count() > 0 ? item->Handle() : nullptr;
+                facts.Caption = item->Caption();
+                facts.Enabled = item->Enabled();
+                facts.Command = item->Command();
+                facts.SubMenu = item->Count() > 0 ? item->Handle() : nullptr;
             }
         }
+        auto button = std::make_unique<TMenuBtn>(FHost, FSkinData, std::move(facts));
+        button->Visible = true;
         FButtons.push_back(std::move(button));
     }
     SetMenu(FHost.HostWindow(), nullptr);
@@ -193,11 +223,11 @@ std::vector<MenuBarItemSlot> TWinSkinMenu::ButtonSlots() const {
     for (const auto& button : FButtons) {
         MenuBarItemSlot slot;
         slot.Visible = button->Visible;
-        if (button->Visible && !button->FCaption.empty()) {
-            SelectCaptionFont(canvas, *button);
+        if (button->Visible && !button->Item().Caption.empty()) {
+            SelectCaptionFont(canvas, *FSkinData, button->Item());
             // Measured as drawn: an accelerator's "&" takes no room.
             RECT measured{0, 0, 0, 0};
-            const std::wstring text = Widen(button->FCaption);
+            const std::wstring text = Widen(button->Item().Caption);
             DrawTextW(canvas.Handle(), text.c_str(), static_cast<int>(text.size()), &measured,
                       DT_SINGLELINE | DT_EXPANDTABS | DT_CALCRECT | DT_NOCLIP);
             slot.CaptionWidth = measured.right - measured.left;
@@ -244,10 +274,10 @@ void TWinSkinMenu::PaintMenuBar(HDC dc, const RECT& rect) {
     ScopedCanvasDC hold(canvas, picture.Dc());
     for (const auto& button : FButtons) {
         if (!button->Visible) continue;
-        SelectCaptionFont(canvas, *button);
+        SelectCaptionFont(canvas, *FSkinData, button->Item());
         RECT item = button->BoundsRect;
         OffsetRect(&item, -rect.left, -rect.top);
-        DrawMenuCaption(canvas, item, button->FCaption, button->FEnabled);
+        DrawMenuCaption(canvas, item, button->Item().Caption, button->Item().Enabled);
     }
 
     // The MDI child's buttons sit on the bar while that child is maximized.

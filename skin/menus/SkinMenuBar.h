@@ -21,22 +21,28 @@ class TMenu;
 class TMenuItem;
 class TSkinData;
 
+// What a bar item shows and does, read from the menu when the bar is built.
+struct TMenuBarItem {
+    int Index = 0;
+    String Caption;
+    bool Enabled = true;
+    HMENU SubMenu = nullptr; // the drop-down; nullptr for an item without sub-items
+    UINT Command = 0;
+};
+
 // One item of the bar. It shares hot and pressed handling with the caption buttons; only painting is its
 // own.
 class TMenuBtn : public TNCObject {
 public:
-    TMenuBtn(TMenuBarHost& host, TSkinData* skinData, int index);
+    TMenuBtn(TMenuBarHost& host, TSkinData* skinData, TMenuBarItem item);
     // Repaints this item alone on the window, over the band as it was last painted.
     void Paint() override;
+    const TMenuBarItem& Item() const { return FItem; }
 
+private:
     TMenuBarHost& FHost;
-    TMenuItem* FItem = nullptr; // set only when built from the VCL menu
     TSkinData* FSkinData;
-    int FIndex;
-    String FCaption;
-    bool FEnabled = true;
-    HMENU FSubMenu = nullptr; // the drop-down; nullptr for an item without sub-items
-    UINT FCommand = 0;
+    TMenuBarItem FItem;
 };
 
 class TWinSkinMenu : public TComponent {
@@ -62,14 +68,16 @@ public:
 
     int Count() const { return static_cast<int>(FButtons.size()); }
     TMenuBtn* Button(int index) const { return FButtons[static_cast<size_t>(index)].get(); }
-
-    std::vector<std::unique_ptr<TMenuBtn>> FButtons;
-    TMenu* FMenu = nullptr; // the VCL main menu, or nullptr for a window without a VCL form
-    RECT FBarRect{};        // the band in window coordinates, as last painted
-    TSkinData* FSkinData;
-    TMenuBarHost& FHost;
-    TBitmap FBackground;         // the band before the captions, for repainting single items
-    HMENU FWindowMenu = nullptr; // given back to the window when the skin goes
+    // The first visible, enabled item whose caption has `key` as its accelerator, or nullptr.
+    TMenuBtn* ButtonByAccelerator(unsigned key) const;
+    // The library's main menu shown, or nullptr for a window without a library form.
+    TMenu* Menu() const { return FMenu; }
+    // The window's own menu, given back to it when the skin goes.
+    HMENU WindowMenu() const { return FWindowMenu; }
+    // The band in window coordinates, as last painted.
+    RECT BarRect() const { return FBarRect; }
+    // Repaints `button` alone onto `dc`, over the band as it was last painted.
+    void PaintButton(HDC dc, const TMenuBtn& button);
 
 private:
     void FreeButtons();
@@ -81,7 +89,15 @@ private:
     std::vector<MenuBarItemSlot> ButtonSlots() const;
     // Gives every button its rectangle on `band` and returns the plan.
     std::vector<PixelRect> PlaceButtons(const RECT& band, std::span<const MenuBarItemSlot> slots);
-    void AddButtonFromItem(TMenuItem& item, int index, bool keepItem);
+    void AddButtonFromItem(TMenuItem& item, int index);
+
+    std::vector<std::unique_ptr<TMenuBtn>> FButtons;
+    TMenu* FMenu = nullptr;
+    RECT FBarRect{};
+    TSkinData* FSkinData;
+    TMenuBarHost& FHost;
+    TBitmap FBackground; // the band before the captions, for repainting single items
+    HMENU FWindowMenu = nullptr;
 };
 
 // The caption routine of the bar: `text` centred both ways in `rect`, grey when not enabled.

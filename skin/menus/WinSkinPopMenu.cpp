@@ -14,8 +14,6 @@
 
 namespace veneer {
 
-TWinSkinPopMenu* PendingPopup = nullptr;
-
 namespace {
 
 // The skin's MenuBackground element when a loaded skin gives it a picture.
@@ -29,9 +27,7 @@ TDataSkinObject* MenuBackgroundOf(const TSkinData* skinData) {
 
 TWinSkinPopMenu::TWinSkinPopMenu() : FBackground(std::make_unique<TBitmap>()) {}
 
-TWinSkinPopMenu::~TWinSkinPopMenu() {
-    if (PendingPopup == this) PendingPopup = nullptr;
-}
+TWinSkinPopMenu::~TWinSkinPopMenu() = default;
 
 void TWinSkinPopMenu::Attach(HWND window, TSkinData* skinData, HMENU menu) {
     FHandle = window;
@@ -39,15 +35,21 @@ void TWinSkinPopMenu::Attach(HWND window, TSkinData* skinData, HMENU menu) {
     FMenuHandle = menu;
     FSubclass = TWindowSubclass::Install(window, TWndMethod::Of<&TWinSkinPopMenu::PopupWndProc>(this));
     FOldWndProc = FSubclass->Previous();
-    OwnerDrawnMark = false;
+    FWaitingForMenu = false;
+    FOwnerDrawn = false;
 }
 
 void TWinSkinPopMenu::Detach() {
     if (!Attached()) return;
     std::exchange(FSubclass, nullptr)->Remove();
     FBackground->Clear();
-    // Items painted later must not hand their menu to a skin that may be freed.
-    if (PendingPopup == this) PendingPopup = nullptr;
+    FWaitingForMenu = false;
+}
+
+void TWinSkinPopMenu::TakeMenu(HMENU menu) {
+    if (!FWaitingForMenu || !menu) return;
+    FMenuHandle = menu;
+    FWaitingForMenu = false;
 }
 
 bool TWinSkinPopMenu::CallOldWndProc(TMessage& message) {
@@ -61,7 +63,7 @@ void TWinSkinPopMenu::PopupWndProc(TMessage& message) {
         message.Result = 1;
         return;
     }
-    if (!SkinManager || !SkinManager->FEnabled) {
+    if (!SkinManager || !SkinManager->Enabled()) {
         CallOldWndProc(message);
         return;
     }
@@ -117,7 +119,7 @@ void TWinSkinPopMenu::LearnMenuHandle() {
     if (FMenuHandle) return;
     // The window knows its menu; the first item painted is only asked when it does not say.
     FMenuHandle = reinterpret_cast<HMENU>(SendMessageW(FHandle, MN_GETHMENU, 0, 0));
-    if (!FMenuHandle) PendingPopup = this;
+    FWaitingForMenu = FMenuHandle == nullptr;
 }
 
 void TWinSkinPopMenu::CopyFrameBands() {

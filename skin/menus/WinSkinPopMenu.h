@@ -33,22 +33,30 @@ public:
     void Detach();
     bool Attached() const { return FSubclass != nullptr; }
 
-    // The replacement window procedure.
-    void PopupWndProc(TMessage& message);
-
-    WNDPROC FOldWndProc = nullptr;
-    HWND FHandle = nullptr;
-    TSkinData* FSkinData = nullptr;       // borrowed
-    std::unique_ptr<TBitmap> FBackground; // the whole window: frame and background
-    HMENU FMenuHandle = nullptr;          // 0 until the window or the first item painted names it
-    bool OwnerDrawnMark = false;          // the skin manager's mark; not read here
+    HWND Handle() const { return FHandle; }
+    // The procedure the window had before.
+    WNDPROC Previous() const { return FOldWndProc; }
+    // The menu shown, or nullptr until the window or the first item painted names it.
+    HMENU Menu() const { return FMenuHandle; }
+    // The frame has been painted but the window did not name its menu: the first item painted does.
+    bool WaitingForMenu() const { return FWaitingForMenu; }
+    // The menu an item painted belongs to; only a skin that waits for it takes it.
+    void TakeMenu(HMENU menu);
+    // The whole window's picture, frame and background, from which the items take theirs.
+    TBitmap& Background() { return *FBackground; }
+    // The skin manager's mark: an owner-drawn item was painted, or the popup opened while a skinned
+    // menu bar tracked its drop-down. Nothing here reads it.
+    bool OwnerDrawn() const { return FOwnerDrawn; }
+    void MarkOwnerDrawn() { FOwnerDrawn = true; }
 
 private:
+    // The replacement window procedure.
+    void PopupWndProc(TMessage& message);
     void PaintPopupFrame(TMessage& message); // WM_NCPAINT
     void PrintPopup(TMessage& message);      // WM_PRINT
     // FBackground := the MenuBackground picture at the size of bounds (empty when it has no area).
     void RebuildBackground(const RECT& bounds, TDataSkinObject& element);
-    // FMenuHandle from the window, or else this skin waits as PendingPopup for the first item painted.
+    // FMenuHandle from the window, or else this skin waits for the first item painted to name it.
     void LearnMenuHandle();
     // The four 3-pixel bands of FBackground onto the window.
     void CopyFrameBands();
@@ -60,14 +68,18 @@ private:
     // WM_DESTROY: the window gets its procedure back before the message goes on.
     void CallOldWndProcAfterDetach(TMessage& message);
 
+    WNDPROC FOldWndProc = nullptr;
+    HWND FHandle = nullptr;
+    TSkinData* FSkinData = nullptr;       // borrowed
+    std::unique_ptr<TBitmap> FBackground; // the whole window: frame and background
+    HMENU FMenuHandle = nullptr;
+    bool FWaitingForMenu = false;
+    bool FOwnerDrawn = false;
     TWindowSubclass* FSubclass = nullptr;
     TLiveness FLiveness;
 };
 
 // Where the client area of window starts, from the window's top-left corner.
 POINT ClientOriginInWindow(HWND window);
-
-// The popup skin that has painted its background but does not know its menu yet (nullptr when none).
-extern TWinSkinPopMenu* PendingPopup;
 
 } // namespace veneer

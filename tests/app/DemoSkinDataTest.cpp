@@ -47,7 +47,7 @@ protected:
         data = form->SkinData1;
         data->OnSkinChanged = [this](TObject*) { ++changes; };
         form->Show();
-        ASSERT_TRUE(PumpUntil([] { return SkinManager && SkinManager->FReady != 0; }));
+        ASSERT_TRUE(PumpUntil([] { return SkinManager && SkinManager->State() != TManagerState::NotReady; }));
     }
 
     void Click() { SendMessageW(form->RzBitBtn1->Handle(), BM_CLICK, 0, 0); }
@@ -101,9 +101,9 @@ TEST_F(DemoSkinData, IsReadWithTheDaylightSkinAndRegisteredWithTheManager) {
     }
 
     ASSERT_NE(SkinManager, nullptr);
-    EXPECT_EQ(SkinManager->FSkinDatas, std::vector<TSkinData*>{data});
-    EXPECT_NE(SkinManager->FHook, nullptr);
-    EXPECT_FALSE(SkinManager->FEnabled);
+    EXPECT_EQ(SkinManager->SkinDatas(), std::vector<TSkinData*>{data});
+    EXPECT_NE(SkinManager->Hook(), nullptr);
+    EXPECT_FALSE(SkinManager->Enabled());
     // The engine's menu glyphs came along with the component.
     EXPECT_EQ(data->MenuGlyphs().Count(), 4);
 }
@@ -112,34 +112,34 @@ TEST_F(DemoSkinData, EachClickTogglesActiveAndIssuesOneRequest) {
     ShowDemo();
     Click();
     EXPECT_TRUE(data->Active());
-    EXPECT_EQ(SkinManager->FPendingAction, SkinActionActivate);
-    EXPECT_EQ(SkinManager->FPendingSkinData, data);
+    EXPECT_EQ(SkinManager->PendingAction(), TSkinAction::Activate);
+    EXPECT_EQ(SkinManager->PendingRequester(), data);
     EXPECT_EQ(changes, 0); // carried out from the timer, not inside the click
     WaitForRequests(1);
     EXPECT_EQ(changes, 1);
-    EXPECT_TRUE(SkinManager->FEnabled);
+    EXPECT_TRUE(SkinManager->Enabled());
 
     Click();
     EXPECT_FALSE(data->Active());
-    EXPECT_EQ(SkinManager->FPendingAction, SkinActionDeactivate);
+    EXPECT_EQ(SkinManager->PendingAction(), TSkinAction::Deactivate);
     WaitForRequests(2);
     EXPECT_EQ(changes, 2);
-    EXPECT_FALSE(SkinManager->FEnabled);
+    EXPECT_FALSE(SkinManager->Enabled());
 }
 
 TEST_F(DemoSkinData, TwoQuickClicksLeaveOnlyTheLastRequest) {
     ShowDemo();
     Click();
     WaitForRequests(1);
-    ASSERT_TRUE(SkinManager->FEnabled);
+    ASSERT_TRUE(SkinManager->Enabled());
 
     Click(); // off
     Click(); // and on again, well within the delay
     EXPECT_TRUE(data->Active());
-    EXPECT_EQ(SkinManager->FPendingAction, SkinActionActivate);
+    EXPECT_EQ(SkinManager->PendingAction(), TSkinAction::Activate);
     WaitForRequests(3);
     EXPECT_EQ(changes, 2);
-    EXPECT_TRUE(SkinManager->FEnabled);
+    EXPECT_TRUE(SkinManager->Enabled());
 }
 
 TEST_F(DemoSkinData, AStoredPackageOfAnOlderFormatLeavesTheSwitchWithoutEffect) {
@@ -154,17 +154,17 @@ TEST_F(DemoSkinData, AStoredPackageOfAnOlderFormatLeavesTheSwitchWithoutEffect) 
     EXPECT_TRUE(data->SkinEmpty());
     EXPECT_EQ(notices.Texts.size(), 1u); // the user is told once, while the form is read
     ASSERT_NE(SkinManager, nullptr);
-    EXPECT_EQ(SkinManager->FSkinDatas, std::vector<TSkinData*>{data});
+    EXPECT_EQ(SkinManager->SkinDatas(), std::vector<TSkinData*>{data});
 
     data->OnSkinChanged = [this](TObject*) { ++changes; };
     form->Show();
-    ASSERT_TRUE(PumpUntil([] { return SkinManager->FReady != 0; }));
+    ASSERT_TRUE(PumpUntil([] { return SkinManager->State() != TManagerState::NotReady; }));
     Click();
     EXPECT_TRUE(data->Active()); // the value is kept, nothing is asked of the manager
-    EXPECT_EQ(SkinManager->FPendingAction, 0);
+    EXPECT_EQ(SkinManager->PendingAction(), TSkinAction::None);
     Pump(3 * SkinActionDelay);
     EXPECT_EQ(changes, 0);
-    EXPECT_FALSE(SkinManager->FEnabled);
+    EXPECT_FALSE(SkinManager->Enabled());
 }
 
 TEST_F(DemoSkinData, StartOptions) {

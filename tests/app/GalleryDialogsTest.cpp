@@ -49,7 +49,7 @@ protected:
         RegisterGalleryClasses();
         form = CreateForm<TGalleryForm>(FApp.get());
         form->Show();
-        ASSERT_TRUE(PumpUntil([] { return SkinManager && SkinManager->FReady != 0; }));
+        ASSERT_TRUE(PumpUntil([] { return SkinManager && SkinManager->State() != TManagerState::NotReady; }));
         form->SkinData1->SetActive(true);
         ASSERT_TRUE(PumpUntil([&] { return SkinManager->FindFormSkin(form->Handle()) != nullptr; }, 3000));
     }

@@ -130,7 +130,7 @@ TEST_F(GalleryForm, EveryControlIsReadAndOnceSkinnedHasTheSkinTheMappingGivesIt)
     }
 
     form->Show();
-    ASSERT_TRUE(PumpUntil([] { return SkinManager && SkinManager->FReady != 0; }));
+    ASSERT_TRUE(PumpUntil([] { return SkinManager && SkinManager->State() != TManagerState::NotReady; }));
     form->SkinData1->SetActive(true);
     ASSERT_TRUE(PumpUntil([&] { return SkinManager->FindFormSkin(form->Handle()) != nullptr; }, 3000));
     const TWinSkinForm& formSkin = *SkinManager->FindFormSkin(form->Handle());
@@ -247,7 +247,7 @@ TEST_F(GalleryForm, TheToolBarShowsItsButtonsSkinnedAsUnskinned) {
     };
     const std::set<COLORREF> unskinned = ColoursOfFirstToolButton(*form->ToolBar1);
     expectShown(unskinned, "unskinned");
-    ASSERT_TRUE(PumpUntil([] { return SkinManager && SkinManager->FReady != 0; }));
+    ASSERT_TRUE(PumpUntil([] { return SkinManager && SkinManager->State() != TManagerState::NotReady; }));
     form->SkinData1->SetActive(true);
     ASSERT_TRUE(PumpUntil([&] { return SkinManager->FindFormSkin(form->Handle()) != nullptr; }, 3000));
     Pump(200);

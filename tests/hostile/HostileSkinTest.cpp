@@ -194,7 +194,7 @@ protected:
         if (FData->Active()) Switch(false);
         // Switched off, the engine holds no form skin; with the form and the component gone, no handle is
         // left.
-        EXPECT_TRUE(FManager->FForms.empty()) << what;
+        EXPECT_TRUE(FManager->FormSkins().empty()) << what;
         FForm.reset();
         FData.reset();
         FreeSkinManager();
@@ -341,7 +341,7 @@ protected:
             const bool loaded = Load(skin);
             if (loaded) {
                 Switch(true);
-                EXPECT_FALSE(FManager->FForms.empty()) << skin.What << ": the form was not skinned";
+                EXPECT_FALSE(FManager->FormSkins().empty()) << skin.What << ": the form was not skinned";
                 Exercise(skin.What);
             }
             refused += !loaded;

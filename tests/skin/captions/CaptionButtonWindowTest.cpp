@@ -73,7 +73,7 @@ protected:
         FData.SkinStream().WriteBuffer(package.data(), package.size());
         ASSERT_TRUE(FData.LoadSkin());
         FManager = &StartTestManager(FData);
-        FManager->FEnabled = true;
+        FManager->SetEnabled(true);
     }
 
     void TearDown() override {
@@ -418,20 +418,19 @@ TEST_F(CaptionButtonWindowTest, SwitchingOffUnderTheOpenSystemMenuWaitsForItToCl
     bool switchedOff = false, keptWhileOpen = false;
     FData.OnSkinChanged = [&](TObject*) {
         switchedOff = true;
-        keptWhileOpen =
-            std::find(FManager->FForms.begin(), FManager->FForms.end(), &skin) != FManager->FForms.end() &&
-            skin.SkinnedSystemMenu() != nullptr;
+        keptWhileOpen = std::find(FManager->FormSkins().begin(), FManager->FormSkins().end(), &skin) !=
+                            FManager->FormSkins().end() &&
+                        skin.SkinnedSystemMenu() != nullptr;
     };
     EndedBySafety = false;
     const UINT_PTR safety = SetTimer(nullptr, 0, 1500, &EndAnyMenuNoting);
-    FManager->FPendingSkinData = &FData;
-    FManager->RequestAction(SkinActionDeactivate, SkinActionDelay);
+    FManager->Request(TSkinAction::Deactivate, FData);
     Mouse(WM_NCRBUTTONDOWN, BareTitle(skin)); // returns once the menu has closed
     KillTimer(nullptr, safety);
     EXPECT_TRUE(switchedOff);
     EXPECT_TRUE(keptWhileOpen) << "the form skin and its system menu were freed under the open menu";
     EXPECT_FALSE(EndedBySafety) << "the skin's going ends the menu";
-    EXPECT_TRUE(PumpUntil([&] { return FManager->FForms.empty(); }));
+    EXPECT_TRUE(PumpUntil([&] { return FManager->FormSkins().empty(); }));
     EXPECT_EQ(SendMessageW(window, WM_SKINQUERY, 0, 0), 0);
 }
 

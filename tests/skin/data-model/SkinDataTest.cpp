@@ -111,8 +111,8 @@ TEST_F(SkinDataTest, ReadingTheStoredStreamLoadsTheSkinBeforeLoaded) {
         EXPECT_EQ(data.SkinName, String(skin) == "daylight" ? "Daylight" : "Graphite");
         // Loaded made the manager and registered the component; the main form's data installs the hook.
         ASSERT_NE(SkinManager, nullptr);
-        EXPECT_EQ(SkinManager->FSkinDatas, std::vector<TSkinData*>{&data});
-        EXPECT_NE(SkinManager->FHook, nullptr);
+        EXPECT_EQ(SkinManager->SkinDatas(), std::vector<TSkinData*>{&data});
+        EXPECT_NE(SkinManager->Hook(), nullptr);
         FreeSkinManager();
     }
 }
@@ -169,8 +169,8 @@ TEST_F(SkinDataTest, SkinFileLoadsAndAsksForAReskin) {
     EXPECT_FALSE(data.SkinEmpty());
     // The main form's data asks the manager (made on the way) to re-skin its forms.
     ASSERT_NE(SkinManager, nullptr);
-    EXPECT_EQ(SkinManager->FPendingAction, SkinActionReskin);
-    EXPECT_EQ(SkinManager->FPendingSkinData, &data);
+    EXPECT_EQ(SkinManager->PendingAction(), TSkinAction::Reskin);
+    EXPECT_EQ(SkinManager->PendingRequester(), &data);
 
     // Naming a missing file afterwards leaves the component without a skin.
     data.SetSkinFile(testing::SkinPackagePath("nowhere"));
@@ -182,31 +182,31 @@ TEST_F(SkinDataTest, ActiveBeforeTheFirstActivationOnlyFlipsEnabled) {
     TSkinData data(nullptr);
     data.SetSkinFile(testing::SkinPackagePath("daylight"));
     TSkinManage& manager = *SkinManager;
-    ASSERT_EQ(manager.FReady, 0);
+    ASSERT_EQ(manager.State(), TManagerState::NotReady);
 
     data.SetActive(true);
-    EXPECT_TRUE(manager.FEnabled);
-    EXPECT_FALSE(manager.FTimer->Enabled());
+    EXPECT_TRUE(manager.Enabled());
+    EXPECT_FALSE(manager.TimerRunning());
     data.SetActive(false);
-    EXPECT_FALSE(manager.FEnabled);
-    EXPECT_EQ(manager.FPendingAction, SkinActionDeactivate);
+    EXPECT_FALSE(manager.Enabled());
+    EXPECT_EQ(manager.PendingAction(), TSkinAction::Deactivate);
 
-    manager.FPendingAction = 0;
+    manager.Request(TSkinAction::Reskin, data);
     data.SetActive(false); // the same value: not even a request
-    EXPECT_EQ(manager.FPendingAction, 0);
+    EXPECT_EQ(manager.PendingAction(), TSkinAction::Reskin);
 }
 
 TEST_F(SkinDataTest, ActiveWithoutASkinStaysTrueButSkinsNothing) {
     const auto root = CreateFromFormText(FormWith({}));
     TSkinData& data = SkinDataOf(*root);
-    SkinManager->FPendingAction = 0;
+    ASSERT_EQ(SkinManager->PendingAction(), TSkinAction::None);
     data.SetActive(true);
     EXPECT_TRUE(data.Active());
-    EXPECT_FALSE(SkinManager->FEnabled);
-    EXPECT_EQ(SkinManager->FPendingAction, 0);
+    EXPECT_FALSE(SkinManager->Enabled());
+    EXPECT_EQ(SkinManager->PendingAction(), TSkinAction::None);
     data.SetActive(false);
-    EXPECT_EQ(SkinManager->FPendingAction, SkinActionDeactivate);
-    EXPECT_EQ(SkinManager->FPendingSkinData, &data);
+    EXPECT_EQ(SkinManager->PendingAction(), TSkinAction::Deactivate);
+    EXPECT_EQ(SkinManager->PendingRequester(), &data);
 }
 
 TEST_F(SkinDataTest, StoredActiveNeedsALoadedSkin) {
@@ -220,7 +220,7 @@ TEST_F(SkinDataTest, StoredActiveNeedsALoadedSkin) {
         TSkinNoticeCapture notices;
         const auto root = CreateFromFormText(FormWith(testing::OlderPackage(), setActive));
         EXPECT_FALSE(SkinDataOf(*root).Active());
-        EXPECT_FALSE(SkinManager->FEnabled);
+        EXPECT_FALSE(SkinManager->Enabled());
         EXPECT_NE(SkinDataOf(*root).RefusalReason().find("magic"), String::npos) << "the component says why";
     }
     FreeSkinManager();
@@ -228,16 +228,16 @@ TEST_F(SkinDataTest, StoredActiveNeedsALoadedSkin) {
         CreateFromFormText(FormWith(testing::ReadFileBytes(testing::SkinPackagePath("daylight")), setActive));
     EXPECT_TRUE(SkinDataOf(*root).Active());
     EXPECT_TRUE(SkinDataOf(*root).RefusalReason().empty());
-    EXPECT_TRUE(SkinManager->FEnabled); // no window activated yet: the request only enables
+    EXPECT_TRUE(SkinManager->Enabled()); // no window activated yet: the request only enables
 }
 
 TEST_F(SkinDataTest, ComponentsOfOtherScopesEnableAtOnce) {
     const auto root =
         CreateFromFormText(FormWith({}, [](TSkinData& d) { d.SetSkinFormtype(sfOnlyThisForm); }));
     ASSERT_NE(SkinManager, nullptr);
-    EXPECT_TRUE(SkinManager->FEnabled);
-    EXPECT_EQ(SkinManager->FReady, 1);
-    EXPECT_EQ(SkinManager->FHook, nullptr); // only the main form's data hooks
+    EXPECT_TRUE(SkinManager->Enabled());
+    EXPECT_EQ(SkinManager->State(), TManagerState::Ready);
+    EXPECT_EQ(SkinManager->Hook(), nullptr); // only the main form's data hooks
 }
 
 TEST_F(SkinDataTest, DoFormSkin) {

@@ -117,11 +117,10 @@ protected:
 
     // Switches on (or off) as the manager's timer would, and waits for the attach to finish.
     void SwitchNow(bool on) {
-        FManager->FPendingSkinData = &FData;
-        FManager->RequestAction(on ? SkinActionActivate : SkinActionDeactivate, SkinActionDelay);
+        FManager->Request(on ? TSkinAction::Activate : TSkinAction::Deactivate, FData);
         FManager->RunPendingAction();
         PumpUntil([&] {
-            for (TWinSkinForm* skin : FManager->FForms)
+            for (TWinSkinForm* skin : FManager->FormSkins())
                 if (skin->State() != TFormSkinState::Ready) return false;
             return true;
         });
@@ -341,7 +340,7 @@ TEST_F(DiscoveryLifecycleTest, ADialogBoxGetsSkinsByWindowClassAndButtonStyle) {
     const LONG_PTR groupProcedure = GetWindowLongPtrW(item(GroupId), GWLP_WNDPROC);
     const LONG_PTR simpleProcedure = GetWindowLongPtrW(item(SimpleId), GWLP_WNDPROC);
 
-    FManager->FEnabled = true;
+    FManager->SetEnabled(true);
     if (!SkinOfForm(window)) {
         ASSERT_TRUE(FManager->SkinWindow(window));
     }

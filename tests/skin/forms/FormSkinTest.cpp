@@ -21,7 +21,9 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace veneer {
 namespace {
@@ -140,12 +142,20 @@ protected:
 
     // Skins `window` now (as a sweep would) and waits for the attach to finish.
     TWinSkinForm* SkinNow(HWND window) {
-        FManager->FEnabled = true;
+        FManager->SetEnabled(true);
         // A window shown while skinning is on may have been skinned by the hook already.
         if (!FManager->FindFormSkin(window) && !FManager->SkinWindow(window)) return nullptr;
         TWinSkinForm* skin = FManager->FindFormSkin(window);
         PumpUntil([&] { return skin->State() == TFormSkinState::Ready; });
         return skin;
+    }
+
+    // The manager lists `datas`, in this order, instead of what it had.
+    void RegisterOnly(std::initializer_list<TSkinData*> datas) {
+        for (TSkinData* data : std::vector<TSkinData*>(FManager->SkinDatas()))
+            FManager->UnregisterSkinData(data);
+        for (TSkinData* data : datas)
+            FManager->RegisterSkinData(data);
     }
 
     // Switches the skin on (or off) through the component and waits for the timer to carry it out.
@@ -187,7 +197,7 @@ TEST_F(FormSkinTest, TwoRequestsWithinTheDelayLeaveTheLast) {
     Pump(700);
     EXPECT_FALSE(Skinned(form.Handle()));
     EXPECT_EQ(FChanges, 1);
-    EXPECT_TRUE(FManager->FForms.empty());
+    EXPECT_TRUE(FManager->FormSkins().empty());
 }
 
 TEST_F(FormSkinTest, SwitchingOffGivesTheFormBackEverythingWithItsClientSize) {
@@ -217,7 +227,7 @@ TEST_F(FormSkinTest, SwitchingOffGivesTheFormBackEverythingWithItsClientSize) {
 
     Switch(false);
     EXPECT_FALSE(Skinned(window));
-    EXPECT_TRUE(FManager->FForms.empty());
+    EXPECT_TRUE(FManager->FormSkins().empty());
     EXPECT_EQ(GetWindowLongPtrW(window, GWLP_WNDPROC), procedure);
     EXPECT_TRUE(form.WindowProc == windowProc);
     EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE), style);
@@ -238,8 +248,7 @@ TEST_F(FormSkinTest, AnUnownedWindowLosesItsCaptionAndGetsItBack) {
     EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE) & WS_CAPTION, 0);
     EXPECT_EQ(ClientSizeOf(window).cx, client.cx);
     EXPECT_EQ(ClientSizeOf(window).cy, client.cy);
-    FManager->FPendingSkinData = &FData;
-    FManager->RequestAction(SkinActionDeactivate, SkinActionDelay);
+    FManager->Request(TSkinAction::Deactivate, FData);
     FManager->RunPendingAction();
     EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE), style);
     EXPECT_EQ(ClientSizeOf(window).cx, client.cx);
@@ -279,7 +288,7 @@ TEST_F(FormSkinTest, WindowsThatAreNeverSkinned) {
     // reached the hook.
     TForm& tagged = ShowForm(300, 200, 99);
     TForm& other = ShowForm(300, 200, 199);
-    FManager->FEnabled = true;
+    FManager->SetEnabled(true);
     EXPECT_FALSE(FManager->SkinWindow(tagged.Handle())) << "Tag 99";
     EXPECT_FALSE(Skinned(tagged.Handle())) << "Tag 99";
     EXPECT_TRUE(FManager->SkinWindow(other.Handle())) << "Tag 199 is skinned";
@@ -306,17 +315,17 @@ TEST_F(FormSkinTest, DialogsTakeTheDialogComponentThenTheMainThenTheFirst) {
     first.SetSkinFormtype(sfOnlyThisForm);
     dialogs.SetSkinFormtype(sfDialog);
     main.SetSkinFormtype(sfMainform);
-    FManager->FSkinDatas = {&first};
+    RegisterOnly({&first});
     for (HWND window : {messageForm, dialog, plain})
         EXPECT_EQ(FManager->ChooseSkinData(window), &first);
-    FManager->FSkinDatas = {&first, &main};
+    RegisterOnly({&first, &main});
     for (HWND window : {messageForm, dialog, plain})
         EXPECT_EQ(FManager->ChooseSkinData(window), &main);
-    FManager->FSkinDatas = {&first, &dialogs, &main};
+    RegisterOnly({&first, &dialogs, &main});
     EXPECT_EQ(FManager->ChooseSkinData(messageForm), &dialogs);
     EXPECT_EQ(FManager->ChooseSkinData(dialog), &dialogs);
     EXPECT_EQ(FManager->ChooseSkinData(plain), &main);
-    FManager->FSkinDatas = {&FData};
+    RegisterOnly({&FData});
 }
 
 TEST_F(FormSkinTest, OfTwoComponentsForOneFormTheLastRegisteredWins) {
@@ -325,11 +334,11 @@ TEST_F(FormSkinTest, OfTwoComponentsForOneFormTheLastRegisteredWins) {
     auto* later = new TSkinData(&form);
     earlier->SetSkinFormtype(sfOnlyThisForm);
     later->SetSkinFormtype(sfOnlyThisForm);
-    FManager->FSkinDatas = {earlier, &FData, later};
+    RegisterOnly({earlier, &FData, later});
     EXPECT_EQ(FManager->ChooseSkinData(form.Handle()), later);
-    FManager->FSkinDatas = {later, earlier, &FData};
+    RegisterOnly({later, earlier, &FData});
     EXPECT_EQ(FManager->ChooseSkinData(form.Handle()), earlier);
-    FManager->FSkinDatas = {&FData};
+    RegisterOnly({&FData});
 }
 
 TEST_F(FormSkinTest, SizeCommandsWorkWithoutTheBoxesInTheStyle) {
@@ -505,15 +514,15 @@ TEST_F(FormSkinTest, AWindowDestroyedWhileSkinnedUnhooksItselfAndIsPurgedLater) 
     const int instances = ObjectInstanceCount();
     // Destroying the active window activates another one, which an enabled manager would skin; this
     // test counts only what the destroyed window leaves (once, in a parallel run, a second skin came).
-    FManager->FEnabled = false;
+    FManager->SetEnabled(false);
     NcDestroyCount = 0;
     DestroyWindow(window);
     EXPECT_EQ(NcDestroyCount, 1) << "WM_NCDESTROY reaches the window's own procedure";
     EXPECT_EQ(ObjectInstanceCount(), instances - 1);
-    ASSERT_EQ(FManager->FForms.size(), 1u);
+    ASSERT_EQ(FManager->FormSkins().size(), 1u);
     EXPECT_EQ(skin->State(), TFormSkinState::Dead);
     FManager->PurgeDeadFormSkins();
-    EXPECT_TRUE(FManager->FForms.empty());
+    EXPECT_TRUE(FManager->FormSkins().empty());
 }
 
 // A subclass installed after the form skin's, counting one private message.
@@ -531,8 +540,7 @@ TEST_F(FormSkinTest, DetachUnderALaterSubclassKeepsForwarding) {
     LaterSubclassBelow = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
     LaterSubclassSeen = 0;
     SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LaterSubclassProc));
-    FManager->FPendingSkinData = &FData;
-    FManager->RequestAction(SkinActionDeactivate, SkinActionDelay);
+    FManager->Request(TSkinAction::Deactivate, FData);
     FManager->RunPendingAction(); // the form skin is freed; its procedure stays as a forwarder
     EXPECT_EQ(SendMessageW(window, WM_SKINQUERY, 0, 0), 0);
     SendMessageW(window, WM_USER + 7, 0, 0);
@@ -561,8 +569,7 @@ TEST_F(FormSkinTest, DetachUnderALaterWindowProcKeepsForwarding) {
     later.Below = form.WindowProc;
     const TWndMethod ours = TWndMethod::Of<&LaterWindowProc::Method>(&later);
     form.WindowProc = ours;
-    FManager->FPendingSkinData = &FData;
-    FManager->RequestAction(SkinActionDeactivate, SkinActionDelay);
+    FManager->Request(TSkinAction::Deactivate, FData);
     FManager->RunPendingAction();
     EXPECT_EQ(FManager->FindFormSkin(form.Handle()), nullptr);
     EXPECT_EQ(form.WindowProc, ours) << "the later WindowProc was cut off";
@@ -574,7 +581,7 @@ TEST_F(FormSkinTest, DetachUnderALaterWindowProcKeepsForwarding) {
 }
 
 TEST_F(FormSkinTest, AMessageBoxIsSkinnedAndWidenedToItsCaption) {
-    FManager->FEnabled = true;
+    FManager->SetEnabled(true);
     const String caption = "A caption far wider than the short message below it";
     int width = 0, needed = 0, buttonShift = 0;
     bool skinned = false;
@@ -608,20 +615,18 @@ TEST_F(FormSkinTest, TogglingManyTimesLeavesNothingBehind) {
     const HWND window = RawWindow(L"VeneerFormsToggle", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     TForm& form = ShowForm();
     const LONG_PTR procedure = GetWindowLongPtrW(window, GWLP_WNDPROC);
-    const HHOOK hook = FManager->FHook;
+    const HHOOK hook = FManager->Hook();
     // One round first: the caption font and the thread's scratch pictures are made once.
     ASSERT_NE(SkinNow(window), nullptr);
     auto switchOff = [&] {
-        FManager->FPendingSkinData = &FData;
-        FManager->RequestAction(SkinActionDeactivate, SkinActionDelay);
+        FManager->Request(TSkinAction::Deactivate, FData);
         FManager->RunPendingAction();
     };
     switchOff();
     const int instances = ObjectInstanceCount();
     const long handles = GdiLiveHandles();
     for (int round = 0; round < 200; ++round) {
-        FManager->FPendingSkinData = &FData;
-        FManager->RequestAction(SkinActionActivate, SkinActionDelay);
+        FManager->Request(TSkinAction::Activate, FData);
         FManager->RunPendingAction();
         ASSERT_NE(SkinNow(window), nullptr) << "round " << round;
         ASSERT_TRUE(Skinned(form.Handle())) << "round " << round;
@@ -632,8 +637,8 @@ TEST_F(FormSkinTest, TogglingManyTimesLeavesNothingBehind) {
     EXPECT_EQ(GetWindowLongPtrW(window, GWLP_WNDPROC), procedure);
     EXPECT_FALSE(HasRegion(window));
     EXPECT_FALSE(HasRegion(form.Handle()));
-    EXPECT_EQ(FManager->FHook, hook);
-    EXPECT_TRUE(FManager->FForms.empty());
+    EXPECT_EQ(FManager->Hook(), hook);
+    EXPECT_TRUE(FManager->FormSkins().empty());
     FreeSkinManager();
     EXPECT_FALSE(UnhookWindowsHookEx(hook)) << "no hook stays after the manager";
 }
@@ -668,12 +673,12 @@ TEST_F(FormSkinTest, DetachingGivesTheOuterSizeBackExactly) {
     int index = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        FManager->FEnabled = false; // skinned below, not by the hook when the window is activated
+        FManager->SetEnabled(false); // skinned below, not by the hook when the window is activated
         const std::wstring className = L"VeneerFormsOuter" + std::to_wstring(index++);
         const HWND window = RawWindow(className.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 310, 210);
         if (row.minimizedAtAttach) ShowWindow(window, SW_MINIMIZE);
         const SIZE size = {310, 210};
-        FManager->FEnabled = true;
+        FManager->SetEnabled(true);
         ASSERT_TRUE(FManager->SkinWindow(window));
         if (row.waitForFinish) {
             TWinSkinForm* skin = FManager->FindFormSkin(window);
@@ -681,8 +686,7 @@ TEST_F(FormSkinTest, DetachingGivesTheOuterSizeBackExactly) {
         }
         if (row.minimizedAtAttach) SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
         ASSERT_FALSE(IsIconic(window));
-        FManager->FPendingSkinData = &FData;
-        FManager->RequestAction(SkinActionDeactivate, SkinActionDelay);
+        FManager->Request(TSkinAction::Deactivate, FData);
         FManager->RunPendingAction();
         EXPECT_EQ(SizeOf(WindowRectOf(window)).cx, size.cx);
         EXPECT_EQ(SizeOf(WindowRectOf(window)).cy, size.cy);
@@ -714,11 +718,11 @@ TEST_F(FormSkinTest, AWindowIsSkinnedOnceWhenSkinningReentersDuringTheAttach) {
     FRawWindows.push_back(window);
     ReentrantWindow = window;
     Reentered = false;
-    FManager->FEnabled = true;
+    FManager->SetEnabled(true);
     FManager->SkinWindow(window);
     ReentrantWindow = nullptr;
     ASSERT_TRUE(Reentered) << "the attach asked the window for its icon";
-    EXPECT_EQ(std::count_if(FManager->FForms.begin(), FManager->FForms.end(),
+    EXPECT_EQ(std::count_if(FManager->FormSkins().begin(), FManager->FormSkins().end(),
                             [&](TWinSkinForm* skin) { return skin->Handle() == window; }),
               1);
 }
@@ -736,17 +740,17 @@ TEST_F(FormSkinTest, TheManagerForgetsTheMdiFrameWhenItsSkinGoes) {
         Pump(30);
         Switch(true);
         ASSERT_TRUE(Skinned(frame->Handle()));
-        EXPECT_EQ(FManager->FMdiClient, frame->ClientHandle());
-        EXPECT_EQ(FManager->FMdiMainForm, frame.get());
+        EXPECT_EQ(FManager->MdiClient(), frame->ClientHandle());
+        EXPECT_EQ(FManager->MdiMainForm(), frame.get());
         if (destroy) {
-            FManager->FEnabled = false; // another window activated now must not be skinned in between
+            FManager->SetEnabled(false); // another window activated now must not be skinned in between
             frame.reset();
         } else {
             Switch(false);
         }
-        EXPECT_EQ(FManager->FMdiClient, nullptr);
-        EXPECT_EQ(FManager->FMdiMainForm, nullptr);
-        FManager->FEnabled = true;
+        EXPECT_EQ(FManager->MdiClient(), nullptr);
+        EXPECT_EQ(FManager->MdiMainForm(), nullptr);
+        FManager->SetEnabled(true);
     }
 }
 
@@ -768,10 +772,10 @@ TEST_F(FormSkinTest, AnAttachThatThrowsLeavesTheFormAsItWas) {
                               TComponent*&) {
         if (control == button) throw std::runtime_error("the application's handler failed");
     };
-    FManager->FEnabled = true;
+    FManager->SetEnabled(true);
     EXPECT_FALSE(FManager->SkinWindow(window));
     EXPECT_EQ(FManager->FindFormSkin(window), nullptr);
-    EXPECT_TRUE(FManager->FForms.empty());
+    EXPECT_TRUE(FManager->FormSkins().empty());
     EXPECT_FALSE(Skinned(window));
     EXPECT_EQ(GetWindowLongPtrW(window, GWLP_WNDPROC), procedure);
     EXPECT_TRUE(form.WindowProc == formProc);

@@ -26,7 +26,7 @@ protected:
         FManager = &EnsureSkinManager();
         FManager->RegisterSkinData(&FData);
         FManager->InstallHook();
-        FManager->FEnabled = true;
+        FManager->SetEnabled(true);
     }
     void TearDown() override { FreeSkinManager(); }
 
@@ -37,41 +37,48 @@ protected:
 TEST_F(PopupSkinListTest, APopupWindowIsSkinnedWhileItLivesAndLeavesTheListWithIt) {
     const HWND popup = CreatePopupMenuWindow();
     ASSERT_NE(popup, nullptr);
-    ASSERT_EQ(FManager->FPopups.size(), 1u);
+    ASSERT_EQ(FManager->PopupSkins().size(), 1u);
     EXPECT_TRUE(FManager->IsPopupSkinned(popup));
     EXPECT_FALSE(FManager->CreatePopupSkin(popup)) << "never twice";
     EXPECT_EQ(FManager->FindPopupBackground(reinterpret_cast<HMENU>(0x1234)), nullptr);
 
-    FManager->FPopupTracking = true;
-    FManager->MarkPopupsOwnerDrawn();
-    EXPECT_TRUE(FManager->FPopups.front()->OwnerDrawnMark);
+    EXPECT_FALSE(FManager->PopupSkins().front()->OwnerDrawn());
+    {
+        // A drop-down of a skinned bar is tracked: a popup opened meanwhile is marked as it is made.
+        const TSkinManage::TPopupTracking tracking;
+        EXPECT_TRUE(FManager->PopupTracking());
+        const HWND tracked = CreatePopupMenuWindow();
+        EXPECT_TRUE(FManager->PopupSkins().back()->OwnerDrawn());
+        DestroyWindow(tracked);
+    }
+    EXPECT_FALSE(FManager->PopupTracking());
+    FManager->MenuItemPainted(nullptr); // an owner-drawn item painted marks every open popup
+    EXPECT_TRUE(FManager->PopupSkins().front()->OwnerDrawn());
     DestroyWindow(popup);
-    EXPECT_TRUE(FManager->FPopups.empty());
-    EXPECT_FALSE(FManager->FPopupTracking);
+    EXPECT_TRUE(FManager->PopupSkins().empty());
 }
 
 TEST_F(PopupSkinListTest, WithoutTheMainMenuFamilyOrSwitchedOffNothingIsSkinned) {
-    FManager->FEnabled = false;
+    FManager->SetEnabled(false);
     HWND popup = CreatePopupMenuWindow();
-    EXPECT_TRUE(FManager->FPopups.empty());
+    EXPECT_TRUE(FManager->PopupSkins().empty());
     DestroyWindow(popup);
 
-    FManager->FEnabled = true;
+    FManager->SetEnabled(true);
     TSkinControlTypes controls = FData.SkinControls();
     controls.Exclude(xcMainMenu);
     FData.SetSkinControls(controls);
     popup = CreatePopupMenuWindow();
-    EXPECT_TRUE(FManager->FPopups.empty());
-    FManager->FPopupTracking = true;
-    DestroyWindow(popup); // not in the list: only the tracking flag goes
-    EXPECT_FALSE(FManager->FPopupTracking);
+    EXPECT_TRUE(FManager->PopupSkins().empty());
+    EXPECT_FALSE(FManager->DestroyPopupSkin(popup));
+    DestroyWindow(popup);
 }
 
 TEST_F(PopupSkinListTest, FreeingTheManagerGivesALivePopupWindowItsProcedureBack) {
-    FManager->FEnabled = false;
+    FManager->SetEnabled(false);
     const HWND popup = CreatePopupMenuWindow();
     const LONG_PTR procedure = GetWindowLongPtrW(popup, GWLP_WNDPROC);
-    FManager->FEnabled = true;
+    FManager->SetEnabled(true);
     ASSERT_TRUE(FManager->CreatePopupSkin(popup));
     ASSERT_NE(GetWindowLongPtrW(popup, GWLP_WNDPROC), procedure);
     FreeSkinManager();

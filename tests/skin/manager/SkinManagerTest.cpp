@@ -54,7 +54,8 @@ protected:
         manager.RegisterSkinData(&FData);
         manager.InstallHook();
         TTopWindow window;
-        EXPECT_TRUE(PumpUntil([&] { return manager.FReady != 0; })) << "no activation seen by the hook";
+        EXPECT_TRUE(PumpUntil([&] { return manager.State() != TManagerState::NotReady; }))
+            << "no activation seen by the hook";
         return manager;
     }
 
@@ -68,35 +69,33 @@ TEST_F(SkinManagerTest, RegistersOnceInOrderAndForgetsTheDestroyed) {
     manager.RegisterSkinData(&FData);
     manager.RegisterSkinData(second.get());
     manager.RegisterSkinData(&FData);
-    EXPECT_EQ(manager.FSkinDatas, (std::vector<TSkinData*>{&FData, second.get()}));
-    manager.FPendingSkinData = second.get();
+    EXPECT_EQ(manager.SkinDatas(), (std::vector<TSkinData*>{&FData, second.get()}));
+    manager.Request(TSkinAction::Reskin, *second);
     second.reset(); // its destructor unregisters it and takes its request along
-    EXPECT_EQ(manager.FSkinDatas, std::vector<TSkinData*>{&FData});
-    EXPECT_EQ(manager.FPendingSkinData, nullptr);
+    EXPECT_EQ(manager.SkinDatas(), std::vector<TSkinData*>{&FData});
+    EXPECT_EQ(manager.PendingRequester(), nullptr);
+    EXPECT_EQ(manager.PendingAction(), TSkinAction::None);
 }
 
-TEST_F(SkinManagerTest, ComponentsForOneFormMakeTheManagerReadyOnceAndNeverUndoItsClosing) {
+TEST_F(SkinManagerTest, ComponentsForOneFormMakeTheManagerReadyOnce) {
     TSkinData first{nullptr};
     TSkinData second{nullptr};
     first.SetSkinFormtype(sfOnlyThisForm);
     second.SetSkinFormtype(sfOnlyThisForm);
     first.Loaded();
     ASSERT_NE(SkinManager, nullptr);
-    EXPECT_EQ(SkinManager->FReady, ManagerReady);
+    EXPECT_EQ(SkinManager->State(), TManagerState::Ready);
     second.Loaded();
-    EXPECT_EQ(SkinManager->FReady, ManagerReady) << "a second component is no second state";
-    SkinManager->FReady = ManagerClosing;
-    SkinManager->MarkReady();
-    EXPECT_EQ(SkinManager->FReady, ManagerClosing);
+    EXPECT_EQ(SkinManager->State(), TManagerState::Ready) << "a second component is no second state";
 }
 
 TEST_F(SkinManagerTest, TheHookSeesTheFirstActivationAndGoesAwayWithTheManager) {
     TSkinManage& manager = ReadyManager();
-    EXPECT_EQ(manager.FReady, 1);
-    const HHOOK hook = manager.FHook;
+    EXPECT_EQ(manager.State(), TManagerState::Ready);
+    const HHOOK hook = manager.Hook();
     ASSERT_NE(hook, nullptr);
     manager.InstallHook(); // a second call keeps the hook
-    EXPECT_EQ(manager.FHook, hook);
+    EXPECT_EQ(manager.Hook(), hook);
     EXPECT_EQ(WindowsVersion, GetVersion());
 
     FreeSkinManager();
@@ -107,62 +106,43 @@ TEST_F(SkinManagerTest, TheHookSeesTheFirstActivationAndGoesAwayWithTheManager) 
 
 TEST_F(SkinManagerTest, BeforeAnyActivationRequestsOnlySwitchEnabled) {
     TSkinManage& manager = EnsureSkinManager();
-    manager.RequestAction(SkinActionActivate, SkinActionDelay);
-    EXPECT_TRUE(manager.FEnabled);
-    manager.RequestAction(SkinActionReskin, SkinActionDelay); // dropped
-    EXPECT_TRUE(manager.FEnabled);
-    manager.RequestAction(SkinActionDeactivate, SkinActionDelay);
-    EXPECT_FALSE(manager.FEnabled);
-    manager.FPendingSkinData = &FData;
+    manager.Request(TSkinAction::Activate, FData);
+    EXPECT_TRUE(manager.Enabled());
+    manager.Request(TSkinAction::Reskin, FData); // dropped
+    EXPECT_TRUE(manager.Enabled());
+    manager.Request(TSkinAction::Deactivate, FData);
+    EXPECT_FALSE(manager.Enabled());
     Pump(400);
-    EXPECT_FALSE(manager.FTimer->Enabled());
+    EXPECT_FALSE(manager.TimerRunning());
     EXPECT_EQ(FChanges, 0);
 }
 
 TEST_F(SkinManagerTest, RequestsRunFromTheTimerAndTheLastOneWins) {
     TSkinManage& manager = ReadyManager();
-    manager.RequestAction(SkinActionActivate, SkinActionDelay);
-    manager.FPendingSkinData = &FData;
-    manager.RequestAction(SkinActionDeactivate, SkinActionDelay);
-    manager.FPendingSkinData = &FData;
+    manager.Request(TSkinAction::Activate, FData);
+    manager.Request(TSkinAction::Deactivate, FData);
     EXPECT_EQ(FChanges, 0); // never inside the call that asked
-    EXPECT_FALSE(manager.FEnabled);
+    EXPECT_FALSE(manager.Enabled());
     ASSERT_TRUE(PumpUntil([&] { return FChanges > 0; }));
     Pump(300);
     EXPECT_EQ(FChanges, 1);
-    EXPECT_FALSE(manager.FEnabled);
-    EXPECT_EQ(manager.FPendingSkinData, nullptr);
-    EXPECT_FALSE(manager.FTimer->Enabled());
+    EXPECT_FALSE(manager.Enabled());
+    EXPECT_EQ(manager.PendingRequester(), nullptr);
+    EXPECT_FALSE(manager.TimerRunning());
 
-    manager.RequestAction(SkinActionActivate, SkinActionDelay);
-    manager.FPendingSkinData = &FData;
+    manager.Request(TSkinAction::Activate, FData);
     ASSERT_TRUE(PumpUntil([&] { return FChanges == 2; }));
-    EXPECT_TRUE(manager.FEnabled);
+    EXPECT_TRUE(manager.Enabled());
 }
 
 TEST_F(SkinManagerTest, ARequestMadeFromOnSkinChangedIsCarriedOutToo) {
     TSkinManage& manager = ReadyManager();
     FData.OnSkinChanged = [&](TObject*) {
-        if (++FChanges == 1) {
-            manager.RequestAction(SkinActionActivate, SkinActionDelay);
-            manager.FPendingSkinData = &FData;
-        }
+        if (++FChanges == 1) manager.Request(TSkinAction::Activate, FData);
     };
-    manager.RequestAction(SkinActionDeactivate, SkinActionDelay);
-    manager.FPendingSkinData = &FData;
+    manager.Request(TSkinAction::Deactivate, FData);
     ASSERT_TRUE(PumpUntil([&] { return FChanges == 2; }));
-    EXPECT_TRUE(manager.FEnabled);
-}
-
-TEST_F(SkinManagerTest, ATimerEventWithoutARequesterDoesNothingAndKeepsFiring) {
-    TSkinManage& manager = ReadyManager();
-    manager.RequestAction(SkinActionActivate, SkinActionDelay);
-    Pump(400);
-    EXPECT_TRUE(manager.FTimer->Enabled());
-    EXPECT_FALSE(manager.FEnabled);
-    manager.FPendingSkinData = &FData; // a requester arrives: the next tick carries the request out
-    ASSERT_TRUE(PumpUntil([&] { return FChanges == 1; }));
-    EXPECT_TRUE(manager.FEnabled);
+    EXPECT_TRUE(manager.Enabled());
 }
 
 // The component's setters reach the manager and their effect arrives a timer tick later.
@@ -170,12 +150,12 @@ TEST_F(SkinManagerTest, SwitchingAComponentOnGoesThroughTheTimer) {
     TSkinManage& manager = ReadyManager();
     FData.SetActive(true); // no skin: the property holds, nothing is asked
     EXPECT_TRUE(FData.Active());
-    EXPECT_FALSE(manager.FTimer->Enabled());
+    EXPECT_FALSE(manager.TimerRunning());
     FData.SetActive(false);
-    EXPECT_TRUE(manager.FTimer->Enabled());
-    EXPECT_EQ(manager.FPendingSkinData, &FData);
+    EXPECT_TRUE(manager.TimerRunning());
+    EXPECT_EQ(manager.PendingRequester(), &FData);
     ASSERT_TRUE(PumpUntil([&] { return FChanges == 1; }));
-    EXPECT_FALSE(manager.FEnabled);
+    EXPECT_FALSE(manager.Enabled());
 }
 
 } // namespace

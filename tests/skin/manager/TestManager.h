@@ -12,7 +12,7 @@ inline TSkinManage& StartTestManager(TSkinData& data) {
     TSkinManage& manager = EnsureSkinManager();
     manager.RegisterSkinData(&data);
     manager.InstallHook();
-    manager.FReady = ManagerReady;
+    manager.MarkReady();
     return manager;
 }
 

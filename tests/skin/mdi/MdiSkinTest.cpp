@@ -70,7 +70,7 @@ std::vector<String> BarCaptions(const TWinSkinForm& skin) {
     std::vector<String> captions;
     if (TWinSkinMenu* bar = skin.MenuBar())
         for (int i = 0; i < bar->Count(); ++i)
-            captions.push_back(bar->Button(i)->FCaption);
+            captions.push_back(bar->Button(i)->Item().Caption);
     return captions;
 }
 
@@ -85,7 +85,7 @@ protected:
         FData.SkinStream().WriteBuffer(package.data(), package.size());
         ASSERT_TRUE(FData.LoadSkin());
         FManager = &StartTestManager(FData);
-        FManager->FEnabled = true;
+        FManager->SetEnabled(true);
         FData.OnSkinChanged = [this](TObject*) { ++FChanges; };
     }
 
@@ -101,7 +101,7 @@ protected:
     // An MDI frame with the menu File, Window (the window menu), shown; skinned when `skinned`, else the
     // skin is off until the test switches it on.
     void ShowFrame(bool skinned = true) {
-        if (!skinned) FManager->FEnabled = false; // the component is not active yet either
+        if (!skinned) FManager->SetEnabled(false); // the component is not active yet either
         App->CreateForm(FFrame);
         FFrame->SetFormStyle(fsMDIForm);
         FFrame->SetBounds(40, 40, 640, 460);
@@ -233,7 +233,7 @@ TEST_F(MdiSkinTest, CaptionButtonMaximizesIntoTheBarAndTheMdiButtonsRestore) {
     ClickButton(window, *maximize);
     ASSERT_TRUE(PumpUntil([&] { return IsZoomed(window) != FALSE; }));
     Pump(30);
-    EXPECT_TRUE(FManager->FMdiChildMaximized);
+    EXPECT_TRUE(FManager->MdiChildMaximized());
     EXPECT_EQ(StyleOf(window) & SystemBoxes, SystemBoxes) << "the system caption is back for the merge";
     EXPECT_FALSE(HasRegion(window)) << "the skinned frame's region is gone";
     EXPECT_EQ(childSkin.WindowState(), TSkinWindowState::Maximized);
@@ -250,7 +250,7 @@ TEST_F(MdiSkinTest, CaptionButtonMaximizesIntoTheBarAndTheMdiButtonsRestore) {
     ClickButton(FFrame->Handle(), *restore);
     ASSERT_TRUE(PumpUntil([&] { return !IsZoomed(window); }));
     Pump(30);
-    EXPECT_FALSE(FManager->FMdiChildMaximized);
+    EXPECT_FALSE(FManager->MdiChildMaximized());
     EXPECT_EQ(childSkin.WindowState(), TSkinWindowState::Normal);
     EXPECT_EQ(StyleOf(window) & SystemBoxes, 0) << "the skinned frame is back";
     EXPECT_EQ(VisibleButton(frameSkin, ActionMdiRestore), nullptr);
@@ -270,11 +270,11 @@ TEST_F(MdiSkinTest, ArrangingLeavesTheMaximizedMode) {
         TWinSkinForm& skin = ChildSkin(FChildren.back());
         skin.ToggleMaximize();
         ASSERT_TRUE(PumpUntil([&] { return AnyChildZoomed(); })) << c.what;
-        ASSERT_TRUE(FManager->FMdiChildMaximized) << c.what;
+        ASSERT_TRUE(FManager->MdiChildMaximized()) << c.what;
 
         c.arrange(*FFrame);
         Pump(50);
-        EXPECT_FALSE(FManager->FMdiChildMaximized) << c.what;
+        EXPECT_FALSE(FManager->MdiChildMaximized()) << c.what;
         EXPECT_FALSE(AnyChildZoomed()) << c.what;
         for (TForm* child : FChildren)
             EXPECT_EQ(StyleOf(child->Handle()) & SystemBoxes, 0) << c.what << ": every child skinned again";
@@ -318,7 +318,7 @@ TEST_F(MdiSkinTest, ChildDestroyedWhileMaximized) {
     // The mode follows the child the client activates next.
     TCustomForm* active = FFrame->ActiveMDIChild();
     ASSERT_NE(active, nullptr);
-    EXPECT_EQ(FManager->FMdiChildMaximized, IsZoomed(active->Handle()) != FALSE);
+    EXPECT_EQ(FManager->MdiChildMaximized(), IsZoomed(active->Handle()) != FALSE);
     EXPECT_EQ(FManager->CountMdiChildSkins(), 2);
     frameSkin.PaintNonClient(nullptr); // the bar paints with whatever child is left
 
@@ -327,7 +327,7 @@ TEST_F(MdiSkinTest, ChildDestroyedWhileMaximized) {
         delete child;
     FChildren.clear();
     Pump(50);
-    EXPECT_FALSE(FManager->FMdiChildMaximized);
+    EXPECT_FALSE(FManager->MdiChildMaximized());
     EXPECT_EQ(VisibleButton(frameSkin, ActionMdiRestore), nullptr);
     EXPECT_TRUE(FData.MenuUpdate());
 }
@@ -433,7 +433,7 @@ TEST_F(MdiSkinTest, TwoHundredSwitchesWithThreeChildrenLeaveNothingBehind) {
     }
     EXPECT_EQ(ObjectInstanceCount(), instances);
     EXPECT_EQ(GdiLiveHandles(), handles);
-    EXPECT_TRUE(FManager->FForms.empty());
+    EXPECT_TRUE(FManager->FormSkins().empty());
     EXPECT_EQ(GetWindowLongPtrW(client, GWLP_WNDPROC), clientProcedure);
     EXPECT_NE(GetMenu(FFrame->Handle()), nullptr) << "the frame has its own bar again";
 }

@@ -213,7 +213,7 @@ TEST_F(MenuBarTest, TheBandIsPaintedFromTheMenuBarElementInBothLooks) {
     TWinSkinForm& skin = SkinnedForm();
     const HWND window = FForm->Handle();
     const int y = TestTitleHeight + 2;
-    const int rightX = skin.MenuBar()->FBarRect.right - 2; // right of every item
+    const int rightX = skin.MenuBar()->BarRect().right - 2; // right of every item
     EXPECT_EQ(WindowPixel(window, TestBorderLeft + 1, y), MenuBarActive);
     EXPECT_EQ(WindowPixel(window, rightX, y), MenuBarActive);
     SendMessageW(window, WM_NCACTIVATE, FALSE, 0);
@@ -269,20 +269,20 @@ TEST_F(MenuBarTest, ItemsAreLaidOutInMenuOrderWithTheirCaptionsCentred) {
         for (int i = 0; i < skin.MenuBar()->Count(); ++i) {
             TMenuBtn& button = Button(skin, i);
             RECT text{};
-            const std::wstring caption = Widen(button.FCaption);
+            const std::wstring caption = Widen(button.Item().Caption);
             DrawTextW(dc.get(), caption.c_str(), static_cast<int>(caption.size()), &text,
                       DT_SINGLELINE | DT_CALCRECT);
             const RECT expected{x, TestTitleHeight, x + text.right + 10, TestTitleHeight + bandHeight - 1};
             EXPECT_TRUE(EqualRect(&button.BoundsRect, &expected)) << "item " << i;
-            EXPECT_EQ(button.FIndex, i);
+            EXPECT_EQ(button.Item().Index, i);
             // The caption is in the item, away from its edges.
             RECT inner = button.BoundsRect;
             InflateRect(&inner, -4, 0);
             EXPECT_GT(CountPixels(window, inner, MenuBarText), 0) << "item " << i;
             x = expected.right;
         }
-        EXPECT_EQ(skin.MenuBar()->Button(0)->FCaption, "&File");
-        EXPECT_EQ(skin.MenuBar()->Button(3)->FCaption, "&View");
+        EXPECT_EQ(skin.MenuBar()->Button(0)->Item().Caption, "&File");
+        EXPECT_EQ(skin.MenuBar()->Button(3)->Item().Caption, "&View");
         Switch(false);
         FForm.reset();
     }
@@ -493,7 +493,7 @@ TEST_F(MenuBarTest, TheBarFollowsSkinAndMenuChanges) {
     AddItem(FMenu->Items(), "&Tools");
     EXPECT_EQ(GetMenu(window), nullptr);
     ASSERT_EQ(skin.MenuBar()->Count(), 5);
-    EXPECT_EQ(Button(skin, 4).FCaption, "&Tools");
+    EXPECT_EQ(Button(skin, 4).Item().Caption, "&Tools");
     Switch(false);
     EXPECT_EQ(GetMenu(window), FMenu->Handle()) << "the menu given back is the form's";
 }
@@ -510,8 +510,9 @@ TEST_F(MenuBarTest, SwitchingOffUnderAnOpenDropDownEndsItAndFreesTheSkinOnlyAfte
         switchedOff = true;
         // The hook's form is the one whose window procedure is below on the stack: it must still exist.
         const TMenuBarHost* tracked = MenuTracking().TrackForm;
-        trackedFormListed = tracked == &skin && std::find(FManager->FForms.begin(), FManager->FForms.end(),
-                                                          tracked) != FManager->FForms.end();
+        trackedFormListed = tracked == &skin &&
+                            std::find(FManager->FormSkins().begin(), FManager->FormSkins().end(), tracked) !=
+                                FManager->FormSkins().end();
     };
     // Ticks at 150 ms; the deactivation runs at 250 ms. A tick after it finds the drop-down still open.
     auto checkOpen = [&] { menuOpenAfterSwitchOff |= switchedOff && MenuTracking().Hook != nullptr; };
@@ -524,7 +525,7 @@ TEST_F(MenuBarTest, SwitchingOffUnderAnOpenDropDownEndsItAndFreesTheSkinOnlyAfte
     EXPECT_EQ(MenuTracking().TrackForm, nullptr);
     EXPECT_EQ(MenuTracking().Hook, nullptr);
     // The detach waited for the loop; it is carried out from the timer now.
-    EXPECT_TRUE(PumpUntil([&] { return FManager->FForms.empty(); }));
+    EXPECT_TRUE(PumpUntil([&] { return FManager->FormSkins().empty(); }));
     EXPECT_NE(GetWindowLongPtrW(window, GWLP_WNDPROC), skinnedProcedure);
     EXPECT_EQ(SendMessageW(window, WM_SKINQUERY, 0, 0), 0);
     EXPECT_EQ(GetMenu(window), FMenu->Handle());
@@ -543,7 +544,7 @@ TEST_F(MenuBarTest, TheFormFreedInsideADropDownIsNotTouchedAfterTheLoop) {
     EXPECT_EQ(freed.WrittenBlocks(), 0u) << "something wrote into memory freed inside the menu loop";
     EXPECT_EQ(MenuTracking().TrackForm, nullptr);
     EXPECT_EQ(MenuTracking().Hook, nullptr);
-    EXPECT_TRUE(FManager->FForms.empty());
+    EXPECT_TRUE(FManager->FormSkins().empty());
 }
 
 // An item inserted into an open drop-down (an OnClick that rebuilds it) shifts every position after it.

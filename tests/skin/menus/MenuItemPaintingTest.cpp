@@ -25,8 +25,7 @@ constexpr UINT MeasureFormat = DT_CALCRECT | DT_NOCLIP | DT_EXPANDTABS | DT_SING
 class MenuItemPaintingTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        if (FPopup) UnregisterPopup(*FPopup);
-        PendingPopup = nullptr;
+        FPopup.reset();
         if (FImages) ImageList_Destroy(FImages);
         FreeSkinManager();
     }
@@ -40,16 +39,19 @@ protected:
         return item;
     }
 
-    // A popup skin for FMenu whose background pixel (x, y) is RGB(x, y, 77).
-    void AddPopupBackground() {
-        FPopup = std::make_unique<TWinSkinPopMenu>();
-        FPopup->FMenuHandle = FMenu.Handle();
-        FPopup->FBackground->SetPixelFormat(pf32bit);
-        FPopup->FBackground->SetSize(200, 60);
-        HDC dc = FPopup->FBackground->Canvas().Handle();
+    // A popup skin whose background pixel (x, y) is RGB(x, y, 77); it waits for the first item painted to
+    // name its menu.
+    TWinSkinPopMenu& AddPopupBackground() {
+        FMenu.Handle(); // the menu exists, as an open one does
+        FPopup = std::make_unique<TSkinnedPopupWindow>(FData);
+        EXPECT_NE(FPopup->Skin, nullptr);
+        TBitmap& background = FPopup->Skin->Background();
+        background.SetPixelFormat(pf32bit);
+        background.SetSize(200, 60);
+        HDC dc = background.Canvas().Handle();
         for (int y = 0; y < 60; ++y)
             for (int x = 0; x < 200; ++x) SetPixel(dc, x, y, RGB(x, y, 77));
-        RegisterPopup(*FPopup);
+        return *FPopup->Skin;
     }
 
     // Paints item into rect of a fresh target in the menu font, as the library's owner drawing does.
@@ -76,7 +78,7 @@ protected:
     TSkinData FData{nullptr};
     TPopupMenu FMenu{nullptr};
     TMenuItemPainter FPainter{&FData, nullptr};
-    std::unique_ptr<TWinSkinPopMenu> FPopup;
+    std::unique_ptr<TSkinnedPopupWindow> FPopup;
     HIMAGELIST FImages = nullptr;
 };
 
@@ -91,7 +93,8 @@ TEST_F(MenuItemPaintingTest, AnItemShowsThePopupBackgroundThreePixelsInFromItsRe
     EXPECT_EQ(target.At(95, 11), RGB(98, 14, 77));
     EXPECT_EQ(target.At(0, 29), RGB(3, 32, 77));
     EXPECT_EQ(target.At(95, 5), outside) << "painted outside the item";
-    EXPECT_EQ(FPopup->OwnerDrawnMark, true);
+    EXPECT_TRUE(FPopup->Skin->OwnerDrawn());
+    EXPECT_EQ(FPopup->Skin->Menu(), FMenu.Handle()) << "the item painted named the waiting popup's menu";
 
     Paint(target, item, RECT{0, 10, 100, 30}, true);
     EXPECT_EQ(target.At(95, 11), ItemSelectedColour);
@@ -103,8 +106,7 @@ TEST_F(MenuItemPaintingTest, WithoutAPopupPictureTheItemLiesOnTheMenuColour) {
     for (bool registered : {false, true}) {
         SCOPED_TRACE(registered ? "empty picture" : "no popup skin");
         if (registered) {
-            AddPopupBackground();
-            FPopup->FBackground->Clear();
+            AddPopupBackground().Background().Clear();
         }
         PaintTarget target(100, 20);
         Paint(target, item, RECT{0, 0, 100, 20});
@@ -336,13 +338,15 @@ TEST_F(MenuItemPaintingTest, ATemporaryItemReadsAPlainMenuItem) {
     DestroyMenu(menu);
 }
 
-TEST_F(MenuItemPaintingTest, TheFormWindowsOwnerDrawMessagesPaintPlainItemsAndNameThePendingPopup) {
+TEST_F(MenuItemPaintingTest, TheFormWindowsOwnerDrawMessagesPaintPlainItemsAndNameTheWaitingPopup) {
     Load();
     HMENU menu = CreatePopupMenu();
     AppendMenuW(menu, MF_STRING | MF_CHECKED, 7, L"Raw");
     AppendMenuW(menu, MF_STRING, 8, L"");
-    TWinSkinPopMenu waiting;
-    PendingPopup = &waiting;
+    TSkinnedPopupWindow popup(FData);
+    ASSERT_NE(popup.Skin, nullptr);
+    const TWinSkinPopMenu& waiting = *popup.Skin;
+    ASSERT_TRUE(waiting.WaitingForMenu());
     PaintTarget target(100, 20);
     DRAWITEMSTRUCT draw{};
     draw.CtlType = ODT_MENU;
@@ -354,13 +358,13 @@ TEST_F(MenuItemPaintingTest, TheFormWindowsOwnerDrawMessagesPaintPlainItemsAndNa
 
     // A window that had no menu when it was skinned leaves the message alone.
     EXPECT_FALSE(FPainter.WMDrawItem(message));
-    EXPECT_EQ(PendingPopup, &waiting);
+    EXPECT_TRUE(waiting.WaitingForMenu());
 
     FPainter.FormMenuHandle = menu;
     EXPECT_TRUE(FPainter.WMDrawItem(message));
     EXPECT_EQ(message.Result, TRUE);
-    EXPECT_EQ(waiting.FMenuHandle, menu);
-    EXPECT_EQ(PendingPopup, nullptr);
+    EXPECT_EQ(waiting.Menu(), menu);
+    EXPECT_FALSE(waiting.WaitingForMenu());
     EXPECT_TRUE(target.Holds(ColorToRGB(clBtnText), RECT{3, 1, 19, 17})) << "no check mark";
     EXPECT_TRUE(target.Holds(SkinMenuTextColour, RECT{0, 0, 100, 20})) << "no caption";
 

@@ -86,19 +86,20 @@ bool PaintTarget::Holds(const std::function<bool(COLORREF)>& wanted, const RECT&
     return false;
 }
 
-void RegisterPopup(TWinSkinPopMenu& popup) {
-    EnsureSkinManager().FPopups.emplace_back(&popup);
+TSkinnedPopupWindow::TSkinnedPopupWindow(TSkinData& data) {
+    Window = CreateWindowExW(WS_EX_TOOLWINDOW, MAKEINTATOM(32768), L"", WS_POPUP, 0, 0, 200, 60, nullptr,
+                             nullptr, GetModuleHandleW(nullptr), nullptr);
+    TSkinManage& manager = EnsureSkinManager();
+    manager.SetEnabled(true);
+    manager.RegisterSkinData(&data);
+    if (!manager.CreatePopupSkin(Window)) return;
+    Skin = manager.PopupSkins().back().get();
+    SendMessageW(Window, WM_NCPAINT, 1, 0);
 }
 
-void UnregisterPopup(TWinSkinPopMenu& popup) {
-    if (!SkinManager) return;
-    auto& popups = SkinManager->FPopups;
-    for (auto it = popups.begin(); it != popups.end(); ++it) {
-        if (&**it != &popup) continue;
-        static_cast<void>(it->release()); // the test owns it
-        popups.erase(it);
-        return;
-    }
+TSkinnedPopupWindow::~TSkinnedPopupWindow() {
+    if (SkinManager) SkinManager->DestroyPopupSkin(Window);
+    DestroyWindow(Window);
 }
 
 } // namespace veneer::testing

@@ -52,8 +52,16 @@ struct PaintTarget {
     TBitmap Bitmap;
 };
 
-// Puts a popup skin into the manager's list and takes it out again; the test keeps ownership meanwhile.
-void RegisterPopup(TWinSkinPopMenu& popup);
-void UnregisterPopup(TWinSkinPopMenu& popup);
+// A window of the system's popup-menu class skinned by the manager with `data` (registered, and the
+// manager switched on, on the way). Its frame is painted; the window names no menu, so the skin waits
+// for the first item painted to name it. Skin is nullptr when the manager refused the window.
+struct TSkinnedPopupWindow {
+    explicit TSkinnedPopupWindow(TSkinData& data);
+    ~TSkinnedPopupWindow();
+    TSkinnedPopupWindow(const TSkinnedPopupWindow&) = delete;
+    TSkinnedPopupWindow& operator=(const TSkinnedPopupWindow&) = delete;
+    HWND Window = nullptr;
+    TWinSkinPopMenu* Skin = nullptr;
+};
 
 } // namespace veneer::testing

@@ -1,7 +1,6 @@
-// Real popup menus opened with TrackPopupMenu: their "#32768" windows get a popup skin from a CBT hook of
-// the test (as the skin manager's hook does), and show the skin's frame and background with the
-// owner-drawn items painted over it. A timer of the thread inspects the open menu and closes it, so a
-// test never waits for a user.
+// Real popup menus opened with TrackPopupMenu: their "#32768" windows get a popup skin from the skin
+// manager's CBT hook, and show the skin's frame and background with the owner-drawn items painted over
+// it. A timer of the thread inspects the open menu and closes it, so a test never waits for a user.
 #include "skin/menus/WinSkinPopMenu.h"
 
 #include "skin/manager/SkinManager.h"
@@ -30,22 +29,19 @@ class PopupMenuSkinTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Current = this;
-        EnsureSkinManager().FEnabled = true;
-        FHook = SetWindowsHookExW(WH_CBT, &CbtHook, nullptr, GetCurrentThreadId());
-        ASSERT_NE(FHook, nullptr);
+        TSkinManage& manager = EnsureSkinManager();
+        manager.SetEnabled(true);
+        manager.RegisterSkinData(&FData);
+        manager.InstallHook();
     }
 
     void TearDown() override {
-        if (FHook) UnhookWindowsHookEx(FHook);
-        for (auto& popup : FPopups) {
-            popup->Detach();
-            UnregisterPopup(*popup);
-        }
-        FPopups.clear();
-        PendingPopup = nullptr;
         FreeSkinManager();
         Current = nullptr;
     }
+
+    // The skin of the popup window open now.
+    static TWinSkinPopMenu& OpenSkin() { return *SkinManager->PopupSkins().back(); }
 
     // Owner-drawn items painted by FPainter, as a skinned form sets up its popup menus.
     TMenuItem* AddItem(const char* caption) {
@@ -82,8 +78,8 @@ protected:
     static void CALLBACK TimerTick(HWND, UINT, UINT_PTR, DWORD) {
         PopupMenuSkinTest& self = *Current;
         ++self.FTicks;
-        auto& popups = self.FHook ? self.FPopups : SkinManager->FPopups;
-        HWND popup = popups.empty() ? nullptr : popups.back()->FHandle;
+        const auto& popups = SkinManager->PopupSkins();
+        HWND popup = popups.empty() ? nullptr : popups.back()->Handle();
         if (!self.FInspected && popup && IsWindowVisible(popup) && self.FTicks >= 4) {
             UpdateWindow(popup);
             GdiFlush();
@@ -93,30 +89,10 @@ protected:
         if (self.FInspected || self.FTicks > 50) EndMenu();
     }
 
-    static LRESULT CALLBACK CbtHook(int code, WPARAM wParam, LPARAM lParam) {
-        PopupMenuSkinTest& self = *Current;
-        auto window = reinterpret_cast<HWND>(wParam);
-        wchar_t name[16] = {};
-        GetClassNameW(window, name, 16);
-        const bool isPopup = std::wstring_view(name) == L"#32768";
-        if (code == HCBT_CREATEWND && isPopup) {
-            auto popup = std::make_unique<TWinSkinPopMenu>();
-            popup->Attach(window, &self.FData, nullptr);
-            RegisterPopup(*popup);
-            self.FPopups.push_back(std::move(popup));
-        }
-        if (code == HCBT_DESTROYWND && isPopup)
-            for (auto& popup : self.FPopups)
-                if (popup->FHandle == window) popup->Detach();
-        return CallNextHookEx(nullptr, code, wParam, lParam);
-    }
-
     TApplication FApplication; // the message pump's
     TSkinData FData{nullptr};
     TMenuItemPainter FPainter{&FData, nullptr};
     TPopupMenu FMenu{nullptr};
-    HHOOK FHook = nullptr;
-    std::vector<std::unique_ptr<TWinSkinPopMenu>> FPopups;
     std::function<void(HWND)> FInspect;
     int FTicks = 0;
     bool FInspected = false;
@@ -156,16 +132,15 @@ TEST_F(PopupMenuSkinTest, AnOpenPopupShowsTheSkinFrameAndItsItemsLieOnTheSkinBac
         width = rect.right - rect.left;
         height = rect.bottom - rect.top;
         screen = CaptureScreen(popup);
+        TWinSkinPopMenu& skin = OpenSkin();
         for (int y = 0; y < height; ++y)
-            backgroundColumn.push_back(GetPixel(FPopups.back()->FBackground->Canvas().Handle(), width - 5, y));
+            backgroundColumn.push_back(GetPixel(skin.Background().Canvas().Handle(), width - 5, y));
         EXPECT_EQ(SendMessageW(popup, WM_SKINQUERY, 0, 0), 1);
+        EXPECT_EQ(skin.Menu(), FMenu.Handle()) << "the first item painted names the menu";
+        EXPECT_FALSE(skin.WaitingForMenu());
+        EXPECT_TRUE(skin.OwnerDrawn());
     }));
-    ASSERT_EQ(FPopups.size(), 1u);
-    TWinSkinPopMenu& skin = *FPopups.front();
-    EXPECT_EQ(skin.FMenuHandle, FMenu.Handle()) << "the first item painted names the menu";
-    EXPECT_FALSE(skin.Attached()) << "detached when the window went";
-    EXPECT_EQ(PendingPopup, nullptr);
-    EXPECT_TRUE(skin.OwnerDrawnMark);
+    EXPECT_TRUE(SkinManager->PopupSkins().empty()) << "freed when the window went";
 
     // The 3-pixel frame on every side, and the background between the frame and the items' text.
     for (int band = 0; band < 3; ++band) {
@@ -194,8 +169,8 @@ TEST_F(PopupMenuSkinTest, APrintedPopupIsTheSkinBackgroundWithTheItemsClippedThr
         printed = Print(popup);
         width = printed->Bitmap.Width();
         height = printed->Bitmap.Height();
-        EXPECT_EQ(FPopups.back()->FBackground->Width(), width);
-        EXPECT_EQ(FPopups.back()->FBackground->Height(), height);
+        EXPECT_EQ(OpenSkin().Background().Width(), width);
+        EXPECT_EQ(OpenSkin().Background().Height(), height);
     }));
     for (int band = 0; band < 3; ++band) {
         SCOPED_TRACE(band);
@@ -214,8 +189,8 @@ TEST_F(PopupMenuSkinTest, APopupResizedTo120By80GetsABackgroundOfThatSize) {
     ASSERT_TRUE(WithOpenMenu([&](HWND popup) {
         SetWindowPos(popup, nullptr, 0, 0, 120, 80, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(popup, WM_NCPAINT, 1, 0);
-        width = FPopups.back()->FBackground->Width();
-        height = FPopups.back()->FBackground->Height();
+        width = OpenSkin().Background().Width();
+        height = OpenSkin().Background().Height();
     }));
     EXPECT_EQ(width, 120);
     EXPECT_EQ(height, 80);
@@ -227,10 +202,10 @@ TEST_F(PopupMenuSkinTest, WhileTheManagerIsOffThePopupOnlyAnswersTheSkinQuery) {
     std::unique_ptr<PaintTarget> printed;
     LRESULT query = 0;
     ASSERT_TRUE(WithOpenMenu([&](HWND popup) {
-        SkinManager->FEnabled = false;
+        SkinManager->SetEnabled(false);
         query = SendMessageW(popup, WM_SKINQUERY, 0, 0);
         printed = Print(popup);
-        SkinManager->FEnabled = true;
+        SkinManager->SetEnabled(true);
     }));
     EXPECT_EQ(query, 1);
     EXPECT_FALSE(printed->Holds(PopupFrameColour, RECT{0, 0, 3, printed->Bitmap.Height()}));
@@ -240,59 +215,45 @@ TEST_F(PopupMenuSkinTest, WithoutAMenuBackgroundThePopupKeepsTheSystemLookAndIte
     ASSERT_TRUE(LoadMenuSkin(FData, {.MenuBackground = false}));
     AddItems();
     std::unique_ptr<PaintTarget> printed;
-    ASSERT_TRUE(WithOpenMenu([&](HWND popup) { printed = Print(popup); }));
+    bool menuAsked = true;
+    ASSERT_TRUE(WithOpenMenu([&](HWND popup) {
+        printed = Print(popup);
+        menuAsked = OpenSkin().Menu() != nullptr || OpenSkin().WaitingForMenu();
+    }));
     const RECT whole{0, 0, printed->Bitmap.Width(), printed->Bitmap.Height()};
     EXPECT_FALSE(printed->Holds(PopupFrameColour, whole));
     EXPECT_TRUE(printed->Holds(SkinMenuColour, whole));
-    EXPECT_FALSE(FPopups.front()->FMenuHandle) << "no background painted, so no menu asked for";
+    EXPECT_FALSE(menuAsked) << "no background painted, so no menu asked for";
 }
 
 TEST_F(PopupMenuSkinTest, ThePopupAsksItsWindowForTheMenuBeforeWaitingForAnItem) {
     // Flat items never name their menu: only the window can.
     ASSERT_TRUE(LoadMenuSkin(FData, {.MenuItem = false}));
     AddItems();
-    TWinSkinPopMenu* waiting = nullptr;
-    ASSERT_TRUE(WithOpenMenu([&](HWND) { waiting = PendingPopup; }));
-    EXPECT_EQ(waiting, nullptr);
-    EXPECT_EQ(FPopups.front()->FMenuHandle, FMenu.Handle());
-}
-
-TEST_F(PopupMenuSkinTest, TheSkinManagersHookSkinsPopupWindowsWithThisObject) {
-    UnhookWindowsHookEx(FHook);
-    FHook = nullptr;
-    ASSERT_TRUE(LoadMenuSkin(FData));
-    AddItems();
-    TSkinManage& manager = *SkinManager;
-    manager.RegisterSkinData(&FData);
-    manager.InstallHook();
-    bool named = false;
-    std::unique_ptr<PaintTarget> screen;
-    ASSERT_TRUE(WithOpenMenu([&](HWND popup) {
-        ASSERT_EQ(manager.FPopups.size(), 1u);
-        named = manager.FPopups.front()->FMenuHandle == FMenu.Handle();
-        screen = CaptureScreen(popup);
+    bool waiting = true;
+    HMENU menu = nullptr;
+    ASSERT_TRUE(WithOpenMenu([&](HWND) {
+        waiting = OpenSkin().WaitingForMenu();
+        menu = OpenSkin().Menu();
     }));
-    EXPECT_TRUE(named);
-    EXPECT_EQ(screen->At(1, screen->Bitmap.Height() / 2), PopupFrameColour);
-    EXPECT_TRUE(manager.FPopups.empty()) << "freed with its window";
-    manager.UnregisterSkinData(&FData);
+    EXPECT_FALSE(waiting);
+    EXPECT_EQ(menu, FMenu.Handle());
 }
 
-TEST_F(PopupMenuSkinTest, DetachGivesTheWindowItsProcedureBackAndAWaitingSkinStopsWaiting) {
+TEST_F(PopupMenuSkinTest, DetachGivesTheWindowItsProcedureBackAndDropsThePicture) {
     ASSERT_TRUE(LoadMenuSkin(FData));
     AddItems();
     bool restored = false, cleared = false;
     int instancesFreed = 0;
     ASSERT_TRUE(WithOpenMenu([&](HWND popup) {
-        TWinSkinPopMenu& skin = *FPopups.back();
+        TWinSkinPopMenu& skin = OpenSkin();
         const auto before = GetWindowLongPtrW(popup, GWLP_WNDPROC);
-        PendingPopup = &skin;
         const int instances = ObjectInstanceCount();
         skin.Detach();
         instancesFreed = instances - ObjectInstanceCount();
         restored = GetWindowLongPtrW(popup, GWLP_WNDPROC) != before &&
-                   GetWindowLongPtrW(popup, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(skin.FOldWndProc);
-        cleared = PendingPopup == nullptr && skin.FBackground->Empty();
+                   GetWindowLongPtrW(popup, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(skin.Previous());
+        cleared = skin.Background().Empty();
         skin.Detach(); // a second time: nothing
     }));
     EXPECT_TRUE(restored);
@@ -319,10 +280,7 @@ TEST_F(PopupMenuSkinTest, DetachUnderALaterSubclassLeavesItWorking) {
         LaterSeen = 0;
         LaterBelow = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(popup, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LaterProcedure)));
-        TWinSkinPopMenu& skin = *FPopups.back();
-        skin.Detach();
-        UnregisterPopup(skin);
-        FPopups.pop_back(); // freed, as the manager frees it
+        SkinManager->DestroyPopupSkin(popup); // detached and freed, as when the window goes
         onTop = GetWindowLongPtrW(popup, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&LaterProcedure);
         SendMessageW(popup, WM_USER + 3, 0, 0);
         seen = LaterSeen;

@@ -23,7 +23,7 @@ constexpr int RestTicksNeeded = 2;
 
 bool WindowsAtRest() {
     // A request made before the first activation is not waiting: the hook skins windows as they come.
-    if (SkinManager && (SkinManager->FRequestWaiting || SkinManager->FReleasePending)) return false;
+    if (SkinManager && (SkinManager->TimerRunning() || SkinManager->ReleasePending())) return false;
     // The high word: what is in the queue now (GetQueueStatus also reads the display's pending events).
     return HIWORD(GetQueueStatus(QS_PAINT | QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE)) == 0;
 }

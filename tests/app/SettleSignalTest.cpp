@@ -35,7 +35,7 @@ protected:
     }
     void ShowGallery() {
         form->Show();
-        ASSERT_TRUE(PumpUntil([] { return SkinManager && SkinManager->FReady != 0; }));
+        ASSERT_TRUE(PumpUntil([] { return SkinManager && SkinManager->State() != TManagerState::NotReady; }));
     }
     void TearDown() override {
         ControlTest::TearDown();

@@ -24,6 +24,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <cstdio>
 #include <vector>
 
 namespace veneer {
@@ -249,12 +250,17 @@ struct AnimationDuringSizeCommands {
 // A caption button's size command is carried out without the system's animation, which would show the
 // system's frame; the user's setting is back as soon as the command is done, for every other program.
 TEST_F(CaptionButtonWindowTest, ASizeCommandLeavesTheUsersAnimationSettingAsItWas) {
+    // Wine keeps no animation setting (it answers off, always), so the test has nothing to check there.
+    // It says so instead of GTEST_SKIP, which ends the 32-bit test program under Wine and qemu with
+    // "stack smashing detected" once the skipped test returns.
     TWinSkinForm& skin = SkinnedForm();
     const HWND window = FForm->Handle();
     const bool userSetting = MinMaxAnimation();
     SetMinMaxAnimation(true);
-    if (!MinMaxAnimation())
-        GTEST_SKIP() << "the system keeps no animation setting (Wine answers off, always)";
+    if (!MinMaxAnimation()) {
+        std::printf("  not checked: the system keeps no animation setting (Wine answers off, always)\n");
+        return;
+    }
     AnimationDuringSizeCommands during;
     during.Below = FForm->WindowProc;
     FForm->WindowProc = TWndMethod::Of<&AnimationDuringSizeCommands::Method>(&during);

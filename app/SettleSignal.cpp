@@ -1,6 +1,7 @@
 #include "app/SettleSignal.h"
 
 #include "skin/manager/SkinManager.h"
+#include "ui/controls/Application.h"
 
 #include <cstdio>
 
@@ -68,8 +69,19 @@ void TSettleSignal::Tick() {
     if (FWaiting == 0) return;
     FRestTicks = WindowsAtRest() ? FRestTicks + 1 : 0;
     if (FRestTicks < RestTicksNeeded) return;
+    const String where = MainFormClientOrigin();
     for (; FWaiting > 0; --FWaiting)
-        FAnswer(FProgramName + ": settled " + std::to_string(++FAnswered));
+        FAnswer(FProgramName + ": settled " + std::to_string(++FAnswered) + where);
+}
+
+// " client X,Y": where the main form's client area starts on the screen, so that a script can click its
+// controls whatever frame the skin gives it. Empty without a main form.
+String TSettleSignal::MainFormClientOrigin() {
+    TCustomForm* form = Application ? Application->MainForm() : nullptr;
+    if (!form || !form->HandleAllocated()) return {};
+    POINT origin{0, 0};
+    ClientToScreen(form->Handle(), &origin);
+    return " client " + std::to_string(origin.x) + "," + std::to_string(origin.y);
 }
 
 // Takes the whole lines appended since the last tick; a line still being written waits for its end.

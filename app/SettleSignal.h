@@ -1,6 +1,7 @@
 // Tells a tool that drives a program (the screenshot scripts) when its windows are skinned and painted:
-// each request, a line the tool appends to a file, is answered "NAME: settled N" once the skin manager
-// has carried out its last request and every paint that followed is done. A fixed wait cannot know that.
+// each request, a line the tool appends to a file, is answered "NAME: settled N client X,Y" once the
+// skin manager has carried out its last request and every paint that followed is done (X,Y: the main
+// form's client area on the screen). A fixed wait cannot know that.
 #pragma once
 
 #include "ui/core/Text.h"
@@ -35,6 +36,7 @@ private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Tick();
     void TakeRequests();
+    static String MainFormClientOrigin();
 
     String FProgramName;
     String FRequestFile;

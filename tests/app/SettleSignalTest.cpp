@@ -87,7 +87,7 @@ TEST_F(SettleSignal, AnswersOnceTheSkinSwitchIsCarriedOutAndPainted) {
     form->SkinData1->SetActive(true);
     Append("settle\n");
     ASSERT_TRUE(AnsweredCount(1));
-    EXPECT_EQ(answers[0].Line, "gallery: settled 1");
+    EXPECT_EQ(answers[0].Line, "gallery: settled 1"); // no main form here: no client origin
     EXPECT_TRUE(answers[0].Skinned) << "answered before the manager switched the skin on";
     EXPECT_EQ(answers[0].WindowsWithUpdates, 0);
 

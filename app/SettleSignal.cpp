@@ -4,6 +4,7 @@
 #include "ui/controls/Application.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace veneer {
 
@@ -98,6 +99,9 @@ void TSettleSignal::TakeRequests() {
                           ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0;
     CloseHandle(file);
     if (!readSome) return;
+    // Every whole line is taken before any is handled: a word's step may run a message loop that ticks
+    // again, and must not see them a second time.
+    std::vector<String> words;
     String line;
     for (DWORD i = 0; i < read; ++i) {
         if (buffer[i] != '\n') {
@@ -105,11 +109,13 @@ void TSettleSignal::TakeRequests() {
             continue;
         }
         FRead = offset.QuadPart + i + 1; // up to and with this line's end
-        ++FWaiting;
-        FRestTicks = 0;
-        if (FOnWord) FOnWord(line);
+        words.push_back(std::move(line));
         line.clear();
     }
+    FWaiting += static_cast<int>(words.size());
+    if (!words.empty()) FRestTicks = 0;
+    for (const String& word : words)
+        if (FOnWord) FOnWord(word);
 }
 
 } // namespace veneer

@@ -70,10 +70,9 @@ int RunProgram(const TProgramStart& start) {
         return ProgramExitCannotStart;
     }
     std::unique_ptr<TSettleSignal> settleSignal;
-    if (options.SayWhenSettled) {
-        settleSignal = std::make_unique<TSettleSignal>(start.Title, WriteStandardErrorLine);
-        settleSignal->ListenToStandardInput();
-    }
+    if (!options.SettleRequests.empty())
+        settleSignal =
+            std::make_unique<TSettleSignal>(start.Title, options.SettleRequests, WriteStandardErrorLine);
     application.Run();
     return 0;
 }

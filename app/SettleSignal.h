@@ -1,6 +1,7 @@
 // Tells a tool that drives a program (the screenshot scripts) when its windows are skinned and painted:
-// each request, a line on standard input, is answered "NAME: settled N" once the skin manager has
-// carried out its last request and every paint that followed is done. A fixed wait cannot know that.
+// each request, a line the tool appends to a file, is answered "NAME: settled N client X,Y" once the
+// skin manager has carried out its last request and every paint that followed is done (X,Y: the main
+// form's client area on the screen). A fixed wait cannot know that.
 #pragma once
 
 #include "ui/core/Text.h"
@@ -8,7 +9,6 @@
 #include <windows.h>
 
 #include <functional>
-#include <memory>
 
 namespace veneer {
 
@@ -21,33 +21,31 @@ public:
     using TAnswer = std::function<void(const String& line)>;
     using TWordHandler = std::function<void(const String& word)>;
 
-    // `answer` writes one line (standard error in the programs). `onWord` is given every request as it
-    // arrives, before the wait: a program may take a word as a step to make (the MDI program's "next").
-    TSettleSignal(String programName, TAnswer answer, TWordHandler onWord = {});
+    // Reads requests from `requestFile`, one a line, as they are appended (a file that is not there yet
+    // holds none). `answer` writes one line (standard error in the programs). `onWord` is given every
+    // request as it arrives, before the wait: a program may take a word as a step to make (the MDI
+    // program's "next").
+    TSettleSignal(String programName, String requestFile, TAnswer answer, TWordHandler onWord = {});
     ~TSettleSignal();
     TSettleSignal(const TSettleSignal&) = delete;
     TSettleSignal& operator=(const TSettleSignal&) = delete;
 
-    // Takes a request from any thread; it is handled and answered by the thread that made the signal.
-    void Request(const String& word);
-    // Reads requests, one a line, from standard input on a thread of its own.
-    void ListenToStandardInput();
-
     int Answered() const { return FAnswered; }
 
 private:
-    struct Inbox;
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void Tick();
     void TakeRequests();
-    void CheckRest();
+    static String MainFormClientOrigin();
 
     String FProgramName;
+    String FRequestFile;
     TAnswer FAnswer;
     TWordHandler FOnWord;
-    std::shared_ptr<Inbox> FInbox; // shared with the thread reading standard input
     HWND FWindow = nullptr;
+    LONGLONG FRead = 0; // bytes of the request file taken so far (whole lines only)
     int FWaiting = 0;   // requests not answered yet
-    int FRestTicks = 0; // consecutive checks that found the windows at rest
+    int FRestTicks = 0; // consecutive ticks that found the windows at rest
     int FAnswered = 0;
 };
 

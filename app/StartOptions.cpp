@@ -31,12 +31,11 @@ TStartOptions ParseStartOptions(const std::vector<String>& args) {
             options.Active = true;
         } else if (args[i] == "--unattended") {
             options.Unattended = true;
-        } else if (args[i] == "--say-when-settled") {
-            options.SayWhenSettled = true;
-        } else if (args[i] == "--skin") {
+        } else if (args[i] == "--skin" || args[i] == "--say-when-settled") {
             if (i + 1 == args.size() || args[i + 1].empty())
-                throw std::invalid_argument("--skin needs the name of a skin file");
-            options.SkinFile = args[++i];
+                throw std::invalid_argument(args[i] + " needs the name of a file");
+            String& file = args[i] == "--skin" ? options.SkinFile : options.SettleRequests;
+            file = args[++i];
         } else {
             throw std::invalid_argument("Unknown option: " + args[i]);
         }

@@ -2,8 +2,8 @@
 //   --skin FILE     loads that skin file once the form is up
 //   --active        switches the skin engine on at start (as a click on the form's switch would)
 //   --unattended    started by a tool with nobody to answer a box: errors go to standard error
-//   --say-when-settled  answers each line on standard input once the windows are skinned and painted
-//                   (app/SettleSignal.h), for the screenshot scripts
+//   --say-when-settled FILE  answers each line appended to FILE once the windows are skinned and
+//                   painted (app/SettleSignal.h), for the screenshot scripts
 #pragma once
 
 #include "ui/core/Text.h"
@@ -18,7 +18,7 @@ struct TStartOptions {
     String SkinFile; // empty: the skin stored in the form
     bool Active = false;
     bool Unattended = false;
-    bool SayWhenSettled = false;
+    String SettleRequests; // empty: no settle signal
 };
 
 // Reads the arguments that follow the program name; an unknown option or a missing file name raises

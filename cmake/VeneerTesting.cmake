@@ -15,10 +15,6 @@ add_subdirectory(${VENEER_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_F
 
 enable_testing()
 
-# The main of every test executable: GoogleTest's, with a time limit that names a hung test case.
-add_library(veneer_test_main STATIC ${CMAKE_SOURCE_DIR}/tests/harness/TestMain.cpp)
-target_link_libraries(veneer_test_main PUBLIC GTest::gtest)
-
 if(VENEER_WINDOWS)
   # One X server and one wineserver for the whole run: started by a setup test, stopped by a cleanup test.
   set(VENEER_WINE_SESSION ${CMAKE_SOURCE_DIR}/scripts/wine-session)
@@ -35,15 +31,17 @@ endif()
 # takes the mouse messages, and two such programs would move the same cursor (both seen in parallel runs).
 # ALONE: nothing runs beside it. For tests that keep a menu open across steps: the window manager
 # gives the activation to whichever program asks, and a menu closes when its program loses it.
-# TIMEOUT is ctest's limit. The program's own limit comes earlier (a tenth, at least 20 s), so that a hung
-# program names its test case and ends itself before ctest kills it without a word (tests/harness/TestMain.cpp).
+# TIMEOUT is ctest's limit. Under Wine, scripts/wine-exec ends the program earlier (a tenth, at least 20 s)
+# and says which test case it was in, from the last "[ RUN ]" line GoogleTest wrote: killed by ctest, a
+# program would leave nothing but what it had written. The limit is watched from outside the program: a
+# watchdog thread inside it made the 32-bit build under qemu-i386 hang where it did not before.
 function(veneer_add_test)
   cmake_parse_arguments(ARG "REAL_CURSOR;ALONE" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
   add_executable(${ARG_NAME} ${ARG_SOURCES})
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} veneer_test_main)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gtest_main)
   # Under Wine a Unix path is reached through drive Z:.
   set(report ${CMAKE_BINARY_DIR}/test-results/${ARG_NAME}.xml)
   if(VENEER_WINDOWS)

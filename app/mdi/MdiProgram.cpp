@@ -1,10 +1,11 @@
 // A small MDI program: a frame whose menu has File (new child, skin on or off, exit) and Window (tile,
 // cascade, next, previous, and the list of children), and children of three different sizes.
-//   veneer_mdi [--shots]
+//   veneer_mdi [--shots FILE]
 // With --shots the program walks through what scripts/mdi-shots photographs, one step for each "next"
-// on standard input, naming each in the frame's caption: "unskinned" (cascaded), the skin switched on,
+// appended to FILE, naming each in the frame's caption: "unskinned" (cascaded), the skin switched on,
 // "skinned cascade", "skinned maximized" (the last child maximized), then it ends. Each request is
 // answered on standard error once the step is painted (app/SettleSignal.h).
+#include "app/ProgramRun.h"
 #include "app/SettleSignal.h"
 #include "skin/data/SkinData.h"
 #include "ui/controls/Application.h"
@@ -13,8 +14,7 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,14 +35,11 @@ constexpr ChildKind ChildKinds[] = {
     {"Tall list", 230, 300, TColor(0x00E8FFE8)},
 };
 
-bool HasArgument(const wchar_t* wanted) {
-    int count = 0;
-    LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
-    bool found = false;
-    for (int i = 1; i < count; ++i)
-        found = found || lstrcmpW(args[i], wanted) == 0;
-    LocalFree(args);
-    return found;
+// The file named after --shots, or empty.
+String ShotsRequestFile() {
+    const std::vector<String> args = CommandLineArguments();
+    const auto found = std::ranges::find(args, String("--shots"));
+    return found != args.end() && found + 1 != args.end() ? *(found + 1) : String();
 }
 
 class TMdiProgram {
@@ -84,7 +81,7 @@ public:
 
     // The steps scripts/mdi-shots photographs, one for each "next" it writes; it takes the picture once
     // the step is answered as painted.
-    void RunShots() {
+    void RunShots(const String& requestFile) {
         FSteps = {
             [this] {
                 FFrame->Cascade();
@@ -103,11 +100,11 @@ public:
             },
             [this] { FApplication.Terminate(); },
         };
-        FSettleSignal =
-            std::make_unique<TSettleSignal>("veneer_mdi", WriteStandardErrorLine, [this](const String& word) {
-                if (word == "next" && FStep < FSteps.size()) FSteps[FStep++]();
-            });
-        FSettleSignal->ListenToStandardInput();
+        FSettleSignal = std::make_unique<TSettleSignal>("veneer_mdi", requestFile, WriteStandardErrorLine,
+                                                        [this](const String& word) {
+                                                            if (word == "next" && FStep < FSteps.size())
+                                                                FSteps[FStep++]();
+                                                        });
     }
 
 private:
@@ -158,7 +155,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     application.Initialize();
     veneer::TMdiProgram program(application);
     program.ShowAll();
-    if (veneer::HasArgument(L"--shots")) program.RunShots();
+    if (const veneer::String requests = veneer::ShotsRequestFile(); !requests.empty())
+        program.RunShots(requests);
     application.Run();
     return 0;
 }

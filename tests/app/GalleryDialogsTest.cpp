@@ -7,6 +7,7 @@
 #include "skin/data/SkinData.h"
 #include "skin/manager/SkinManager.h"
 
+#include <cstdio>
 #include <functional>
 
 namespace veneer::test {
@@ -61,7 +62,24 @@ protected:
     TGalleryForm* form = nullptr;
 };
 
-TEST_F(GalleryDialogs, EachOpensSkinnedAndCloses) {
+// Opens a dialog with the watch running; answers what the watch saw once the dialog has returned.
+DialogWatch OpenWatched(const wchar_t* title, const std::function<void()>& open) {
+    DialogWatch watch{title};
+    Watch = &watch;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, WatchTick);
+    open(); // returns once the timer has closed it
+    KillTimer(nullptr, timer);
+    Watch = nullptr;
+    return watch;
+}
+
+void ExpectSeenSkinnedAndClosed(const DialogWatch& watch) {
+    EXPECT_NE(watch.Seen, nullptr);
+    EXPECT_TRUE(watch.Skinned);
+    EXPECT_FALSE(IsWindow(watch.Seen));
+}
+
+TEST_F(GalleryDialogs, EachBoxOpensSkinnedAndCloses) {
     const struct {
         const char* What;
         const wchar_t* Title;
@@ -70,20 +88,25 @@ TEST_F(GalleryDialogs, EachOpensSkinnedAndCloses) {
         {"the message box", GalleryMessageBoxCaption, [](HWND owner) { ShowGalleryMessageBox(owner); }},
         {"the dialog from the template", L"A dialog from a template",
          [](HWND owner) { EXPECT_EQ(ShowTemplateDialog(owner), IDCANCEL); }}, // -1: no template
-        {"the file-open dialog", L"Open", [](HWND owner) { EXPECT_FALSE(ShowOpenFileDialog(owner)); }},
     };
     for (const auto& dialog : dialogs) {
         SCOPED_TRACE(dialog.What);
-        DialogWatch watch{dialog.Title};
-        Watch = &watch;
-        const UINT_PTR timer = SetTimer(nullptr, 0, 100, WatchTick);
-        dialog.Open(form->Handle()); // returns once the timer has closed it
-        KillTimer(nullptr, timer);
-        Watch = nullptr;
-        EXPECT_NE(watch.Seen, nullptr);
-        EXPECT_TRUE(watch.Skinned);
-        EXPECT_FALSE(IsWindow(watch.Seen));
+        ExpectSeenSkinnedAndClosed(OpenWatched(dialog.Title, [&] { dialog.Open(form->Handle()); }));
     }
+}
+
+// Not run in the 32-bit build when Wine's 32-bit loader runs through qemu-i386 (kernels that cannot run
+// 32-bit programs; scripts/wine-env says so in VENEER_QEMU_I386): there a 32-bit process that starts a
+// thread may block for ever or die inside Wine, and the dialog starts threads. It blocked, timers
+// stopped, in 2 of 5 runs of this test beside two busy processes; the 64-bit build never did. Nor is it
+// marked skipped there: GoogleTest starts a thread of its own to record a skip (docs/development.md).
+TEST_F(GalleryDialogs, TheFileOpenDialogOpensSkinnedAndCloses) {
+    if (sizeof(void*) == 4 && GetEnvironmentVariableW(L"VENEER_QEMU_I386", nullptr, 0) != 0) {
+        std::printf("Not run: the 32-bit Wine under qemu-i386 cannot be trusted with the dialog's threads\n");
+        return;
+    }
+    ExpectSeenSkinnedAndClosed(
+        OpenWatched(L"Open", [&] { EXPECT_FALSE(ShowOpenFileDialog(form->Handle())); }));
 }
 
 } // namespace

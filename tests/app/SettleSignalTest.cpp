@@ -1,6 +1,7 @@
-// The signal the screenshot scripts wait for, on the gallery form: a request is answered only once the
-// skin manager has carried out what it was asked (250 ms later, from its timer) and every window has
-// painted what followed; answers are numbered in order, and a word is a step the answer waits for.
+// The signal the screenshot scripts wait for, on the gallery form: a request appended to the file is
+// answered only once the skin manager has carried out what it was asked (250 ms later, from its timer)
+// and every window has painted what followed; answers are numbered in order, a word is a step the answer
+// waits for, and a line is taken only once it is whole.
 #include "ControlTestSupport.h"
 
 #include "app/SettleSignal.h"
@@ -8,7 +9,7 @@
 #include "skin/data/SkinData.h"
 #include "skin/manager/SkinManager.h"
 
-#include <thread>
+#include <fstream>
 
 namespace veneer::test {
 namespace {
@@ -19,6 +20,12 @@ struct Answer {
     bool Skinned;
     int WindowsWithUpdates; // the form and its controls that still had something to paint
 };
+
+String TemporaryFile(const char* name) {
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    return Narrow(folder) + name;
+}
 
 BOOL CALLBACK CountUpdate(HWND window, LPARAM count) {
     if (GetUpdateRect(window, nullptr, FALSE)) ++*reinterpret_cast<int*>(count);
@@ -32,6 +39,7 @@ protected:
         FreeSkinManager();
         RegisterGalleryClasses();
         form = CreateForm<TGalleryForm>(FApp.get());
+        DeleteFileW(Widen(requests).c_str()); // left by a run that did not end
     }
     void ShowGallery() {
         form->Show();
@@ -40,7 +48,11 @@ protected:
     void TearDown() override {
         ControlTest::TearDown();
         FreeSkinManager();
+        DeleteFileW(Widen(requests).c_str());
     }
+
+    // Appends text to the request file, as a script's echo does.
+    void Append(const String& text) { std::ofstream(requests, std::ios::app | std::ios::binary) << text; }
 
     void Record(const String& line) {
         int updates = 0;
@@ -54,14 +66,15 @@ protected:
 
     TGalleryForm* form = nullptr;
     std::vector<Answer> answers;
+    const String requests = TemporaryFile("veneer-settle-signal-test.requests");
 };
 
 // As a program starts with --active: the switch comes before any window was activated, and the hook
 // skins the form as it is first activated.
 TEST_F(SettleSignal, AnswersAtStartOnceTheFormIsShownSkinned) {
-    TSettleSignal signal("gallery", [&](const String& line) { Record(line); });
+    TSettleSignal signal("gallery", requests, [&](const String& line) { Record(line); });
     form->SkinData1->SetActive(true);
-    signal.Request("settle");
+    Append("settle\n");
     form->Show();
     ASSERT_TRUE(AnsweredCount(1));
     EXPECT_TRUE(answers[0].Skinned);
@@ -70,41 +83,42 @@ TEST_F(SettleSignal, AnswersAtStartOnceTheFormIsShownSkinned) {
 
 TEST_F(SettleSignal, AnswersOnceTheSkinSwitchIsCarriedOutAndPainted) {
     ShowGallery();
-    TSettleSignal signal("gallery", [&](const String& line) { Record(line); });
+    TSettleSignal signal("gallery", requests, [&](const String& line) { Record(line); });
     form->SkinData1->SetActive(true);
-    signal.Request("settle");
+    Append("settle\n");
     ASSERT_TRUE(AnsweredCount(1));
-    EXPECT_EQ(answers[0].Line, "gallery: settled 1");
+    EXPECT_EQ(answers[0].Line, "gallery: settled 1"); // no main form here: no client origin
     EXPECT_TRUE(answers[0].Skinned) << "answered before the manager switched the skin on";
     EXPECT_EQ(answers[0].WindowsWithUpdates, 0);
 
     form->SkinData1->SetActive(false);
-    signal.Request("settle");
+    Append("settle\n");
     ASSERT_TRUE(AnsweredCount(2));
     EXPECT_EQ(answers[1].Line, "gallery: settled 2");
     EXPECT_FALSE(answers[1].Skinned) << "answered before the manager switched the skin off";
     EXPECT_EQ(answers[1].WindowsWithUpdates, 0);
 }
 
-// The MDI program's way: each word makes a step, here sent from another thread as standard input's
-// reader does.
+// The MDI program's way: each word makes a step. A line is taken once it is whole.
 TEST_F(SettleSignal, AWordIsAStepTheAnswerWaitsFor) {
     ShowGallery();
     std::vector<String> words;
     TSettleSignal signal(
-        "gallery", [&](const String& line) { Record(line); },
+        "gallery", requests, [&](const String& line) { Record(line); },
         [&](const String& word) {
             words.push_back(word);
-            form->SkinData1->SetActive(word == "on");
+            if (word != "settle") form->SkinData1->SetActive(word == "on");
         });
-    std::thread([&] { signal.Request("on"); }).join();
+    Append("settle\no"); // a whole request and the start of the next, read together
     ASSERT_TRUE(AnsweredCount(1));
-    EXPECT_TRUE(answers[0].Skinned);
-    std::thread([&] { signal.Request("off"); }).join();
+    Append("n\n");
     ASSERT_TRUE(AnsweredCount(2));
-    EXPECT_FALSE(answers[1].Skinned);
-    EXPECT_EQ(words, (std::vector<String>{"on", "off"}));
-    EXPECT_EQ(signal.Answered(), 2);
+    EXPECT_TRUE(answers[1].Skinned);
+    Append("off\r\n");
+    ASSERT_TRUE(AnsweredCount(3));
+    EXPECT_FALSE(answers[2].Skinned);
+    EXPECT_EQ(words, (std::vector<String>{"settle", "on", "off"}));
+    EXPECT_EQ(signal.Answered(), 3);
 }
 
 } // namespace

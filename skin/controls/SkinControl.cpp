@@ -109,8 +109,20 @@ void TSkinControl::CallPrevious(TMessage& message) {
 }
 
 void TSkinControl::WindowDestroyed() {
+    // A library control that lives on makes its window again (RecreateWnd for a property only a new
+    // window can show, a new parent): the skin keeps its hook and goes on to that window.
+    if (FControl && !ControlDestroying()) {
+        FHandle = nullptr;
+        return;
+    }
     FSkinState = TControlSkinState::WindowGone;
     RestoreControl();
+}
+
+void TSkinControl::WindowMadeAgain() {
+    FHandle = FControl->Handle();
+    RefreshWindowState();
+    WindowAttached();
 }
 
 void TSkinControl::Notification(TComponent* component, TOperation operation) {

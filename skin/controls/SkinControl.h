@@ -208,6 +208,8 @@ private:
     // WM_NCDESTROY has passed: a library control that lives on makes a window again later; anything
     // else is gone for good.
     void WindowDestroyed();
+    // WM_CREATE of the library control's next window has passed: the skin is that window's now.
+    void WindowMadeAgain();
     // Whether the skinned library control is being destroyed.
     bool ControlDestroying() const;
 

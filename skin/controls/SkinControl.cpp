@@ -128,7 +128,8 @@ void TSkinControl::WindowMadeAgain() {
 void TSkinControl::Notification(TComponent* component, TOperation operation) {
     TComponent::Notification(component, operation);
     if (operation != opRemove || !component) return;
-    if (component != static_cast<TComponent*>(FControl) && component != static_cast<TComponent*>(FGraphicControl))
+    if (component != static_cast<TComponent*>(FControl) &&
+        component != static_cast<TComponent*>(FGraphicControl))
         return;
     // The control goes before its skin: its window is gone and no message comes any more, so the hook is
     // freed without touching the control.
@@ -231,7 +232,8 @@ RECT TSkinControl::ScreenRect() const {
         const TWinControl* parent = FGraphicControl->Parent();
         if (!parent || !parent->HandleAllocated()) return {};
         const POINT origin = FGraphicControl->ClientToScreen(POINT{0, 0});
-        return {origin.x, origin.y, origin.x + FGraphicControl->Width(), origin.y + FGraphicControl->Height()};
+        return {origin.x, origin.y, origin.x + FGraphicControl->Width(),
+                origin.y + FGraphicControl->Height()};
     }
     RECT window{};
     if (!FHandle || !GetWindowRect(FHandle, &window)) return {};

@@ -35,9 +35,9 @@ class TWindowSubclass;
 struct TSkinAttachment {
     TControlSkinHost* Host = nullptr; // the form skin's list; nullptr for a skin that another skin owns
     TSkinData* SkinData = nullptr;
-    TCanvas* Canvas = nullptr;        // the form skin's control canvas, handed on to the skins it makes
-    bool ReplaceColor = false;        // a library control's Color becomes the skin's button face
-    bool TrackThumb = false;          // scroll-bar skins: a press on a thumb runs the skin's dragging loop
+    TCanvas* Canvas = nullptr; // the form skin's control canvas, handed on to the skins it makes
+    bool ReplaceColor = false; // a library control's Color becomes the skin's button face
+    bool TrackThumb = false;   // scroll-bar skins: a press on a thumb runs the skin's dragging loop
 };
 
 // Where a control skin is in its life. Detached: a colour-only skin that gave its control back early;
@@ -65,12 +65,12 @@ enum class TMouseAction : std::uint8_t {
 
 // What changed in the window, told once the control's own procedure has handled it.
 enum class TWindowChange : std::uint8_t {
-    FocusGained,   // WM_SETFOCUS
-    FocusLost,     // WM_KILLFOCUS
-    Enabled,       // WM_ENABLE, CM_ENABLEDCHANGED
-    Text,          // WM_SETTEXT
-    FramePainted,  // WM_NCPAINT: the system drew its frame (and scroll bars) again
-    Resized,       // WM_SIZE
+    FocusGained,  // WM_SETFOCUS
+    FocusLost,    // WM_KILLFOCUS
+    Enabled,      // WM_ENABLE, CM_ENABLEDCHANGED
+    Text,         // WM_SETTEXT
+    FramePainted, // WM_NCPAINT: the system drew its frame (and scroll bars) again
+    Resized,      // WM_SIZE
 };
 
 class TSkinControl : public TComponent {

@@ -165,11 +165,11 @@ TEST_F(ControlSkinTest, AHookPutOnAfterTheSkinKeepsWorkingWhenTheSkinGoes) {
              skin->AttachControl(control, {&FHost, FSkinData.get(), nullptr});
              return skin;
          }},
-        {"the scroll-bar skin (a memo)",
-         [this]() -> TControl& { return *Place<TMemo>(10, 10, 120, 60); },
+        {"the scroll-bar skin (a memo)", [this]() -> TControl& { return *Place<TMemo>(10, 10, 120, 60); },
          [this](TControl& control) -> TSkinControl* {
              auto* skin = new TSkinScrollbar(&control);
-             skin->AttachControl(static_cast<TWinControl&>(control), {&FHost, FSkinData.get(), nullptr, false, true});
+             skin->AttachControl(static_cast<TWinControl&>(control),
+                                 {&FHost, FSkinData.get(), nullptr, false, true});
              return skin;
          }},
         {"the speed-button skin (no window)",

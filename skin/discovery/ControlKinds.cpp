@@ -231,27 +231,25 @@ constexpr bool InKindOrder() {
 }
 static_assert(InKindOrder(), "one descriptor per kind, in the order of TControlSkinKind");
 
-// Two rows of one rank would leave their order to chance.
-constexpr bool RanksAreUnique() {
+// Whether no two rules of the descriptors' lists `Rules` share the key `keyOf` gives them.
+template <auto Rules, class KeyOf> constexpr bool KeysAreUnique(KeyOf keyOf) {
     for (const TControlKind* kind : Kinds)
-        for (const TLibraryClassRule& rule : kind->LibraryClasses)
+        for (const auto& rule : kind->*Rules)
             for (const TControlKind* other : Kinds)
-                for (const TLibraryClassRule& second : other->LibraryClasses)
-                    if (&rule != &second && rule.Rank == second.Rank) return false;
+                for (const auto& second : other->*Rules)
+                    if (&rule != &second && keyOf(rule) == keyOf(second)) return false;
     return true;
 }
-static_assert(RanksAreUnique(), "every row of the class chain has a rank of its own");
-
-// Two kinds of one Skin3rd name would leave the second unreachable.
-constexpr bool Skin3rdNamesAreUnique() {
-    for (const TControlKind* kind : Kinds)
-        for (const TSkin3rdName& name : kind->Skin3rdNames)
-            for (const TControlKind* other : Kinds)
-                for (const TSkin3rdName& second : other->Skin3rdNames)
-                    if (&name != &second && std::string_view(name.Name) == second.Name) return false;
-    return true;
+constexpr int RankOf(const TLibraryClassRule& rule) {
+    return rule.Rank;
 }
-static_assert(Skin3rdNamesAreUnique(), "every Skin3rd name chooses one kind");
+constexpr std::string_view NameOf(const TSkin3rdName& name) {
+    return name.Name;
+}
+// Two rows of one rank would leave their order to chance; a Skin3rd name given twice, the second unreachable.
+static_assert(KeysAreUnique<&TControlKind::LibraryClasses>(RankOf),
+              "every row of the chain has a rank of its own");
+static_assert(KeysAreUnique<&TControlKind::Skin3rdNames>(NameOf), "every Skin3rd name chooses one kind");
 
 } // namespace
 

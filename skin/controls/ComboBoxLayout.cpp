@@ -22,13 +22,6 @@ ComboBoxAreas LayOutComboBox(const PixelRect& r, int e, bool buttonOnLeft) {
             {r.Right - e - 2, r.Top, r.Right - 2, r.Bottom}};
 }
 
-std::array<PixelRect, 4> AroundText(const PixelRect& c, const PixelRect& t) {
-    return {{{c.Left, c.Top, c.Right, t.Top},
-             {c.Left, t.Bottom, c.Right, c.Bottom},
-             {c.Left, t.Top, t.Left, t.Bottom},
-             {t.Right, t.Top, c.Right, t.Bottom}}};
-}
-
 PixelRect CentredBox(const PixelRect& area, int width, int height) {
     const int left = area.Left + (area.Width() - width) / 2;
     const int top = area.Top + (area.Height() - height) / 2;

@@ -4,8 +4,6 @@
 
 #include "skin/imaging/FrameGeometry.h"
 
-#include <array>
-
 namespace veneer {
 
 // The frames of the four-frame strips a combo box draws (its edge, its button face, its arrow).
@@ -33,10 +31,6 @@ struct ComboBoxAreas {
 // pixels of frame around the text, the button is the arrow width and 2 more, and the arrow stays clear
 // of the outer 2 pixels.
 ComboBoxAreas LayOutComboBox(const PixelRect& control, int scrollWidth, bool buttonOnLeft);
-
-// The four pieces of `control` around `text` (which lies inside it): the rows above and below, and the
-// columns left and right of it; a piece may be empty.
-std::array<PixelRect, 4> AroundText(const PixelRect& control, const PixelRect& text);
 
 // A `width` x `height` box centred in `area` (odd leftovers go right and down).
 PixelRect CentredBox(const PixelRect& area, int width, int height);

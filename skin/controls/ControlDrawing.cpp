@@ -1,5 +1,6 @@
 #include "skin/controls/ControlDrawing.h"
 
+#include "skin/controls/ControlFrames.h"
 #include "skin/data/DrawTextWide.h"
 #include "skin/data/SkinElements.h"
 #include "skin/imaging/FrameGeometry.h"
@@ -291,11 +292,11 @@ PixelRows SurfaceRows(const ScratchSurface& surface, int top, int width, int hei
     return {first, static_cast<std::ptrdiff_t>(surface.Width()) * 4, width, height, 4};
 }
 
-void ExcludeChildWindow(HDC dc, HWND parent, HWND child) {
-    RECT childRect, parentRect;
-    if (!GetWindowRect(child, &childRect) || !GetWindowRect(parent, &parentRect)) return;
-    ExcludeClipRect(dc, childRect.left - parentRect.left, childRect.top - parentRect.top,
-                    childRect.right - parentRect.left, childRect.bottom - parentRect.top);
+void DrawSizeGrip(const ScratchPicture& picture, const RECT& rect, TDataSkinObject& extraImages) {
+    if (extraImages.Image.Empty() || extraImages.FrameCount < 1) return;
+    const int width = extraImages.Image.Width() / extraImages.FrameCount, height = extraImages.Image.Height();
+    const RECT box{rect.right - 1 - width, rect.bottom - 1 - height, rect.right - 1, rect.bottom - 1};
+    DrawGlyphFrameOver(picture, box, extraImages.Image, SizeGripFrame, extraImages.FrameCount);
 }
 
 void DrawCaption(HDC dc, const RECT& rect, UINT alignment, std::wstring_view text) {

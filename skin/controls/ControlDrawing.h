@@ -80,13 +80,13 @@ void DrawOver(const ScratchPicture& picture, const RECT& rect, POINT workspace,
 void CopyUnkeyedPixels(const ScratchSurface& from, const RECT& source, const ScratchSurface& to,
                        POINT target);
 
+// The size grip (frame SizeGripFrame of the ExtraImages strip, at its own size) in the bottom-right corner
+// of `rect`, one pixel in from both edges, over what `picture` holds. Nothing when the strip has no picture.
+void DrawSizeGrip(const ScratchPicture& picture, const RECT& rect, TDataSkinObject& extraImages);
+
 // Rows `top` to `top + height` of a colour surface, `width` pixels from its left side, as the pixel
 // effects take them (a picture turned below the one it was drawn from).
 PixelRows SurfaceRows(const ScratchSurface& surface, int top, int width, int height);
-
-// Leaves `child`'s window rectangle out of the clip region of `dc`, a DC of `parent`'s whole window: a
-// child window (scroll arrows in a strip the skin copies) keeps its own look. The caller saves the DC.
-void ExcludeChildWindow(HDC dc, HWND parent, HWND child);
 
 // `text` in the DC's font and text colour, transparent background, measured over several lines; centred
 // with DT_CENTER (otherwise aligned by `alignment` across the full width), and one pixel above the

@@ -3,11 +3,13 @@
 // strip layout. Pure tables and rules, free of <windows.h>, so they are tested without GDI.
 #pragma once
 
+#include "skin/imaging/ButtonFaces.h"
+
 namespace veneer {
 
-// The frames of the Buttons element, numbered from 1 as the strip holds them.
-enum class ButtonFace : int { Normal = 1, Pressed = 2, Disabled = 3, Hot = 4, Default = 5 };
-inline constexpr int ButtonFaceCount = 5;
+// The frames of the ExtraImages element: 1 to 4 the drop-down arrow of a combo box (by ComboFace), 5 the
+// size grip of status bars and dialog boxes.
+inline constexpr int SizeGripFrame = 5;
 
 // What a button skin knows of its button when it picks the face.
 struct ButtonLook {

@@ -29,7 +29,8 @@ TSkinRadioButton::TSkinRadioButton(TComponent* owner) : TSkinCheckMark(owner, Ma
 
 void TSkinCheckMark::MouseDone(TMouseAction event, POINT) {
     // The control draws its own mark when pressed and released.
-    if (event == TMouseAction::LeftDown || event == TMouseAction::LeftUp || event == TMouseAction::LeftDoubleClick)
+    if (event == TMouseAction::LeftDown || event == TMouseAction::LeftUp ||
+        event == TMouseAction::LeftDoubleClick)
         Redraw();
 }
 

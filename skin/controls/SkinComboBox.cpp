@@ -4,7 +4,7 @@
 #include "skin/controls/ControlDrawing.h"
 #include "skin/data/SkinData.h"
 #include "skin/imaging/FrameBlit.h"
-#include "skin/imaging/ScratchPicture.h"
+#include "skin/imaging/OffscreenPicture.h"
 #include "ui/controls/Messages.h"
 #include "ui/core/ClassBuilder.h"
 
@@ -84,23 +84,21 @@ void TSkinComBox::DrawSkin(HDC dc, const RECT& rect) {
     // button show the skin's face, those of the arrow the button: a masked copy costs several times the
     // box's own paint under Wine, and so did excluding the text from the DC's clip region and putting the
     // region back.
-    const ScratchPicture picture(rect.right - rect.left, rect.bottom - rect.top);
-    DrawElementOnFace(picture, rect, *edge, frame, edge->FrameCount, FaceColor());
+    OffscreenPicture picture(dc, rect);
+    picture.LeaveOut(ToRECT(areas.Text));
+    DrawElementOnFace(picture.Picture(), rect, *edge, frame, edge->FrameCount, FaceColor());
     // The mirrored strip holds its frames in reverse order too.
     const int buttonFrame =
         buttonOnLeft ? std::clamp(button->FrameCount + 1 - frame, 1, button->FrameCount) : frame;
-    DrawGlyphFrameOnFace(picture, ToRECT(areas.Button), buttonOnLeft ? button->Image2 : button->Image,
-                         buttonFrame, button->FrameCount, FaceColor());
+    DrawGlyphFrameOnFace(picture.Picture(), ToRECT(areas.Button),
+                         buttonOnLeft ? button->Image2 : button->Image, buttonFrame, button->FrameCount,
+                         FaceColor());
     TDataSkinObject* arrow = skinData->ExtraImages();
     if (arrow && !arrow->Image.Empty() && arrow->FrameCount > 0) {
         const int width = arrow->Image.Width() / arrow->FrameCount;
-        DrawGlyphFrameOver(picture, ToRECT(CentredBox(areas.Arrow, width, arrow->Image.Height())),
+        DrawGlyphFrameOver(picture.Picture(), ToRECT(CentredBox(areas.Arrow, width, arrow->Image.Height())),
                            arrow->Image, frame, arrow->FrameCount);
     }
-    for (const PixelRect& piece : AroundText(ToPixelRect(rect), areas.Text))
-        if (piece.HasArea())
-            BitBlt(dc, piece.Left, piece.Top, piece.Width(), piece.Height(), picture.Dc(),
-                   piece.Left - rect.left, piece.Top - rect.top, SRCCOPY);
 }
 
 } // namespace veneer

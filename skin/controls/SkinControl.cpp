@@ -109,14 +109,27 @@ void TSkinControl::CallPrevious(TMessage& message) {
 }
 
 void TSkinControl::WindowDestroyed() {
+    // A library control that lives on makes its window again (RecreateWnd for a property only a new
+    // window can show, a new parent): the skin keeps its hook and goes on to that window.
+    if (FControl && !ControlDestroying()) {
+        FHandle = nullptr;
+        return;
+    }
     FSkinState = TControlSkinState::WindowGone;
     RestoreControl();
+}
+
+void TSkinControl::WindowMadeAgain() {
+    FHandle = FControl->Handle();
+    RefreshWindowState();
+    WindowAttached();
 }
 
 void TSkinControl::Notification(TComponent* component, TOperation operation) {
     TComponent::Notification(component, operation);
     if (operation != opRemove || !component) return;
-    if (component != static_cast<TComponent*>(FControl) && component != static_cast<TComponent*>(FGraphicControl))
+    if (component != static_cast<TComponent*>(FControl) &&
+        component != static_cast<TComponent*>(FGraphicControl))
         return;
     // The control goes before its skin: its window is gone and no message comes any more, so the hook is
     // freed without touching the control.
@@ -219,7 +232,8 @@ RECT TSkinControl::ScreenRect() const {
         const TWinControl* parent = FGraphicControl->Parent();
         if (!parent || !parent->HandleAllocated()) return {};
         const POINT origin = FGraphicControl->ClientToScreen(POINT{0, 0});
-        return {origin.x, origin.y, origin.x + FGraphicControl->Width(), origin.y + FGraphicControl->Height()};
+        return {origin.x, origin.y, origin.x + FGraphicControl->Width(),
+                origin.y + FGraphicControl->Height()};
     }
     RECT window{};
     if (!FHandle || !GetWindowRect(FHandle, &window)) return {};

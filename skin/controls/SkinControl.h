@@ -35,9 +35,9 @@ class TWindowSubclass;
 struct TSkinAttachment {
     TControlSkinHost* Host = nullptr; // the form skin's list; nullptr for a skin that another skin owns
     TSkinData* SkinData = nullptr;
-    TCanvas* Canvas = nullptr;        // the form skin's control canvas, handed on to the skins it makes
-    bool ReplaceColor = false;        // a library control's Color becomes the skin's button face
-    bool TrackThumb = false;          // scroll-bar skins: a press on a thumb runs the skin's dragging loop
+    TCanvas* Canvas = nullptr; // the form skin's control canvas, handed on to the skins it makes
+    bool ReplaceColor = false; // a library control's Color becomes the skin's button face
+    bool TrackThumb = false;   // scroll-bar skins: a press on a thumb runs the skin's dragging loop
 };
 
 // Where a control skin is in its life. Detached: a colour-only skin that gave its control back early;
@@ -65,12 +65,12 @@ enum class TMouseAction : std::uint8_t {
 
 // What changed in the window, told once the control's own procedure has handled it.
 enum class TWindowChange : std::uint8_t {
-    FocusGained,   // WM_SETFOCUS
-    FocusLost,     // WM_KILLFOCUS
-    Enabled,       // WM_ENABLE, CM_ENABLEDCHANGED
-    Text,          // WM_SETTEXT
-    FramePainted,  // WM_NCPAINT: the system drew its frame (and scroll bars) again
-    Resized,       // WM_SIZE
+    FocusGained,  // WM_SETFOCUS
+    FocusLost,    // WM_KILLFOCUS
+    Enabled,      // WM_ENABLE, CM_ENABLEDCHANGED
+    Text,         // WM_SETTEXT
+    FramePainted, // WM_NCPAINT: the system drew its frame (and scroll bars) again
+    Resized,      // WM_SIZE
 };
 
 class TSkinControl : public TComponent {
@@ -208,6 +208,8 @@ private:
     // WM_NCDESTROY has passed: a library control that lives on makes a window again later; anything
     // else is gone for good.
     void WindowDestroyed();
+    // WM_CREATE of the library control's next window has passed: the skin is that window's now.
+    void WindowMadeAgain();
     // Whether the skinned library control is being destroyed.
     bool ControlDestroying() const;
 

@@ -90,6 +90,9 @@ void TSkinControl::After(const TMessage& message) {
     const auto lParam = static_cast<LPARAM>(message.LParam);
     switch (msg) {
     case WM_NCDESTROY: WindowDestroyed(); return;
+    case WM_CREATE:
+        if (FControl && !FHandle) WindowMadeAgain();
+        return;
     case WM_PAINT: Painted(DcOf(wParam)); return;
     case WM_PRINT: Printed(DcOf(wParam), lParam); return;
     case WM_SETFOCUS: WindowChanged(TWindowChange::FocusGained); return;

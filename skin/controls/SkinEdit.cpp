@@ -42,6 +42,10 @@ bool EditHasBorder(int windowWidth, int windowHeight, int clientWidth, int clien
 
 TSkinEdit::TSkinEdit(TComponent* owner) : TSkinControl(owner) {}
 
+void TSkinEdit::WindowAttached() {
+    FSpinButton = nullptr;
+}
+
 TSkinControl::THandled TSkinEdit::WMPrint(HDC dc, LPARAM) {
     // The edit's own print of its client area leaves its clip region on the caller's DC, which would
     // hide the frame: the DC goes back to the caller's state before the frame is drawn.

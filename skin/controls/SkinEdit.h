@@ -18,6 +18,8 @@ public:
     explicit TSkinEdit(TComponent* owner);
 
 protected:
+    // A window made anew has its spin button to find again.
+    void WindowAttached() override;
     THandled WMPrint(HDC dc, LPARAM parts) override;
     void Printed(HDC dc, LPARAM parts) override;
     void Painted(HDC dc) override;

@@ -5,7 +5,7 @@
 #include "skin/data/SkinData.h"
 #include "skin/imaging/FrameBlit.h"
 #include "skin/imaging/PixelEffects.h"
-#include "skin/imaging/ScratchPicture.h"
+#include "skin/imaging/OffscreenPicture.h"
 #include "ui/core/ClassBuilder.h"
 
 #include <commctrl.h>
@@ -126,19 +126,19 @@ void TSkinProgress::DrawSkin(HDC dc, const RECT&) {
         if (kind == NULLREGION) return;
         if (kind == ERROR || !IntersectRect(&clip, &clip, &rect)) clip = rect;
         const int clipWidth = clip.right - clip.left, clipHeight = clip.bottom - clip.top;
-        const ScratchPicture picture(clipWidth, clipHeight * 2);
-        ComposeLying(picture, POINT{rect.left - clip.left, rect.top - clip.top}, clipHeight, width, height,
-                     *element, range);
-        BitBlt(dc, clip.left, clip.top, clipWidth, clipHeight, picture.Dc(), 0, 0, SRCCOPY);
+        const OffscreenPicture picture(dc, clip, SIZE{clipWidth, clipHeight * 2});
+        ComposeLying(picture.Picture(), POINT{rect.left - clip.left, rect.top - clip.top}, clipHeight, width,
+                     height, *element, range);
         return;
     }
     // A vertical bar is composed lying down (height x width), then stood up below the spare rows.
-    const ScratchPicture picture(std::max(width, height), 2 * width + height);
-    ComposeLying(picture, POINT{0, 0}, width, height, width, *element, range);
+    OffscreenPicture picture(dc, rect, SIZE{std::max(width, height), 2 * width + height});
+    ComposeLying(picture.Picture(), POINT{0, 0}, width, height, width, *element, range);
     GdiFlush(); // the pixels are turned behind GDI's back
-    RotatePixels(SurfaceRows(picture.Surface(), 0, height, width),
-                 SurfaceRows(picture.Surface(), 2 * width, width, height), Rotation::Left);
-    BitBlt(dc, rect.left, rect.top, width, height, picture.Dc(), 0, 2 * width, SRCCOPY);
+    const ScratchSurface& surface = picture.Picture().Surface();
+    RotatePixels(SurfaceRows(surface, 0, height, width), SurfaceRows(surface, 2 * width, width, height),
+                 Rotation::Left);
+    picture.LandFrom(POINT{0, 2 * width});
 }
 
 void TSkinProgress::ComposeLying(const ScratchPicture& picture, POINT origin, int spareTop, int length,

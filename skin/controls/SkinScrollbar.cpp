@@ -7,7 +7,6 @@
 #include "ui/controls/WinControl.h"
 #include "ui/core/ClassBuilder.h"
 
-
 namespace veneer {
 
 VENEER_PUBLISH(TSkinScrollbar) {}
@@ -143,7 +142,8 @@ void TSkinScrollbar::CalcThumb(const PixelRect& bar, BarOrientation orientation)
 
 bool TSkinScrollbar::PressOnThumb(WPARAM hit, POINT screen) {
     if (!FTrackThumb || (hit != HTHSCROLL && hit != HTVSCROLL)) return false;
-    const BarOrientation orientation = hit == HTHSCROLL ? BarOrientation::Horizontal : BarOrientation::Vertical;
+    const BarOrientation orientation =
+        hit == HTHSCROLL ? BarOrientation::Horizontal : BarOrientation::Vertical;
     RECT window;
     if (!GetWindowRect(Handle(), &window)) return false;
     // The hit comes from the layout of the window as it is now, the same one the paint uses.

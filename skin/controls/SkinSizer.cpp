@@ -10,10 +10,6 @@ namespace veneer {
 
 VENEER_PUBLISH(TSkinSizer) {}
 
-namespace {
-constexpr int SizeGripFrame = 5; // of ExtraImages
-} // namespace
-
 TSkinSizer::TSkinSizer(TComponent* owner) : TSkinControl(owner) {}
 
 bool TSkinSizer::IsSizeBox() const {
@@ -38,9 +34,7 @@ void TSkinSizer::DrawSkin(HDC dc, const RECT& rect) {
     FillFace(picture.Dc(), rect);
     TDataSkinObject* grip = SkinData() ? SkinData()->ExtraImages() : nullptr;
     if (grip && !grip->Image.Empty() && grip->FrameCount > 0) {
-        const int width = grip->Image.Width() / grip->FrameCount, height = grip->Image.Height();
-        const RECT box{rect.right - 1 - width, rect.bottom - 1 - height, rect.right - 1, rect.bottom - 1};
-        DrawGlyphFrameOver(picture.Picture(), box, grip->Image, SizeGripFrame, grip->FrameCount);
+        DrawSizeGrip(picture.Picture(), rect, *grip);
     } else {
         RECT inside{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
         DrawFrameControl(picture.Dc(), &inside, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);

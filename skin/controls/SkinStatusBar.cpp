@@ -23,7 +23,6 @@ namespace {
 
 // The frames of the StatusBarEdges strip.
 enum class PanelBevel : int { Lowered = 1, Raised = 2, Flat = 3 };
-constexpr int SizeGripFrame = 5; // of ExtraImages
 
 struct StatusPanel {
     std::wstring Text;
@@ -165,11 +164,8 @@ void TSkinStatusBar::DrawSkin(HDC dc, const RECT& rect) {
     }
 
     TDataSkinObject* grip = WithPicture(SkinData() ? SkinData()->ExtraImages() : nullptr);
-    if (grip && (GetWindowLongPtrW(Handle(), GWL_STYLE) & SBARS_SIZEGRIP)) {
-        const int width = grip->Image.Width() / grip->FrameCount, height = grip->Image.Height();
-        const RECT box{rect.right - 1 - width, rect.bottom - 1 - height, rect.right - 1, rect.bottom - 1};
-        DrawGlyphFrameOver(picture.Picture(), box, grip->Image, SizeGripFrame, grip->FrameCount);
-    }
+    if (grip && (GetWindowLongPtrW(Handle(), GWL_STYLE) & SBARS_SIZEGRIP))
+        DrawSizeGrip(picture.Picture(), rect, *grip);
 }
 
 } // namespace veneer

@@ -6,7 +6,7 @@
 #include "skin/imaging/BitmapEffects.h"
 #include "skin/imaging/FrameBlit.h"
 #include "skin/imaging/NineSlice.h"
-#include "skin/imaging/ScratchPicture.h"
+#include "skin/imaging/OffscreenPicture.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/graphics/GdiHandles.h"
 
@@ -126,8 +126,11 @@ void TSkinTab::DrawStrip(HDC dc, const PixelRect& window, const PixelRect& page,
     const TabStripSize drawn = TabStripDrawnSize(area, FTabPosition);
     const bool lyingDown = FTabPosition == TabSide::Left || FTabPosition == TabSide::Right;
     // One surface: the strip as drawn, and the strip turned back below it for tabs on the left or right.
-    const ScratchPicture picture(std::max(drawn.Width, drawn.Height),
-                                 drawn.Height + (lyingDown ? drawn.Width : 0));
+    OffscreenPicture picture(
+        dc, ToRECT(area),
+        SIZE{std::max(drawn.Width, drawn.Height), drawn.Height + (lyingDown ? drawn.Width : 0)});
+    // The scroll arrows of a scrolled row paint themselves, in their own skin.
+    if (HWND arrows = VisibleScrollArrows()) picture.LeaveOutChild(Handle(), arrows);
     HDC work = picture.Dc();
     FillFace(work, RECT{0, 0, drawn.Width, drawn.Height});
     const HFONT font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
@@ -157,7 +160,7 @@ void TSkinTab::DrawStrip(HDC dc, const PixelRect& window, const PixelRect& page,
         style.FrameCount = frameCount;
         style.Tile = tabs.Tile == 1;
         if (tabs.Trans == 1)
-            DrawNineSliceOver(picture, tab, FTabBitmap, style);
+            DrawNineSliceOver(picture.Picture(), tab, FTabBitmap, style);
         else
             PaintNineSlice(work, POINT{tab.left, tab.top}, tab.right - tab.left, tab.bottom - tab.top,
                            FTabBitmap, style);
@@ -167,19 +170,14 @@ void TSkinTab::DrawStrip(HDC dc, const PixelRect& window, const PixelRect& page,
         DrawIconText(work, tab, 1, text, item.iImage, imageList, enabled);
     }
 
-    int sourceTop = 0;
     if (lyingDown) {
         GdiFlush(); // the pixels are turned behind GDI's back
-        RotatePixels(SurfaceRows(picture.Surface(), 0, drawn.Width, drawn.Height),
-                     SurfaceRows(picture.Surface(), drawn.Height, drawn.Height, drawn.Width),
+        const ScratchSurface& surface = picture.Picture().Surface();
+        RotatePixels(SurfaceRows(surface, 0, drawn.Width, drawn.Height),
+                     SurfaceRows(surface, drawn.Height, drawn.Height, drawn.Width),
                      FTabPosition == TabSide::Left ? Rotation::Left : Rotation::Right);
-        sourceTop = drawn.Height;
+        picture.LandFrom(POINT{0, drawn.Height});
     }
-    // The scroll arrows of a scrolled row paint themselves, in their own skin.
-    const int saved = SaveDC(dc);
-    if (HWND arrows = VisibleScrollArrows()) ExcludeChildWindow(dc, Handle(), arrows);
-    BitBlt(dc, area.Left, area.Top, area.Width(), area.Height(), picture.Dc(), 0, sourceTop, SRCCOPY);
-    if (saved) RestoreDC(dc, saved);
 }
 
 } // namespace veneer

@@ -6,7 +6,7 @@
 #include "skin/data/SkinData.h"
 #include "skin/imaging/BitmapEffects.h"
 #include "skin/imaging/NineSlice.h"
-#include "skin/imaging/ScratchPicture.h"
+#include "skin/imaging/OffscreenPicture.h"
 #include "ui/controls/RangeControls.h"
 #include "ui/controls/TabSet.h"
 #include "ui/core/ClassBuilder.h"
@@ -77,7 +77,11 @@ void TSkinTab31::DrawSkin(HDC dc, const RECT& rect) {
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
     if (width <= 0 || height <= 0) return;
     // The row, then as many spare rows for the tab faces below it.
-    const ScratchPicture picture(width, 2 * height);
+    OffscreenPicture picture(dc, rect, SIZE{width, 2 * height});
+    // The scroller paints itself, over the row.
+    TUpDown* scroller = tabSet->Scroller();
+    if (scroller && scroller->Visible() && scroller->HandleAllocated())
+        picture.LeaveOutChild(Handle(), scroller->Handle());
     HDC work = picture.Dc();
     FillFace(work, RECT{0, 0, width, height});
     const ScopedSelectObject font(work, tabSet->Font()->Handle());
@@ -94,7 +98,7 @@ void TSkinTab31::DrawSkin(HDC dc, const RECT& rect) {
             PaintNineSlice(target, origin, face.right - face.left, height, FBitmap, style);
         };
         if (tabs->Trans == 1)
-            DrawOver(picture, face, POINT{0, height}, paint);
+            DrawOver(picture.Picture(), face, POINT{0, height}, paint);
         else
             paint(work, POINT{face.left, face.top});
         const bool selected = style.FrameIndex == static_cast<int>(TabFace::Selected);
@@ -102,12 +106,6 @@ void TSkinTab31::DrawSkin(HDC dc, const RECT& rect) {
                                      SkinColorRef(selected ? tabs->MouseOverColour2 : tabs->NormalColour2));
         DrawCaption(work, face, DT_CENTER, Widen(tabSet->Tabs()->Strings(tab.Index)));
     }
-    const int saved = SaveDC(dc);
-    TUpDown* scroller = tabSet->Scroller();
-    if (scroller && scroller->Visible() && scroller->HandleAllocated())
-        ExcludeChildWindow(dc, Handle(), scroller->Handle());
-    BitBlt(dc, rect.left, rect.top, width, height, work, 0, 0, SRCCOPY);
-    if (saved) RestoreDC(dc, saved);
 }
 
 } // namespace veneer

@@ -3,11 +3,10 @@
 #include "skin/controls/ControlDrawing.h"
 #include "skin/controls/TrackBarThumb.h"
 #include "skin/data/SkinData.h"
-#include "skin/imaging/ScratchPicture.h"
+#include "skin/imaging/OffscreenPicture.h"
 #include "ui/controls/Messages.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/graphics/GdiHandles.h"
-
 
 namespace veneer {
 
@@ -93,11 +92,10 @@ void TSkinTrackBar::DrawThumb(const NMCUSTOMDRAW& draw) {
     if (width <= 0 || height <= 0) return;
     // What the bar drew beneath, the frame over it with its key colour see-through, and back in one copy:
     // under Wine a masked copy of the thumb costs more than the whole bar's own paint.
-    const ScratchPicture picture(width, height);
-    BitBlt(picture.Dc(), 0, 0, width, height, draw.hdc, thumb.left, thumb.top, SRCCOPY);
-    DrawGlyphFrameOver(picture, RECT{0, 0, width, height}, element->Image, ThumbFrame(look, frameCount),
-                       frameCount);
-    BitBlt(draw.hdc, thumb.left, thumb.top, width, height, picture.Dc(), 0, 0, SRCCOPY);
+    const OffscreenPicture picture(draw.hdc, thumb);
+    picture.StartFromTarget();
+    DrawGlyphFrameOver(picture.Picture(), RECT{0, 0, width, height}, element->Image,
+                       ThumbFrame(look, frameCount), frameCount);
 }
 
 } // namespace veneer

@@ -46,8 +46,9 @@ std::span<const TClassChainRow> ClassChain() {
         for (const TControlKind* kind : ControlKinds())
             for (const TLibraryClassRule& rule : kind->LibraryClasses)
                 rows.push_back({kind, &rule});
-        std::sort(rows.begin(), rows.end(),
-                  [](const TClassChainRow& a, const TClassChainRow& b) { return a.Rule->Rank < b.Rule->Rank; });
+        std::sort(rows.begin(), rows.end(), [](const TClassChainRow& a, const TClassChainRow& b) {
+            return a.Rule->Rank < b.Rule->Rank;
+        });
         return rows;
     }();
     return chain;

@@ -28,8 +28,8 @@ bool IsPrintPreviewForm(const TCustomForm* form) {
 
 bool SameWindowClass(std::wstring_view a, const wchar_t* b) {
     const std::wstring_view other(b);
-    return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), other.data(), static_cast<int>(other.size()),
-                                TRUE) == CSTR_EQUAL;
+    return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), other.data(),
+                                static_cast<int>(other.size()), TRUE) == CSTR_EQUAL;
 }
 
 struct TRawWindowMatch {
@@ -110,7 +110,8 @@ bool TControlDiscovery::SkinBySkin3rd(const String& className, TComponent* compo
     return true;
 }
 
-void TControlDiscovery::Apply(const TControlKind& rowKind, const TMappingAction& action, TComponent* component) {
+void TControlDiscovery::Apply(const TControlKind& rowKind, const TMappingAction& action,
+                              TComponent* component) {
     const TSkinControlTypes controls = FSkinData->SkinControls();
     const TControlKind* kind = &rowKind;
     switch (action.Step) {

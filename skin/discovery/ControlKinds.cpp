@@ -51,6 +51,9 @@ template <TControlSkinKind Kind> bool IsRawButtonOf(LONG_PTR style) {
     return RawButtonKind(style) == Kind;
 }
 
+// The descriptors read as tables, one block per kind.
+// clang-format off
+
 // No skin of its own: containers walked for their components, tool buttons whose menus draw from the skin.
 constexpr TLibraryClassRule NoSkinClasses[] = {
     {20, "tool button", T::Is, &TToolButton::StaticClass, {}, {{xcMainMenu}, false, S::ToolButtonMenu}},
@@ -60,7 +63,8 @@ constexpr TLibraryClassRule NoSkinClasses[] = {
 constexpr TControlKind NoSkin{K::None, "", nullptr, false, NoSkinClasses};
 
 // Push buttons.
-constexpr TLibraryClassRule ButtonClasses[] = {{300, "button", T::Is, &TButton::StaticClass, {}, {{xcButton}}}};
+constexpr TLibraryClassRule ButtonClasses[] = {
+    {300, "button", T::Is, &TButton::StaticClass, {}, {{xcButton}}}};
 constexpr TSkin3rdName ButtonNames[] = {{"button", {{xcButton}}}};
 constexpr TWindowClassRule ButtonWindows[] = {{L"Button", &IsRawButtonOf<K::Button>}};
 constexpr TControlKind Button{K::Button, "TSkinButton", &Make<TSkinButton>, false, ButtonClasses, ButtonNames,
@@ -70,8 +74,8 @@ constexpr TControlKind Button{K::Button, "TSkinButton", &Make<TSkinButton>, fals
 constexpr TLibraryClassRule BitButtonClasses[] = {
     {220, "glyph button", T::Is, &TBitBtn::StaticClass, {}, {{}, false, S::None, {xcBitBtn}}}};
 constexpr TSkin3rdName BitButtonNames[] = {{"bitbtn", {{xcButton}}}};
-constexpr TControlKind BitButton{K::BitButton, "TSkinBitButton", &Make<TSkinBitButton>, false, BitButtonClasses,
-                                 BitButtonNames};
+constexpr TControlKind BitButton{K::BitButton, "TSkinBitButton", &Make<TSkinBitButton>, false,
+                                 BitButtonClasses, BitButtonNames};
 
 // Speed buttons (no window: the skin sits in the graphic control's WindowProc).
 constexpr TLibraryClassRule SpeedButtonClasses[] = {
@@ -99,7 +103,8 @@ constexpr TControlKind RadioButton{K::RadioButton, "TSkinRadioButton", &Make<TSk
 constexpr TLibraryClassRule EditClasses[] = {{310, "edit", T::Is, &TCustomEdit::StaticClass, {}, {{xcEdit}}}};
 constexpr TSkin3rdName EditNames[] = {{"edit", {{xcEdit}}}};
 constexpr TWindowClassRule EditWindows[] = {{L"Edit"}};
-constexpr TControlKind Edit{K::Edit, "TSkinEdit", &Make<TSkinEdit>, false, EditClasses, EditNames, EditWindows};
+constexpr TControlKind Edit{K::Edit, "TSkinEdit", &Make<TSkinEdit>, false, EditClasses, EditNames,
+                            EditWindows};
 
 // Combo boxes; a date picker in up-down mode takes the edit skin instead.
 bool IsDropDown(LONG_PTR style) {
@@ -120,7 +125,8 @@ constexpr TControlKind UpDown{K::UpDown, "TSkinUpDown", &Make<TSkinUpDown>, fals
 
 // Group boxes, radio groups and check groups, in the skin's face colour.
 constexpr TLibraryClassRule GroupBoxClasses[] = {
-    {100, "radio group", T::Is, &TCustomRadioGroup::StaticClass, {}, {{xcRadioButton}, false, S::RadioChildren}},
+    {100, "radio group", T::Is, &TCustomRadioGroup::StaticClass, {},
+     {{xcRadioButton}, false, S::RadioChildren}},
     {120, "group box", T::Is, &TCustomGroupBox::StaticClass, {}, {{xcPanel}, false, S::WalkOwned}},
 };
 constexpr TSkin3rdName GroupBoxNames[] = {
@@ -144,7 +150,8 @@ constexpr TControlKind Box{K::Box, "TSkinBox", &Make<TSkinBox>, true, BoxClasses
 // Status bars (the library's size grip goes; the skin draws its own).
 constexpr TLibraryClassRule StatusBarClasses[] = {
     {150, "status bar", T::Is, &TStatusBar::StaticClass, {}, {{xcStatusBar}, false, S::NoSizeGrip}}};
-constexpr TControlKind StatusBar{K::StatusBar, "TSkinStatusBar", &Make<TSkinStatusBar>, false, StatusBarClasses};
+constexpr TControlKind StatusBar{K::StatusBar, "TSkinStatusBar", &Make<TSkinStatusBar>, false,
+                                 StatusBarClasses};
 
 // The size grip of a dialog box (a raw scroll-bar window; the skin leaves other scroll bars alone).
 constexpr TWindowClassRule SizerWindows[] = {{L"ScrollBar"}};
@@ -164,7 +171,8 @@ constexpr TWindowClassRule TabWindows[] = {{L"SysTabControl32", &IsDrawnBySystem
 constexpr TControlKind Tab{K::Tab, "TSkinTab", &Make<TSkinTab>, false, TabClasses, TabNames, TabWindows};
 
 // Tab sets (a row of tabs without pages).
-constexpr TLibraryClassRule Tab31Classes[] = {{30, "tab set", T::Named, nullptr, {"TTABSET"}, {{xcTab}, true}}};
+constexpr TLibraryClassRule Tab31Classes[] = {
+    {30, "tab set", T::Named, nullptr, {"TTABSET"}, {{xcTab}, true}}};
 constexpr TControlKind Tab31{K::Tab31, "TSkinTab31", &Make<TSkinTab31>, false, Tab31Classes};
 
 // Progress bars.
@@ -175,7 +183,8 @@ constexpr TControlKind Progress{K::Progress, "TSkinProgress", &Make<TSkinProgres
                                 ProgressNames};
 
 // Track bars.
-constexpr TLibraryClassRule TrackBarClasses[] = {{80, "track bar", T::Named, nullptr, {"TTRACKBAR"}, {{xcButton}}}};
+constexpr TLibraryClassRule TrackBarClasses[] = {
+    {80, "track bar", T::Named, nullptr, {"TTRACKBAR"}, {{xcButton}}}};
 constexpr TSkin3rdName TrackBarNames[] = {{"trackbar", {{xcButton}, false, S::Transparent}}};
 constexpr TControlKind TrackBar{K::TrackBar, "TSkinTrackBar", &Make<TSkinTrackBar>, false, TrackBarClasses,
                                 TrackBarNames};
@@ -192,9 +201,10 @@ constexpr TLibraryClassRule ScrollbarClasses[] = {
      {{xcScrollbar}, false, S::GridFixedColor, {}, false, true}},
     {290, "scrolling control", T::Scrolling, nullptr, {}, ScrollsTrackingThumbs},
 };
-constexpr TSkin3rdName ScrollbarNames[] = {{"scrollbar", {{xcScrollbar}, false, S::WalkOwned, {}, false, true}}};
-constexpr TControlKind Scrollbar{K::Scrollbar, "TSkinScrollbar", &Make<TSkinScrollbar>, false, ScrollbarClasses,
-                                 ScrollbarNames};
+constexpr TSkin3rdName ScrollbarNames[] = {
+    {"scrollbar", {{xcScrollbar}, false, S::WalkOwned, {}, false, true}}};
+constexpr TControlKind Scrollbar{K::Scrollbar, "TSkinScrollbar", &Make<TSkinScrollbar>, false,
+                                 ScrollbarClasses, ScrollbarNames};
 
 // List views: their bars (they drag their thumbs themselves) and their header.
 constexpr TLibraryClassRule ListViewClasses[] = {
@@ -204,13 +214,15 @@ constexpr TControlKind ListView{K::ListView, "TSkinListView", &Make<TSkinListVie
 // The stand-alone scroll-bar control of the library.
 constexpr TLibraryClassRule ScControlClasses[] = {
     {170, "scroll bar", T::Is, &TScrollBar::StaticClass, {}, {{xcScrollbar}}}};
-constexpr TControlKind ScControl{K::ScControl, "TSkinScControl", &Make<TSkinScControl>, false, ScControlClasses};
+constexpr TControlKind ScControl{K::ScControl, "TSkinScControl", &Make<TSkinScControl>, false,
+                                 ScControlClasses};
 
 constexpr const TControlKind* Kinds[] = {
-    &NoSkin, &Button,    &BitButton, &SpeedButton, &CheckBox, &RadioButton, &Edit,      &ComBox,
-    &UpDown, &GroupBox,  &Box,       &StatusBar,   &Sizer,    &Tab,         &Tab31,     &Progress,
-    &TrackBar, &Scrollbar, &ListView, &ScControl,
+    &NoSkin, &Button, &BitButton, &SpeedButton, &CheckBox, &RadioButton, &Edit, &ComBox, &UpDown, &GroupBox,
+    &Box, &StatusBar, &Sizer, &Tab, &Tab31, &Progress, &TrackBar, &Scrollbar, &ListView, &ScControl,
 };
+
+// clang-format on
 
 constexpr bool InKindOrder() {
     for (std::size_t i = 0; i < std::size(Kinds); ++i)
@@ -219,16 +231,25 @@ constexpr bool InKindOrder() {
 }
 static_assert(InKindOrder(), "one descriptor per kind, in the order of TControlSkinKind");
 
-// Two rows of one rank would leave their order to chance.
-constexpr bool RanksAreUnique() {
+// Whether no two rules of the descriptors' lists `Rules` share the key `keyOf` gives them.
+template <auto Rules, class KeyOf> constexpr bool KeysAreUnique(KeyOf keyOf) {
     for (const TControlKind* kind : Kinds)
-        for (const TLibraryClassRule& rule : kind->LibraryClasses)
+        for (const auto& rule : kind->*Rules)
             for (const TControlKind* other : Kinds)
-                for (const TLibraryClassRule& second : other->LibraryClasses)
-                    if (&rule != &second && rule.Rank == second.Rank) return false;
+                for (const auto& second : other->*Rules)
+                    if (&rule != &second && keyOf(rule) == keyOf(second)) return false;
     return true;
 }
-static_assert(RanksAreUnique(), "every row of the class chain has a rank of its own");
+constexpr int RankOf(const TLibraryClassRule& rule) {
+    return rule.Rank;
+}
+constexpr std::string_view NameOf(const TSkin3rdName& name) {
+    return name.Name;
+}
+// Two rows of one rank would leave their order to chance; a Skin3rd name given twice, the second unreachable.
+static_assert(KeysAreUnique<&TControlKind::LibraryClasses>(RankOf),
+              "every row of the chain has a rank of its own");
+static_assert(KeysAreUnique<&TControlKind::Skin3rdNames>(NameOf), "every Skin3rd name chooses one kind");
 
 } // namespace
 

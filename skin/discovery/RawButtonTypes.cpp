@@ -26,11 +26,11 @@ constexpr TButtonTypeRow ButtonTypes[] = {
     {BS_GROUPBOX, K::None},   // its frame and caption stay the system's
     {BS_USERBUTTON, K::None}, // the program paints it when told to (BN_PAINT)
     {BS_AUTORADIOBUTTON, K::RadioButton},
-    {BS_PUSHBOX, K::Button},       // a push button without a raised frame
-    {BS_OWNERDRAW, K::None},       // the program paints it
-    {BS_SPLITBUTTON, K::None},     // the push skin would take the press that opens its drop-down
+    {BS_PUSHBOX, K::Button},   // a push button without a raised frame
+    {BS_OWNERDRAW, K::None},   // the program paints it
+    {BS_SPLITBUTTON, K::None}, // the push skin would take the press that opens its drop-down
     {BS_DEFSPLITBUTTON, K::None},
-    {BS_COMMANDLINK, K::None},     // its arrow and note come from the system's paint only
+    {BS_COMMANDLINK, K::None}, // its arrow and note come from the system's paint only
     {BS_DEFCOMMANDLINK, K::None},
 };
 static_assert(std::size(ButtonTypes) == BS_TYPEMASK + 1, "one row per button type");

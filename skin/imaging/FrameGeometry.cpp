@@ -12,6 +12,13 @@ FrameCell LocateFrame(int stripWidth, int stripHeight, int frameIndex, int frame
     return {(frameIndex - 1) * frameWidth, 0, frameWidth, stripHeight};
 }
 
+std::array<PixelRect, 4> PiecesAround(const PixelRect& o, const PixelRect& h) {
+    return {{{o.Left, o.Top, o.Right, h.Top},
+             {o.Left, h.Bottom, o.Right, o.Bottom},
+             {o.Left, h.Top, h.Left, h.Bottom},
+             {h.Right, h.Top, o.Right, h.Bottom}}};
+}
+
 PixelRect ClipToStrip(const PixelRect& source, int stripWidth, int stripHeight) {
     return {LargerInt(source.Left, 0), LargerInt(source.Top, 0), SmallerInt(source.Right, stripWidth),
             SmallerInt(source.Bottom, stripHeight)};

@@ -29,6 +29,10 @@ constexpr int SmallerInt(int a, int b) {
     return a < b ? a : b;
 }
 
+// The four pieces of `outer` around `hole` (which lies inside it): the rows above and below, and the
+// columns left and right of it; a piece may be empty.
+std::array<PixelRect, 4> PiecesAround(const PixelRect& outer, const PixelRect& hole);
+
 // Where one frame of a strip lies, in strip pixels.
 struct FrameCell {
     int X = 0;

@@ -2,22 +2,16 @@
 
 #include <commctrl.h>
 
+#include "skin/imaging/ButtonFaces.h"
 #include "skin/imaging/NineSlice.h"
 
 namespace veneer {
 
-namespace {
-constexpr int kNormalFrame = 1;
-constexpr int kPressedFrame = 2;
-constexpr int kHotFrame = 4;
-constexpr int kButtonFrameCount = 5;
-} // namespace
-
 int ToolBarButtonFrame(UINT itemState) {
-    if (itemState & CDIS_SELECTED) return kPressedFrame;
-    if (itemState & (CDIS_FOCUS | CDIS_HOT)) return kHotFrame;
+    if (itemState & CDIS_SELECTED) return static_cast<int>(ButtonFace::Pressed);
+    if (itemState & (CDIS_FOCUS | CDIS_HOT)) return static_cast<int>(ButtonFace::Hot);
     if (itemState & (CDIS_GRAYED | CDIS_DISABLED)) return 0;
-    if (itemState & CDIS_DEFAULT) return kNormalFrame;
+    if (itemState & CDIS_DEFAULT) return static_cast<int>(ButtonFace::Normal);
     return 0;
 }
 
@@ -27,11 +21,11 @@ std::optional<TColor> PaintToolBarButtonFace(HDC dc, const RECT& buttonBounds, U
     if (frame == 0) return std::nullopt;
     const RECT face{buttonBounds.left + 1, buttonBounds.top + 1, buttonBounds.right - 1,
                     buttonBounds.bottom - 1};
-    DrawNineSlice(dc, face, skin.Image, {skin.Margins, frame, kButtonFrameCount, false, false},
+    DrawNineSlice(dc, face, skin.Image, {skin.Margins, frame, ButtonFaceCount, false, false},
                   skin.Transparent);
-    switch (frame) {
-    case kPressedFrame: return skin.PressedTextColor;
-    case kHotFrame: return skin.HotTextColor;
+    switch (static_cast<ButtonFace>(frame)) {
+    case ButtonFace::Pressed: return skin.PressedTextColor;
+    case ButtonFace::Hot: return skin.HotTextColor;
     default: return skin.NormalTextColor;
     }
 }

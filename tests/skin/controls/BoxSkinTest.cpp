@@ -17,7 +17,8 @@ TEST_F(ControlSkinTest, APanelShowsTheFaceWhileSkinnedAndGetsItsColourBack) {
     panel->SetColor(PanelColour);
     auto* skin = new TSkinBox(panel);
     skin->AttachControl(*panel, {&FHost, FSkinData.get(), nullptr, true});
-    skin->AttachControl(*panel, {&FHost, FSkinData.get(), nullptr, true}); // must not keep the face as "its own"
+    skin->AttachControl(*panel,
+                        {&FHost, FSkinData.get(), nullptr, true}); // must not keep the face as "its own"
 
     EXPECT_EQ(panel->Color(), FSkinData->ButtonFaceColor);
     EXPECT_EQ(std::count(FHost.Skins.begin(), FHost.Skins.end(), skin), 1);
@@ -45,7 +46,8 @@ TEST_F(ControlSkinTest, APanelKeepsItsColourWhenNoneIsReplaced) {
         auto* panel = Place<TPanel>(10, 10, 100, 60);
         panel->SetColor(PanelColour);
         auto* skin = new TSkinBox(panel);
-        skin->AttachControl(*panel, {&FHost, c.withSkinData ? FSkinData.get() : nullptr, nullptr, c.replaceColor});
+        skin->AttachControl(*panel,
+                            {&FHost, c.withSkinData ? FSkinData.get() : nullptr, nullptr, c.replaceColor});
         EXPECT_EQ(panel->Color(), PanelColour) << c.what;
         skin->SkinChanged();
         skin->RestoreControl();

@@ -80,6 +80,29 @@ TEST_F(ControlSkinTest, ALibraryCheckBoxShowsItsCheckedPropertyOverTheWindowStat
     EXPECT_EQ(PaintedPixels(box->Handle()).At(8, MarkTop + 6), CheckFrameColour(5));
 }
 
+// Moving the caption makes the control's window again: the skin goes on to the new window, with the mark
+// on its new side, and its colour stays replaced until the skin gives it back.
+TEST_F(ControlSkinTest, ACheckBoxWhoseWindowIsMadeAgainKeepsItsSkin) {
+    auto* box = Place<TCheckBox>(10, 10, ControlWidth, ControlHeight);
+    box->SetChecked(true);
+    box->SetColor(RGB(1, 100, 200));
+    auto* skin = new TSkinCheckBox(box);
+    skin->AttachControl(*box, {&FHost, FSkinData.get(), nullptr, true});
+    const HWND first = box->Handle();
+
+    box->SetAlignment(taLeftJustify); // caption on the left, mark on the right: a new window
+    ASSERT_NE(box->Handle(), first);
+    EXPECT_EQ(skin->Handle(), box->Handle());
+    EXPECT_EQ(skin->SkinState(), TControlSkinState::Attached);
+    EXPECT_EQ(ColorToRGB(box->Color()), TestButtonFace);
+    const RECT mark = PaintedPixels(box->Handle()).BoundsOf(CheckFrameColour(5));
+    EXPECT_GT(mark.left, ControlWidth / 2) << "the skin's mark, on the right";
+    EXPECT_EQ(mark.bottom - mark.top, 11);
+
+    skin->RestoreControl();
+    EXPECT_EQ(box->Color(), static_cast<TColor>(RGB(1, 100, 200)));
+}
+
 TEST_F(ControlSkinTest, ClickingARawCheckBoxShowsTheNewStateAtOnce) {
     HWND raw = CreateWindowExW(0, L"BUTTON", L"Raw", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 10, 100,
                                ControlWidth, ControlHeight, FForm->Handle(), nullptr, nullptr, nullptr);

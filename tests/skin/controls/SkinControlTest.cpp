@@ -84,21 +84,29 @@ TEST_F(ControlSkinTest, AttachHandleSubclassesARawWindowAndGivesItsProcedureBack
     DestroyWindow(raw);
 }
 
-TEST_F(ControlSkinTest, WindowDestructionRestoresTheColourOnceAndLeavesTheSkinToBeFreed) {
-    auto* box = Place<TCheckBox>(10, 10, 100, 20);
-    box->SetColor(RGB(1, 100, 200));
-    auto* skin = new TSkinCheckBox(box);
-    skin->AttachControl(*box, {&FHost, FSkinData.get(), nullptr, true});
-    ASSERT_NE(box->Color(), static_cast<TColor>(RGB(1, 100, 200)));
-
-    box->DestroyHandle(); // WM_NCDESTROY passes; the control itself stays
+TEST_F(ControlSkinTest, ARawWindowsDestructionLeavesTheSkinToBeFreed) {
+    HWND raw = CreateWindowExW(0, L"BUTTON", L"Raw", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 50, 80, 25,
+                               FForm->Handle(), nullptr, nullptr, nullptr);
+    auto* skin = new TSkinButton(nullptr);
+    skin->AttachHandle(raw, {&FHost, FSkinData.get(), nullptr});
+    DestroyWindow(raw);
     EXPECT_EQ(skin->SkinState(), TControlSkinState::WindowGone);
-    EXPECT_EQ(box->Color(), static_cast<TColor>(RGB(1, 100, 200)));
-
-    // The form skin frees a skin in this state without restoring: a colour set since stays.
-    box->SetColor(RGB(5, 5, 5));
     delete skin;
-    EXPECT_EQ(box->Color(), static_cast<TColor>(RGB(5, 5, 5)));
+    EXPECT_TRUE(FHost.Skins.empty());
+}
+
+// A skin that its control does not own (the application chose its owner, or the form skin owns it) hears
+// of the control's end and lets go of it without touching it.
+TEST_F(ControlSkinTest, AControlFreedBeforeItsSkinIsLetGoOf) {
+    auto* box = Place<TCheckBox>(10, 10, 100, 20);
+    TComponent keeper(nullptr);
+    auto* skin = new TSkinCheckBox(&keeper);
+    skin->AttachControl(*box, {&FHost, FSkinData.get(), nullptr, true});
+    delete box;
+    EXPECT_EQ(skin->SkinState(), TControlSkinState::WindowGone);
+    EXPECT_EQ(skin->Control(), nullptr);
+    skin->RestoreControl(); // nothing to give back to
+    delete skin;
     EXPECT_TRUE(FHost.Skins.empty());
 }
 
@@ -157,11 +165,11 @@ TEST_F(ControlSkinTest, AHookPutOnAfterTheSkinKeepsWorkingWhenTheSkinGoes) {
              skin->AttachControl(control, {&FHost, FSkinData.get(), nullptr});
              return skin;
          }},
-        {"the scroll-bar skin (a memo)",
-         [this]() -> TControl& { return *Place<TMemo>(10, 10, 120, 60); },
+        {"the scroll-bar skin (a memo)", [this]() -> TControl& { return *Place<TMemo>(10, 10, 120, 60); },
          [this](TControl& control) -> TSkinControl* {
              auto* skin = new TSkinScrollbar(&control);
-             skin->AttachControl(static_cast<TWinControl&>(control), {&FHost, FSkinData.get(), nullptr, false, true});
+             skin->AttachControl(static_cast<TWinControl&>(control),
+                                 {&FHost, FSkinData.get(), nullptr, false, true});
              return skin;
          }},
         {"the speed-button skin (no window)",

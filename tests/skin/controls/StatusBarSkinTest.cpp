@@ -143,7 +143,8 @@ TEST_F(StatusBarSkinTest, TheBarsColourIsGivenBackOnSwitchOff) {
         TStatusBar* bar = PlaceBar({pbLowered});
         bar->SetColor(BarColour);
         auto* skin = new TSkinStatusBar(bar);
-        skin->AttachControl(*bar, {&FHost, c.withSkinData ? FSkinData.get() : nullptr, nullptr, c.replaceColor});
+        skin->AttachControl(*bar,
+                            {&FHost, c.withSkinData ? FSkinData.get() : nullptr, nullptr, c.replaceColor});
         EXPECT_EQ(bar->Color(), c.whileSkinned) << c.what;
         skin->SkinChanged();
         skin->RestoreControl();

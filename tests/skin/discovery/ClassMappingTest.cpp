@@ -1,7 +1,5 @@
 // The class mapping over real controls on a real form: the class chain, the Skin3rd kinds, the tags that
-// keep a control out, the application's own choice, and the rules for raw child windows. A kind whose
-// skin is not built yet is expected to leave the control unskinned; the same row expects the skin once
-// it exists.
+// keep a control out, the application's own choice, and the rules for raw child windows.
 #include "skin/controls/SkinButtons.h"
 #include "skin/controls/SkinCheckMarks.h"
 #include "skin/controls/SkinControl.h"
@@ -29,6 +27,7 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,9 +65,9 @@ VENEER_PUBLISH(TOtherButton) {}
 
 namespace {
 
-// What a control of a row should show: the kind's skin once it is built, nothing before.
+// What a control of a row should show: the kind's skin, nothing for None.
 String Expected(TControlSkinKind kind) {
-    return ControlSkinExists(kind) ? ControlSkinClassName(kind) : "";
+    return ControlSkinClassName(kind);
 }
 
 class ClassMappingTest : public DiscoveryTest {
@@ -446,6 +445,18 @@ TEST_F(ClassMappingTest, RawButtonsGetTheSkinOfTheirType) {
     }
 }
 
+TEST(ControlKinds, EachDescriptorMakesTheSkinItNames) {
+    for (const TControlKind* kind : ControlKinds()) {
+        SCOPED_TRACE(static_cast<int>(kind->Kind));
+        if (!kind->Create) {
+            EXPECT_STREQ(kind->SkinClassName, "");
+            continue;
+        }
+        const std::unique_ptr<TSkinControl> skin(kind->Create(nullptr));
+        EXPECT_EQ(skin->ClassName(), kind->SkinClassName);
+    }
+}
+
 TEST(RawWindowSkinKind, ByClassAndStyle) {
     using K = TControlSkinKind;
     struct Case {
@@ -464,6 +475,7 @@ TEST(RawWindowSkinKind, ByClassAndStyle) {
         {"owner-drawn tab control", L"SysTabControl32", TCS_OWNERDRAWFIXED, K::None},
         {"edit", L"Edit", ES_MULTILINE, K::Edit},
         {"static", L"Static", 0, K::None},
+        {"class names in any letter case", L"COMBOBOX", CBS_DROPDOWN, K::ComBox},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RawWindowSkinKind(c.WindowClass, c.Style), c.Kind) << c.What;

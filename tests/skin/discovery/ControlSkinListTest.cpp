@@ -32,17 +32,20 @@ TEST_F(ControlSkinListTest, ASkinIsListedOnceAndTakenOffFromTheEnd) {
 
 TEST_F(ControlSkinListTest, SkinsOfDestroyedWindowsArePurgedAndTheOthersStay) {
     TForm& form = NewForm();
-    TButton& gone = Place<TButton>(form);
-    TButton& kept = Place<TButton>(form);
-    Discover(form);
+    const auto button = [&](int top) {
+        return CreateWindowExW(0, L"BUTTON", L"Raw", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, top, 80, 25,
+                               form.Handle(), nullptr, nullptr, nullptr);
+    };
+    const HWND gone = button(10), kept = button(40);
+    TControlDiscovery(&FFormSkin, &form, &FData, FSkins, FHandlers, &FCanvas).SkinChildWindows(form.Handle());
     ASSERT_EQ(FSkins.Count(), 2);
-    TSkinControl* goneSkin = FSkins.FindControlSkin(gone.Handle());
-    gone.DestroyHandle(); // WM_NCDESTROY passes the skin
+    TSkinControl* goneSkin = FSkins.FindControlSkin(gone);
+    DestroyWindow(gone); // WM_NCDESTROY passes the skin
     ASSERT_EQ(goneSkin->SkinState(), TControlSkinState::WindowGone);
     FSkins.PurgeDeadControlSkins();
     EXPECT_EQ(FSkins.Count(), 1);
-    EXPECT_EQ(gone.ComponentCount(), 0) << "the purged skin was freed";
-    EXPECT_NE(FSkins.FindControlSkin(kept.Handle()), nullptr);
+    EXPECT_EQ(FFormSkin.ComponentCount(), 1) << "the purged skin was freed";
+    EXPECT_NE(FSkins.FindControlSkin(kept), nullptr);
 }
 
 TEST_F(ControlSkinListTest, FreeingRestoresEverySkinAndTakesBackOnlyOurToolBarHandler) {

@@ -39,7 +39,7 @@ namespace veneer::testing {
 namespace {
 
 String Expected(TControlSkinKind kind) {
-    return ControlSkinExists(kind) ? ControlSkinClassName(kind) : "";
+    return ControlSkinClassName(kind);
 }
 
 // A dialog template in memory: the header, then each item DWORD-aligned, classes by atom.
@@ -172,7 +172,7 @@ TEST_F(DiscoveryLifecycleTest, AControlMadeAfterSkinningStaysUnskinnedUntilTheNe
 
 TEST_F(DiscoveryLifecycleTest, SwitchingOnAndOffTwoHundredTimesLeavesNothingBehind) {
     TForm& form = ShowForm();
-    // Every control kind with a skin in this round, and some that wait for theirs.
+    // Every control kind of the library that the mapping skins.
     std::vector<TWinControl*> windowed = {
         &Place<TButton>(form), &Place<TBitBtn>(form), &Place<TCheckBox>(form), &Place<TRadioButton>(form),
         &Place<TEdit>(form), &Place<TComboBox>(form), &Place<TPanel>(form), &Place<TGroupBox>(form),

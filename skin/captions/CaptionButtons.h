@@ -5,7 +5,7 @@
 
 #include "skin/captions/CaptionButtonLayout.h"
 #include "skin/captions/CaptionButtonRules.h"
-#include "skin/captions/NCObject.h"
+#include "skin/frame/NCObject.h"
 
 #include <windows.h>
 

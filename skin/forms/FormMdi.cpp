@@ -1,7 +1,6 @@
 // MDI frames and children under a form skin: finding a frame's client window and subclassing it (the
 // subclass itself is MdiClientHook), and a child's frame as children are maximized and restored.
 #include "skin/forms/WinSkinForm.h"
-#include "skin/manager/SkinManager.h"
 #include "ui/controls/Form.h"
 
 namespace veneer {
@@ -12,11 +11,11 @@ void TWinSkinForm::DetectMdiFrame() {
     if (!client) return;
     FormKind = TFormKind::MdiFrame;
     FMdiClient = client;
-    if (SkinManager) SkinManager->SetMdiClient(client, FForm);
+    if (FManager) FManager->SetMdiClient(client, FForm);
 }
 
 void TWinSkinForm::ReleaseMdiClient() {
-    if (SkinManager) SkinManager->ReleaseMdiClient(FMdiClient);
+    if (FManager) FManager->ReleaseMdiClient(FMdiClient);
 }
 
 void TWinSkinForm::HookMdiClient() {

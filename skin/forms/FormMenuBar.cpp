@@ -4,7 +4,6 @@
 #include "skin/data/SkinData.h"
 #include "skin/forms/WinSkinForm.h"
 #include "skin/imaging/FrameBlit.h"
-#include "skin/manager/SkinManager.h"
 #include "skin/menus/MenuFilterHook.h"
 #include "skin/menus/MenuItemPainter.h"
 #include "skin/menus/SkinMenuBar.h"
@@ -154,10 +153,8 @@ void TWinSkinForm::TrackMenuButton(TMenuBtn& button) {
     GetWindowRect(FHandle, &window);
     const POINT corner{window.left + button.BoundsRect.left, window.top + button.BoundsRect.bottom};
     OwnerDrawnItems ownerDrawn;
-    const bool windowsNT4 = IsWinNT() && LOBYTE(LOWORD(GetVersion())) == 4;
-    if (!windowsNT4) ownerDrawn.MakeOwnerDrawn(subMenu);
+    if (!IsWinNT4()) ownerDrawn.MakeOwnerDrawn(subMenu);
     FMenuTracking = true;
-    const TSkinManage::TPopupTracking popups;
     FTrackedMenu = subMenu;
     InstallMenuHook();
     // The button may be freed inside the menu loop (a command that changes the menu): not used below. So
@@ -194,9 +191,9 @@ TWinSkinForm::THandled TWinSkinForm::CMDialogChar(unsigned key, LPARAM keyData) 
         OpenMenuButton(button);
         return 1;
     }
-    if (IsMdiChild() && SkinManager) {
+    if (IsMdiChild() && FManager) {
         const HWND frame = GetParent(GetParent(FHandle));
-        if (TWinSkinForm* frameSkin = frame ? SkinManager->FindFormSkin(frame) : nullptr;
+        if (TWinSkinForm* frameSkin = frame ? FManager->FindFormSkin(frame) : nullptr;
             frameSkin && frameSkin->FForm) {
             // The MDI frame's bar holds the accelerators of the merged menu.
             if (const LRESULT answer = frameSkin->FForm->Perform(CM_DIALOGCHAR, key, keyData)) return answer;

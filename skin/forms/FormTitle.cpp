@@ -3,15 +3,14 @@
 // caption buttons and the menu bar.
 #include "skin/captions/CaptionButtonLayout.h"
 #include "skin/captions/CaptionButtonRules.h"
-#include "skin/captions/NCObject.h"
 #include "skin/captions/SkinSystemMenu.h"
 #include "skin/data/SkinData.h"
-#include "skin/imaging/OffscreenPicture.h"
 #include "skin/forms/WinSkinForm.h"
+#include "skin/frame/NCObject.h"
+#include "skin/frame/SkinMessages.h"
+#include "skin/frame/WindowClass.h"
 #include "skin/imaging/FrameBlit.h"
-#include "skin/manager/WindowClass.h"
-#include "skin/manager/SkinManager.h"
-#include "skin/manager/SkinMessages.h"
+#include "skin/imaging/OffscreenPicture.h"
 #include "skin/menus/SkinMenuBar.h"
 #include "ui/core/Text.h"
 #include "ui/core/Timer.h"
@@ -62,12 +61,7 @@ void TWinSkinForm::LoadFormIcon() {
         return;
     }
     const TBitmap* fallback = FSkinData->FallbackIcon.Empty() ? nullptr : &FSkinData->FallbackIcon;
-    if (!fallback && SkinManager) {
-        for (TSkinData* data : SkinManager->SkinDatas()) {
-            if (data->SkinFormtype() == sfMainform && !data->FallbackIcon.Empty())
-                fallback = &data->FallbackIcon;
-        }
-    }
+    if (!fallback && FManager) fallback = FManager->FallbackIcon();
     if (fallback) FIconBitmap.Assign(*fallback);
 }
 
@@ -127,7 +121,7 @@ void TWinSkinForm::PaintMdiButtonsOnMenuBar(HDC dc) {
     if (FormKind != TFormKind::MdiFrame || !IsActiveMdiChildMaximized()) return;
     FCaptionButtons.LayOut(); // placed for the window as it is now, as the bar's items are
     FCaptionButtons.PaintOnMenuBar(dc, FBorderLeft, FTitleHeight);
-    if (SkinManager && !SkinManager->MdiChildMaximized()) SkinManager->SetMdiChildMaximized(true);
+    if (!MdiChildrenMaximized()) SetMdiChildrenMaximized(true);
 }
 
 std::vector<PixelRect> TWinSkinForm::MdiButtonsOnMenuBar() {
@@ -249,7 +243,7 @@ void TWinSkinForm::ToggleMaximize() {
         RestoreWindow();
         return;
     }
-    if (IsMdiChild() && SkinManager) SkinManager->SetMdiChildMaximized(true);
+    if (IsMdiChild()) SetMdiChildrenMaximized(true);
     FWindowState = TSkinWindowState::Maximized;
     PostMessageW(FHandle, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
     ClearHotObject();
@@ -280,8 +274,7 @@ void TWinSkinForm::SendToActiveMdiChild(UINT command) {
     const TLiveness::TWatch watch = FLiveness.Watch();
     SendMessageW(child, WM_SYSCOMMAND, command, 0); // the child's closing runs the program's handlers
     if (watch.Gone()) return;
-    if (SkinManager && SkinManager->MdiChildMaximized() && !IsActiveMdiChildMaximized())
-        SkinManager->SetMdiChildMaximized(false);
+    if (MdiChildrenMaximized() && !IsActiveMdiChildMaximized()) SetMdiChildrenMaximized(false);
 }
 
 bool TWinSkinForm::IsActiveMdiChildMaximized() const {

@@ -2,16 +2,16 @@
 // it, and the painting of borders, title bar and caption, composed off screen and kept between paints.
 #include "skin/data/DrawTextWide.h"
 #include "skin/data/SkinData.h"
-#include "skin/forms/ElementFrames.h"
 #include "skin/forms/WinSkinForm.h"
+#include "skin/frame/ElementFrames.h"
+#include "skin/frame/WindowClass.h"
 #include "skin/imaging/FrameBlit.h"
 #include "skin/imaging/NineSlice.h"
 #include "skin/imaging/SkinKeyColor.h"
 #include "skin/imaging/ThreeSliceBar.h"
 #include "skin/imaging/TransparentBlit.h"
-#include "skin/manager/WindowClass.h"
-#include "ui/graphics/GdiHandles.h"
 #include "ui/graphics/Canvas.h"
+#include "ui/graphics/GdiHandles.h"
 
 #include <optional>
 

@@ -1,13 +1,12 @@
 #include "skin/forms/WinSkinForm.h"
 
 #include "skin/data/SkinData.h"
-#include "ui/controls/WindowProcHook.h"
-#include "ui/controls/WindowSubclass.h"
-#include "skin/manager/SkinManager.h"
-#include "skin/manager/WindowClass.h"
+#include "skin/frame/WindowClass.h"
 #include "skin/menus/MenuFilterHook.h"
 #include "skin/menus/MenuItemPainter.h"
 #include "ui/controls/Form.h"
+#include "ui/controls/WindowProcHook.h"
+#include "ui/controls/WindowSubclass.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/core/Timer.h"
 
@@ -30,7 +29,8 @@ bool HasMainMenuSkin(const TSkinData* skinData) {
 
 } // namespace
 
-TWinSkinForm::TWinSkinForm(TComponent* owner, HWND window) : TComponent(owner), FHandle(window) {
+TWinSkinForm::TWinSkinForm(TComponent* owner, HWND window, TFormSkinManager& manager)
+    : TComponent(owner), FHandle(window), FManager(&manager) {
     LoadCaptionFont();
 }
 
@@ -48,7 +48,7 @@ TWinSkinForm::~TWinSkinForm() {
     FCaptionButtons.Free();
     FreeMenuBar(false);
     ReleaseMdiClient();
-    if (SkinManager) SkinManager->RemoveFormSkin(FHandle);
+    if (FManager) FManager->RemoveFormSkin(FHandle);
 }
 
 TWinSkinForm::TBusyScope::TBusyScope(TWinSkinForm& skin) : FSkin(skin), FWatch(skin.FLiveness.Watch()) {
@@ -59,7 +59,8 @@ TWinSkinForm::TBusyScope::~TBusyScope() {
     if (FWatch.Gone()) return; // its owner form freed it inside the handling
     // The last of our handlers has returned: a release asked for meanwhile can be carried out now, from
     // the manager's timer rather than below this frame.
-    if (--FSkin.FBusyDepth == 0 && FSkin.FReleaseRequested && SkinManager) SkinManager->ScheduleRelease();
+    if (--FSkin.FBusyDepth == 0 && FSkin.FReleaseRequested && FSkin.FManager)
+        FSkin.FManager->ScheduleRelease();
 }
 
 void TWinSkinForm::RequestRelease() {
@@ -160,7 +161,7 @@ void TWinSkinForm::AttachWindow(TSkinData* skinData) {
     if (FFrameSkinned) {
         FMenuHandle = GetMenu(FHandle);
         if (FMenuHandle && !IsMdiChild()) CreateMenuBar();
-        const bool maximizedMdiChild = IsMdiChild() && SkinManager && SkinManager->MdiChildMaximized();
+        const bool maximizedMdiChild = IsMdiChild() && MdiChildrenMaximized();
         if (!maximizedMdiChild && FWindowState != TSkinWindowState::Minimized) SetSystemCaption(false);
         LoadFrameMetrics();
     } else {
@@ -195,7 +196,7 @@ void TWinSkinForm::RefreshWindowState() {
 }
 
 void TWinSkinForm::SetSystemCaption(bool show) {
-    if (!show && IsMdiChild() && SkinManager && SkinManager->MdiChildMaximized()) return;
+    if (!show && IsMdiChild() && MdiChildrenMaximized()) return;
     const LONG_PTR before = GetWindowLongPtrW(FHandle, GWL_STYLE);
     LONG_PTR style = before;
     if (show) {

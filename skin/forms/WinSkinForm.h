@@ -4,14 +4,15 @@
 #pragma once
 
 #include "skin/captions/CaptionButtons.h"
-#include "skin/captions/NCObject.h"
 #include "skin/captions/SkinSystemMenu.h"
 #include "skin/forms/ControlHandlers.h"
 #include "skin/forms/ControlSkinList.h"
+#include "skin/forms/FormSkinManager.h"
 #include "skin/forms/FormSkinTypes.h"
 #include "skin/forms/FramePicture.h"
-#include "skin/forms/FrameLayout.h"
 #include "skin/forms/MdiClientHook.h"
+#include "skin/frame/FrameLayout.h"
+#include "skin/frame/NCObject.h"
 #include "skin/menus/MenuBarHost.h"
 #include "ui/controls/WndMethod.h"
 #include "ui/core/Component.h"
@@ -49,10 +50,12 @@ class TWinSkinForm : public TComponent,
                      private TMdiFrameHost {
     VENEER_CLASS(TWinSkinForm, TComponent)
 public:
-    // Skins `window`. Owned by the form it skins, or by nobody for windows without a form (the manager
-    // frees those).
-    TWinSkinForm(TComponent* owner, HWND window);
+    // Skins `window` for `manager`. Owned by the form it skins, or by nobody for windows without a form
+    // (the manager frees those).
+    TWinSkinForm(TComponent* owner, HWND window, TFormSkinManager& manager);
     ~TWinSkinForm() override;
+    // The manager is going: the skin asks nothing of it from now on.
+    void ManagerGone() { FManager = nullptr; }
 
     // Attaching and detaching.
     void AttachForm(TSkinData* skinData, TCustomForm* form);
@@ -290,8 +293,15 @@ private:
     void DrawWindowIcon(HDC dc, int x, int y) override { DrawFormIcon(dc, x, y); }
     void CaptionButtonClicked(TCaptionCommand command, int action, POINT screen) override;
 
+    // Whether the manager says the MDI children are maximized.
+    bool MdiChildrenMaximized() const { return FManager && FManager->MdiChildMaximized(); }
+    void SetMdiChildrenMaximized(bool maximized) {
+        if (FManager) FManager->SetMdiChildMaximized(maximized);
+    }
+
     // What the MDI client's subclass sees of the frame.
     HWND MdiFrameWindow() const override { return FHandle; }
+    TFormSkinManager* MdiManager() const override { return FManager; }
     bool MdiFrameSkinned() const override { return FFrameSkinned; }
     TSkinData* MdiSkinData() const override { return FSkinData; }
     bool MdiActiveChildMaximized() const override { return IsActiveMdiChildMaximized(); }
@@ -381,6 +391,7 @@ private:
     TFormKind FormKind = TFormKind::Normal;
     TBorderKind BorderKind = TBorderKind::Single;
     unsigned FStyleFlags = 0;
+    TFormSkinManager* FManager; // nullptr once the manager has gone
     TLiveness FLiveness;
 };
 

@@ -1,18 +1,17 @@
 // The form skin's two levels of interception: SkinWndProc, the window procedure (three stages), and
 // FormWindowProc, the form's WindowProc; and the handlers of the life-cycle and window-state messages.
 #include "skin/data/SkinData.h"
-#include "skin/captions/NCObject.h"
 #include "skin/forms/MinMaxAnimation.h"
 #include "skin/forms/WinSkinForm.h"
-#include "skin/manager/SkinManager.h"
-#include "skin/manager/SkinMessages.h"
+#include "skin/frame/NCObject.h"
+#include "skin/frame/SkinMessages.h"
 #include "skin/menus/MenuFilterHook.h"
 #include "skin/menus/SkinMenuBar.h"
 #include "ui/controls/Form.h"
 #include "ui/controls/MessageCracking.h"
 #include "ui/controls/Messages.h"
-#include "ui/controls/WindowProcHook.h"
 #include "ui/controls/ScopedWindowStyle.h"
+#include "ui/controls/WindowProcHook.h"
 #include "ui/core/AutoReset.h"
 #include "ui/core/Timer.h"
 
@@ -277,7 +276,7 @@ bool TWinSkinForm::CallOldWndProcWithStyle(TMessage& message, LONG_PTR add, LONG
 
 void TWinSkinForm::FinishAttach() {
     if (FState == TFormSkinState::New) {
-        if (IsMdiChild() && SkinManager && SkinManager->MdiChildMaximized()) {
+        if (IsMdiChild() && MdiChildrenMaximized()) {
             SetSystemCaption(true);
             FrameChanged();
         } else if (FWindowState != TSkinWindowState::Minimized && BorderKind != TBorderKind::None) {
@@ -301,9 +300,7 @@ void TWinSkinForm::WMSize(UINT kind) {
     }
     if (FWindowState != before) FFramePicture.InvalidateTitle();
     if (FWindowState == TSkinWindowState::Minimized) return;
-    if (IsMdiChild() &&
-        ((SkinManager && SkinManager->MdiChildMaximized()) || FWindowState != TSkinWindowState::Normal))
-        return;
+    if (IsMdiChild() && (MdiChildrenMaximized() || FWindowState != TSkinWindowState::Normal)) return;
     if (FState == TFormSkinState::Ready || FState == TFormSkinState::Reskinning) UpdateWindowRegion();
 }
 
@@ -313,7 +310,7 @@ void TWinSkinForm::WMGetMinMaxInfo(MINMAXINFO& info) {
         SetSystemCaption(true);
     } else if (IsMdiChild()) {
         if (FWindowState == TSkinWindowState::Normal) {
-            if (SkinManager && SkinManager->MdiChildMaximized()) SkinManager->SetMdiChildMaximized(false);
+            if (MdiChildrenMaximized()) SetMdiChildrenMaximized(false);
             SetSystemCaption(false);
         } else if (FWindowState == TSkinWindowState::Maximized) {
             SetSystemCaption(true);

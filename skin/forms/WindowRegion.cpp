@@ -2,9 +2,9 @@
 // pictures, and the resize that keeps the client area when the skin's frame replaces the system's.
 #include "skin/data/SkinData.h"
 #include "skin/forms/WinSkinForm.h"
+#include "skin/frame/WindowClass.h"
 #include "skin/imaging/BitmapRegion.h"
 #include "skin/imaging/SkinKeyColor.h"
-#include "skin/manager/WindowClass.h"
 #include "ui/controls/Form.h"
 #include "ui/graphics/GdiHandles.h"
 

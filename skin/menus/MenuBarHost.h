@@ -3,7 +3,7 @@
 // object is hot.
 #pragma once
 
-#include "skin/captions/NCObject.h"
+#include "skin/frame/NCObject.h"
 #include "skin/imaging/FrameGeometry.h"
 
 #include <windows.h>

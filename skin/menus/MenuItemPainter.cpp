@@ -7,7 +7,6 @@
 #include "skin/imaging/ScratchPicture.h"
 #include "skin/imaging/SkinKeyColor.h"
 #include "skin/imaging/TransparentBlit.h"
-#include "skin/manager/SkinManager.h"
 #include "skin/menus/MenuCheckMark.h"
 #include "skin/menus/WinSkinPopMenu.h"
 #include "ui/controls/Screen.h"
@@ -58,12 +57,6 @@ void FillPicture(const ScratchPicture& picture, TColor color) {
 void CopyPictureTo(TCanvas& canvas, const RECT& rect, const ScratchPicture& picture) {
     BitBlt(canvas.Handle(), rect.left, rect.top, picture.Width(), picture.Height(), picture.Dc(), 0, 0,
            SRCCOPY);
-}
-
-// The popup window's skinned background, if a popup skin keeps one for `menu`.
-TBitmap* PopupBackground(HMENU menu) {
-    if (!menu || !SkinManager) return nullptr;
-    return SkinManager->FindPopupBackground(menu);
 }
 
 // The VCL's pattern for checked image boxes: clBtnFace and clBtnHighlight in a one-pixel checkerboard.
@@ -153,7 +146,7 @@ void TMenuItemPainter::PaintMenuItem(TObject* sender, TCanvas* canvas, const REC
     if (!item || !canvas) return;
     TMenuItem* parent = item->Parent();
     HMENU menu = parent && parent->HandleAllocated() ? parent->Handle() : nullptr;
-    if (SkinManager) SkinManager->MenuItemPainted(menu);
+    PopupMenuItemPainted(menu);
     if (!SkinMenuItem()) {
         PaintPlainMenuItem(*item, *canvas, selected, rect);
         return;
@@ -177,7 +170,7 @@ void TMenuItemPainter::PaintSkinnedItem(HMENU menu, TMenuItem& item, bool select
     ScratchPicture picture(RectWidth(rect), RectHeight(rect));
     FillPicture(picture, FSkinData->MenuColor); // also where the item reaches past the background
     // Raw items too want pixels: a background without any (a popup not yet painted) is no background.
-    TBitmap* background = PopupBackground(menu);
+    TBitmap* background = PopupBackgroundOf(menu);
     if (background && !background->Empty()) {
         const POINT origin = PopupClientOrigin(canvas.Handle());
         BitBlt(picture.Dc(), 0, 0, picture.Width(), picture.Height(), background->Canvas().Handle(),
@@ -362,7 +355,7 @@ bool TMenuItemPainter::WMMeasureItem(TMessage& message) {
             measure->itemHeight += 4;
         else
             measure->itemHeight = 8;
-        if (WindowsVersion & 0x80000000u) measure->itemHeight += 4;
+        if (IsWin9x()) measure->itemHeight += 4;
     }
     message.Result = TRUE;
     return true;
@@ -371,10 +364,9 @@ bool TMenuItemPainter::WMMeasureItem(TMessage& message) {
 bool TMenuItemPainter::WMDrawItem(TMessage& message) {
     auto* draw = reinterpret_cast<DRAWITEMSTRUCT*>(message.LParam);
     if (!draw || draw->CtlType != ODT_MENU || !FormMenuHandle || !FSkinData) return false;
-    const bool windowsNT4 = IsWinNT() && LOBYTE(LOWORD(WindowsVersion)) == 4;
-    if (MdiFrame && windowsNT4) return false;
+    if (MdiFrame && IsWinNT4()) return false;
     auto* menu = reinterpret_cast<HMENU>(draw->hwndItem);
-    if (SkinManager) SkinManager->MenuItemPainted(menu);
+    PopupMenuItemPainted(menu);
     const bool selected = (draw->itemState & ODS_SELECTED) != 0;
     TCanvas canvas;
     ScopedCanvasDC lent(canvas, draw->hDC);

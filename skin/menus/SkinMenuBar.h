@@ -2,7 +2,7 @@
 // non-client band below the title bar while the window itself has no menu.
 #pragma once
 
-#include "skin/captions/NCObject.h"
+#include "skin/frame/NCObject.h"
 #include "skin/menus/MenuBarHost.h"
 #include "skin/menus/MenuBarLayout.h"
 #include "ui/core/Component.h"

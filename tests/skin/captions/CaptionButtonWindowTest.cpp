@@ -1,12 +1,12 @@
 // Caption buttons on a real skinned form: the frames they show under the mouse (read back from the
 // window), what a click posts, which buttons a window's boxes and state allow, and the system menu that
 // the right button and the icon button open. The skin is our default one.
-#include "skin/captions/NCObject.h"
 #include "skin/data/SkinData.h"
 #include "skin/forms/WinSkinForm.h"
+#include "skin/frame/NCObject.h"
+#include "skin/frame/SkinMessages.h"
 #include "skin/imaging/ScratchPicture.h"
 #include "skin/manager/SkinManager.h"
-#include "skin/manager/SkinMessages.h"
 #include "ui/controls/Application.h"
 #include "ui/controls/Form.h"
 #include "ui/core/Text.h"

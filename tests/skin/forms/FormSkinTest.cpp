@@ -2,9 +2,9 @@
 // the windows that are never skinned, the skinned frame's size, hit-testing, pixels and region, and
 // what a window destroyed while skinned leaves behind.
 #include "skin/forms/WinSkinForm.h"
+#include "skin/frame/SkinMessages.h"
 #include "skin/imaging/ScratchPicture.h"
 #include "skin/manager/SkinManager.h"
-#include "skin/manager/SkinMessages.h"
 #include "ui/controls/Application.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/Form.h"

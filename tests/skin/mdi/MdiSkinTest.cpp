@@ -2,12 +2,12 @@
 // skinned on the menu refresh after its creation, the maximized-child mode entered through a child's
 // caption button and left through the frame's MDI buttons or an arrangement, the frame's bar as children
 // come and go, the client's scroll bars, and everything given back when the skin is switched off.
-#include "skin/captions/NCObject.h"
 #include "skin/data/SkinData.h"
 #include "skin/forms/WinSkinForm.h"
+#include "skin/frame/NCObject.h"
+#include "skin/frame/SkinMessages.h"
 #include "skin/imaging/ScratchPicture.h"
 #include "skin/manager/SkinManager.h"
-#include "skin/manager/SkinMessages.h"
 #include "skin/menus/SkinMenuBar.h"
 #include "ui/controls/Application.h"
 #include "ui/controls/Form.h"

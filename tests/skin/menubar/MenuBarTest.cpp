@@ -2,9 +2,9 @@
 // band's pixels, the items' layout, hot and pressed looks, drop-downs opened by a press, by the arrow keys,
 // by the mouse and by Alt, and the bar following skin and menu changes.
 #include "skin/forms/WinSkinForm.h"
+#include "skin/frame/SkinMessages.h"
 #include "skin/imaging/ScratchPicture.h"
 #include "skin/manager/SkinManager.h"
-#include "skin/manager/SkinMessages.h"
 #include "skin/menus/MenuFilterHook.h"
 #include "skin/menus/SkinMenuBar.h"
 #include "ui/controls/Application.h"

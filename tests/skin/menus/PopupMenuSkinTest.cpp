@@ -3,8 +3,8 @@
 // it. A timer of the thread inspects the open menu and closes it, so a test never waits for a user.
 #include "skin/menus/WinSkinPopMenu.h"
 
+#include "skin/frame/SkinMessages.h"
 #include "skin/manager/SkinManager.h"
-#include "skin/manager/SkinMessages.h"
 #include "skin/menus/MenuItemPainter.h"
 #include "tests/skin/menus/MenuSkinFixture.h"
 #include "tests/ui/controls/ControlTestSupport.h"

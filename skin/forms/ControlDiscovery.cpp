@@ -8,7 +8,7 @@
 #include "skin/forms/ControlHandlers.h"
 #include "skin/forms/ControlSkin3rd.h"
 #include "skin/forms/ControlSkinList.h"
-#include "skin/manager/WindowClass.h"
+#include "skin/frame/WindowClass.h"
 #include "ui/controls/Form.h"
 #include "ui/controls/Panels.h"
 #include "ui/core/PropertyAccess.h"

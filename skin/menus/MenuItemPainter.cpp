@@ -331,57 +331,53 @@ void TMenuItemPainter::DrawMenuItemText(TMenuItem& item, TCanvas& canvas, UINT f
 
 // --- the form window's owner-draw messages
 
-bool TMenuItemPainter::WMMeasureItem(TMessage& message) {
-    auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(message.LParam);
-    if (!measure || measure->CtlType != ODT_MENU || !FormMenuHandle || !FSkinData) return false;
-    TMenuItem* item = MainMenu ? MainMenu->FindItem(measure->itemID, fkCommand) : nullptr;
+bool TMenuItemPainter::MeasureItem(MEASUREITEMSTRUCT& measure) {
+    if (measure.CtlType != ODT_MENU || !FormMenuHandle || !FSkinData) return false;
+    TMenuItem* item = MainMenu ? MainMenu->FindItem(measure.itemID, fkCommand) : nullptr;
     WindowDC windowDc(FWindow);
     TCanvas canvas;
     ScopedCanvasDC lent(canvas, windowDc.get());
     canvas.Font().Assign(*Screen->MenuFont());
     if (item) {
-        int width = static_cast<int>(measure->itemWidth), height = static_cast<int>(measure->itemHeight);
+        int width = static_cast<int>(measure.itemWidth), height = static_cast<int>(measure.itemHeight);
         MeasureMainMenuItem(item, &canvas, width, height);
-        measure->itemWidth = static_cast<UINT>(std::max(0, width));
-        measure->itemHeight = static_cast<UINT>(std::max(0, height));
+        measure.itemWidth = static_cast<UINT>(std::max(0, width));
+        measure.itemHeight = static_cast<UINT>(std::max(0, height));
     } else {
         wchar_t text[RawItemBufferSize] = {};
         HMENU tracked = TrackedMenu ? TrackedMenu() : nullptr;
-        const int length = tracked ? GetMenuStringW(tracked, measure->itemID, text, RawItemBufferSize, MF_BYCOMMAND) : 0;
+        const int length = tracked ? GetMenuStringW(tracked, measure.itemID, text, RawItemBufferSize, MF_BYCOMMAND) : 0;
         SIZE extent{};
         GetTextExtentPoint32W(canvas.Handle(), text, length, &extent);
-        measure->itemWidth = static_cast<UINT>(extent.cx + 26 + ElementLeftWidth());
+        measure.itemWidth = static_cast<UINT>(extent.cx + 26 + ElementLeftWidth());
         if (length > 0)
-            measure->itemHeight += 4;
+            measure.itemHeight += 4;
         else
-            measure->itemHeight = 8;
-        if (IsWin9x()) measure->itemHeight += 4;
+            measure.itemHeight = 8;
+        if (IsWin9x()) measure.itemHeight += 4;
     }
-    message.Result = TRUE;
     return true;
 }
 
-bool TMenuItemPainter::WMDrawItem(TMessage& message) {
-    auto* draw = reinterpret_cast<DRAWITEMSTRUCT*>(message.LParam);
-    if (!draw || draw->CtlType != ODT_MENU || !FormMenuHandle || !FSkinData) return false;
+bool TMenuItemPainter::DrawItem(const DRAWITEMSTRUCT& draw) {
+    if (draw.CtlType != ODT_MENU || !FormMenuHandle || !FSkinData) return false;
     if (MdiFrame && IsWinNT4()) return false;
-    auto* menu = reinterpret_cast<HMENU>(draw->hwndItem);
+    auto* menu = reinterpret_cast<HMENU>(draw.hwndItem);
     PopupMenuItemPainted(menu);
-    const bool selected = (draw->itemState & ODS_SELECTED) != 0;
+    const bool selected = (draw.itemState & ODS_SELECTED) != 0;
     TCanvas canvas;
-    ScopedCanvasDC lent(canvas, draw->hDC);
+    ScopedCanvasDC lent(canvas, draw.hDC);
     canvas.Font().Assign(*Screen->MenuFont());
-    TMenuItem* item = MainMenu ? MainMenu->FindItem(draw->itemID, fkCommand) : nullptr;
+    TMenuItem* item = MainMenu ? MainMenu->FindItem(draw.itemID, fkCommand) : nullptr;
     if (item) {
         if (SkinMenuItem())
-            PaintMenuItem(item, &canvas, draw->rcItem, selected);
+            PaintMenuItem(item, &canvas, draw.rcItem, selected);
         else
-            PaintPlainMenuItem(*item, canvas, selected, draw->rcItem);
+            PaintPlainMenuItem(*item, canvas, selected, draw.rcItem);
     } else {
-        std::unique_ptr<TMenuItem> temporary = MakeTempMenuItem(menu, draw->itemID);
-        PaintRawMenuItem(menu, *temporary, selected, draw->rcItem, canvas);
+        std::unique_ptr<TMenuItem> temporary = MakeTempMenuItem(menu, draw.itemID);
+        PaintRawMenuItem(menu, *temporary, selected, draw.rcItem, canvas);
     }
-    message.Result = TRUE;
     return true;
 }
 

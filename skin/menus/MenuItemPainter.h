@@ -51,9 +51,11 @@ public:
     void DrawMenuItemText(TMenuItem& item, TCanvas& canvas, UINT format, bool selected, RECT& rect,
                           std::wstring text);
 
-    // Owner-draw messages of the form window; false when not taken (the caller passes them on).
-    bool WMMeasureItem(TMessage& message);
-    bool WMDrawItem(TMessage& message);
+    // The owner-draw messages of the form window, cracked: true when the item was one of the window's
+    // menus and was measured or drawn (the message's answer is then TRUE); false when the caller passes
+    // the message on.
+    bool MeasureItem(MEASUREITEMSTRUCT& measure);
+    bool DrawItem(const DRAWITEMSTRUCT& draw);
 
     // The skin's MenuItem element when it has a picture; nullptr selects the flat painting.
     TDataSkinObject* SkinMenuItem() const;

@@ -62,9 +62,9 @@ public:
     void PaintMenuBar(HDC dc, const RECT& rect);
     // Lays the buttons out on the band of the window as it is now.
     void LayOutButtons();
-    // The first button with a caption at `point` (window coordinates), laid out for the window as it is
-    // now, or nullptr.
-    TMenuBtn* ButtonAt(POINT point);
+    // The first button with a caption at `point` (window coordinates) by the layout of the window as it is
+    // now, or nullptr. A hit test: the buttons stay where they were last placed.
+    TMenuBtn* ButtonAt(POINT point) const;
 
     int Count() const { return static_cast<int>(FButtons.size()); }
     TMenuBtn* Button(int index) const { return FButtons[static_cast<size_t>(index)].get(); }
@@ -87,8 +87,10 @@ private:
     MenuBarElementMargins ElementMargins() const;
     // The buttons as the layout sees them, their captions measured in the bar's font.
     std::vector<MenuBarItemSlot> ButtonSlots() const;
-    // Gives every button its rectangle on `band` and returns the plan.
-    std::vector<PixelRect> PlaceButtons(const RECT& band, std::span<const MenuBarItemSlot> slots);
+    // Where the buttons lie on `band`.
+    std::vector<PixelRect> PlanButtons(const RECT& band, std::span<const MenuBarItemSlot> slots) const;
+    // Gives every button its rectangle on `band`.
+    void PlaceButtons(const RECT& band, std::span<const MenuBarItemSlot> slots);
     void AddButtonFromItem(TMenuItem& item, int index);
 
     std::vector<std::unique_ptr<TMenuBtn>> FButtons;

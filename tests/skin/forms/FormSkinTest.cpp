@@ -597,7 +597,7 @@ TEST_F(FormSkinTest, AMessageBoxIsSkinnedAndWidenedToItsCaption) {
         if (TWinSkinForm* skin = SkinManager->FindFormSkin(window)) {
             width = SizeOf(WindowRectOf(window)).cx;
             // (characters + 7) spaces, the frame, TextShift 10 and TextRightClip 20 of the test skin.
-            needed = (static_cast<int>(caption.size()) + 7) * SpaceWidth(skin->CaptionFont()) +
+            needed = (static_cast<int>(caption.size()) + 7) * SpaceWidth(skin->Title().CaptionFont()) +
                      TestBorderLeft + TestBorderRight + 10 + 20;
             buttonShift =
                 WindowRectOf(box.OkButton()->Handle()).left - WindowRectOf(window).left - buttonBefore;

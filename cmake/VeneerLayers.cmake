@@ -7,6 +7,7 @@
 #   used by pure libraries that link nothing of ui/, so ui/ includes are not checked.)
 # A library's folder is the one its sources live in; a library assembled elsewhere names it in the
 # VENEER_FOLDER property.
+include(${CMAKE_CURRENT_LIST_DIR}/VeneerLinkItems.cmake)
 
 # The folder (relative to the source tree) of `target`, or "" for one outside ui/ and skin/.
 function(veneer_target_folder target out)
@@ -31,18 +32,7 @@ function(veneer_link_closure target out)
     if(aliased)
       set(current ${aliased})
     endif()
-    get_target_property(type ${current} TYPE)
-    set(items)
-    if(NOT type STREQUAL "INTERFACE_LIBRARY")
-      get_target_property(direct ${current} LINK_LIBRARIES)
-      if(direct)
-        list(APPEND items ${direct})
-      endif()
-    endif()
-    get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
-    if(interface)
-      list(APPEND items ${interface})
-    endif()
+    veneer_link_items(${current} items)
     foreach(item IN LISTS items)
       if(item MATCHES "^\\$<TARGET_OBJECTS:(.+)>$" OR item MATCHES "^\\$<LINK_ONLY:(.+)>$")
         set(item ${CMAKE_MATCH_1})

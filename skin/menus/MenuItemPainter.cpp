@@ -59,7 +59,8 @@ void CopyPictureTo(TCanvas& canvas, const RECT& rect, const ScratchPicture& pict
            SRCCOPY);
 }
 
-// The VCL's pattern for checked image boxes: clBtnFace and clBtnHighlight in a one-pixel checkerboard.
+// The component library's pattern for checked image boxes: clBtnFace and clBtnHighlight in a one-pixel
+// checkerboard.
 ScopedBrush CreateCheckedBoxBrush() {
     const COLORREF face = ColorToRGB(clBtnFace);
     const COLORREF highlight = ColorToRGB(clBtnHighlight);

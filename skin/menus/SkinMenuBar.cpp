@@ -120,7 +120,7 @@ void TWinSkinMenu::BuildFromMenu() {
     if (!FWindowMenu) return;
     TCustomForm* form = FHost.HostForm();
     if (!form) {
-        // A window without a VCL form has only its Win32 menu to show.
+        // A window without a library form has only its Win32 menu to show.
         BuildFromHandle(FWindowMenu);
         return;
     }

@@ -52,11 +52,11 @@ public:
     TWinSkinMenu(TComponent* owner, TMenuBarHost& host, TSkinData* skinData);
     ~TWinSkinMenu() override;
 
-    // First build, from the VCL main menu (or from the window's menu when there is no VCL form).
+    // First build, from the library's main menu (or from the window's menu when there is no library form).
     void BuildFromMenu();
-    // Again from the VCL main menu, with its actions updated first.
+    // Again from the library's main menu, with its actions updated first.
     void RebuildFromMenu();
-    // From a Win32 menu handle; the VCL menu supplies the captions of owner-drawn items.
+    // From a Win32 menu handle; the library's menu supplies the captions of owner-drawn items.
     void BuildFromHandle(HMENU menu);
     // Paints the band at `rect` (window coordinates) onto `dc` and lays the buttons out.
     void PaintMenuBar(HDC dc, const RECT& rect);

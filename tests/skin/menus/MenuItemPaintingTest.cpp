@@ -381,7 +381,7 @@ TEST_F(MenuItemPaintingTest, TheFormWindowsOwnerDrawMessagesPaintPlainItemsAndNa
     EXPECT_EQ(measure.itemHeight, 8u);
     EXPECT_EQ(measure.itemWidth, 26u + 2u);
 
-    // An item of the form's VCL main menu is measured by the item itself, then widened.
+    // An item of the form's main menu (the library's) is measured by the item itself, then widened.
     TMainMenu mainMenu(nullptr);
     auto* file = new TMenuItem(nullptr);
     file->SetCaption("File");

@@ -7,12 +7,12 @@
 #include "app/DemoProgram.h"
 #include "app/Unit1.h"
 #include "skin/data/SkinData.h"
-#include "skin/forms/ElementFrames.h"
 #include "skin/forms/WinSkinForm.h"
-#include "skin/manager/SkinManager.h"
-#include "ui/controls/Application.h"
+#include "skin/frame/ElementFrames.h"
 #include "skin/imaging/ScratchPicture.h"
 #include "skin/imaging/ThreeSliceBar.h"
+#include "skin/manager/SkinManager.h"
+#include "ui/controls/Application.h"
 #include "ui/controls/Form.h"
 #include "ui/graphics/Canvas.h"
 #include "ui/graphics/GdiHandles.h"
@@ -202,56 +202,57 @@ int Run() {
     const double same =
         Measure("skinned non-client paint, unchanged size", [&] { SendMessageW(window, WM_NCPAINT, 1, 0); });
     const double composed = Measure("skinned non-client paint, composed again (new size)", [&] {
-        formSkin->InvalidateFrame();
+        formSkin->Frame().InvalidateFrame();
         SendMessageW(window, WM_NCPAINT, 1, 0);
     });
     const double fresh = Measure("skinned non-client paint, new pictures (grown size)", [&] {
-        formSkin->FreeFramePictures();
+        formSkin->Frame().FreeFramePictures();
         SendMessageW(window, WM_NCPAINT, 1, 0);
     });
     const double title = Measure("skinned title-bar paint (caption or buttons changed)", [&] {
-        formSkin->InvalidateTitle();
+        formSkin->Frame().InvalidateTitle();
         WindowDC dc(window);
-        formSkin->PaintTitleBar(dc.get());
+        formSkin->Frame().PaintTitleBar(dc.get());
     });
-    TCaptionButtons& buttons = formSkin->CaptionButtons();
+    TCaptionButtons& buttons = formSkin->Title().CaptionButtons();
     TWinSysButton* hotButton = nullptr; // the rightmost title button: the close button of our skins
     for (const auto& button : buttons.Buttons())
         if (button->Visible && button->SkinButton.Visibility != MenuBarAlign &&
             (!hotButton || button->BoundsRect.left > hotButton->BoundsRect.left))
             hotButton = button.get();
     const double hot = hotButton ? Measure("skinned caption button, one turning hot",
-                                           [&] { formSkin->PaintSysButton(*hotButton, NCStateHot); })
+                                           [&] { formSkin->Title().PaintSysButton(*hotButton, NCStateHot); })
                                  : 0;
     const double drag = MeasureDrag("skinned resize drag", window, 754, 458);
     {
         // The parts of a title paint, into a picture of the title's size.
-        ScratchSurface picture(754, formSkin->Metrics().TitleHeight);
+        const FrameMetrics metrics = formSkin->Frame().Metrics();
+        ScratchSurface picture(754, metrics.TitleHeight);
         TCanvas canvas;
         ScopedCanvasDC onPicture(canvas, picture.Dc());
-        const RECT titleRect{formSkin->Metrics().BorderLeft, 0, 754 - formSkin->Metrics().BorderRight,
-                             formSkin->Metrics().TitleHeight};
+        const RECT titleRect{metrics.BorderLeft, 0, 754 - metrics.BorderRight, metrics.TitleHeight};
         Measure("  of which the title background",
-                [&] { formSkin->PaintFramePart(TFrameBorder::Top, titleRect, picture.Dc()); });
+                [&] { formSkin->Frame().PaintFramePart(TFrameBorder::Top, titleRect, picture.Dc()); });
         const std::vector<CaptionButtonSlot> slots = buttons.Slots();
         Measure("  of which the caption's layout", [&] { buttons.Plan(754, slots); });
         const TitlePlan plan = buttons.Plan(754, slots);
         Measure("  of which the caption buttons", [&] { buttons.PaintOnTitle(picture.Dc(), true); });
         Measure("  of which the copy of the title to the screen", [&] {
             WindowDC dc(window);
-            BitBlt(dc.get(), 0, 0, 754, formSkin->Metrics().TitleHeight, picture.Dc(), 0, 0, SRCCOPY);
+            BitBlt(dc.get(), 0, 0, 754, metrics.TitleHeight, picture.Dc(), 0, 0, SRCCOPY);
         });
+        TFramePart captionBar;
         Measure("  of which the caption text and its background",
-                [&] { formSkin->PaintCaptionText(canvas, titleRect, plan.CaptionText); });
+                [&] { formSkin->Title().PaintCaptionText(canvas, titleRect, plan.CaptionText, captionBar); });
         TDataSkinTitle* element = skin.Title();
         Measure("  (the shared bar drawn transparent into a picture)", [&] {
-            DrawThreeSliceBar(picture.Dc(), {40, 0, 140, formSkin->Metrics().TitleHeight}, element->Image,
+            DrawThreeSliceBar(picture.Dc(), {40, 0, 140, metrics.TitleHeight}, element->Image,
                               {element->TextBackLeft, 0, element->TextBackRight, 0}, 1, 2, true, true);
         });
         const HDC dc = picture.Dc();
-        ScopedSelectObject font(dc, formSkin->CaptionFont());
+        ScopedSelectObject font(dc, formSkin->Title().CaptionFont());
         Measure("  of which the caption's text", [&] {
-            RECT r{60, 0, 400, formSkin->Metrics().TitleHeight};
+            RECT r{60, 0, 400, metrics.TitleHeight};
             DrawTextW(dc, L"  Form1", 7, &r, DT_SINGLELINE | DT_END_ELLIPSIS);
         });
     }

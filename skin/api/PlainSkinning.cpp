@@ -5,8 +5,8 @@
 #include "skin/api/ApplicationWindows.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinParser.h"
+#include "skin/frame/SkinMessages.h"
 #include "skin/manager/SkinManager.h"
-#include "skin/manager/SkinMessages.h"
 #include "skin/package/SkinNotice.h"
 
 #include <exception>

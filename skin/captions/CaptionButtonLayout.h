@@ -3,7 +3,7 @@
 // button is clicked where it is drawn even before the first paint. Free of <windows.h>.
 #pragma once
 
-#include "skin/forms/FrameLayout.h"
+#include "skin/frame/FrameLayout.h"
 
 #include <span>
 #include <vector>

@@ -37,13 +37,12 @@ void TCaptionButtons::Free() {
     FMeasured.reset(); // a new skin may bring a new caption font at the old font's handle
 }
 
-bool TCaptionButtons::UpdateVisible(TWinSysButton& button) {
-    button.Visible = IsCaptionButtonVisible(
-        button.SkinButton, FHost.CaptionWindowFacts(button.SkinButton.Visibility == MenuBarAlign));
-    return button.Visible;
+bool TCaptionButtons::VisibleNow(const TWinSysButton& button) const {
+    return IsCaptionButtonVisible(button.SkinButton,
+                                  FHost.CaptionWindowFacts(button.SkinButton.Visibility == MenuBarAlign));
 }
 
-std::vector<CaptionButtonSlot> TCaptionButtons::Slots() {
+std::vector<CaptionButtonSlot> TCaptionButtons::Slots() const {
     std::vector<CaptionButtonSlot> slots;
     slots.reserve(FButtons.size());
     for (const auto& button : FButtons) {
@@ -54,7 +53,7 @@ std::vector<CaptionButtonSlot> TCaptionButtons::Slots() {
         slot.YCoord = record.YCoord;
         slot.Width = record.Image.Width() / FrameCountOf(record);
         slot.Height = record.Image.Height();
-        slot.Shown = UpdateVisible(*button) && !record.Image.Empty();
+        slot.Shown = VisibleNow(*button) && !record.Image.Empty();
         slot.Reacts = record.Action >= 0;
         slots.push_back(slot);
     }
@@ -95,8 +94,11 @@ SIZE TCaptionButtons::CaptionExtent(const std::wstring& caption, const RECT& tit
 }
 
 void TCaptionButtons::Place(const TitlePlan& plan) {
-    for (std::size_t i = 0; i < FButtons.size() && i < plan.Buttons.size(); ++i)
-        FButtons[i]->BoundsRect = ToRECT(plan.Buttons[i]);
+    for (std::size_t i = 0; i < FButtons.size(); ++i) {
+        TWinSysButton& button = *FButtons[i];
+        button.Visible = VisibleNow(button);
+        if (i < plan.Buttons.size()) button.BoundsRect = ToRECT(plan.Buttons[i]);
+    }
 }
 
 int TCaptionButtons::CurrentWindowWidth() const {
@@ -105,9 +107,14 @@ int TCaptionButtons::CurrentWindowWidth() const {
     return window.right - window.left;
 }
 
+std::pair<std::vector<CaptionButtonSlot>, TitlePlan> TCaptionButtons::PlanNow() const {
+    std::vector<CaptionButtonSlot> slots = Slots();
+    TitlePlan plan = Plan(CurrentWindowWidth(), slots);
+    return {std::move(slots), std::move(plan)};
+}
+
 void TCaptionButtons::LayOut() {
-    const std::vector<CaptionButtonSlot> slots = Slots();
-    Place(Plan(CurrentWindowWidth(), slots));
+    Place(PlanNow().second);
 }
 
 void TCaptionButtons::PaintOnTitle(HDC dc, bool active) {
@@ -147,11 +154,9 @@ void TCaptionButtons::PaintOnMenuBar(HDC dc, int originX, int originY) {
     }
 }
 
-TWinSysButton* TCaptionButtons::At(POINT point) {
+TWinSysButton* TCaptionButtons::At(POINT point) const {
     // Laid out for the window as it is now: a resize need not have been painted yet.
-    const std::vector<CaptionButtonSlot> slots = Slots();
-    const TitlePlan plan = Plan(CurrentWindowWidth(), slots);
-    Place(plan);
+    const auto [slots, plan] = PlanNow();
     const int index = CaptionButtonAt(plan, slots, point.x, point.y);
     return index < 0 ? nullptr : FButtons[static_cast<std::size_t>(index)].get();
 }

@@ -5,7 +5,7 @@
 
 #include "skin/captions/CaptionButtonLayout.h"
 #include "skin/captions/CaptionButtonRules.h"
-#include "skin/captions/NCObject.h"
+#include "skin/frame/NCObject.h"
 
 #include <windows.h>
 
@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace veneer {
@@ -51,11 +52,13 @@ public:
     void Free();
     const std::vector<std::unique_ptr<TWinSysButton>>& Buttons() const { return FButtons; }
 
-    // The buttons as the title layout sees them, for the window as it is now (visibility updated).
-    std::vector<CaptionButtonSlot> Slots();
+    // The buttons as the title layout sees them, for the window as it is now; nothing is changed.
+    std::vector<CaptionButtonSlot> Slots() const;
     // Where the caption text and `slots` lie on the title of a window `width` wide.
     TitlePlan Plan(int width, std::span<const CaptionButtonSlot> slots) const;
-    // Gives every button its rectangle from `plan`.
+    // The slots and the plan for the window as it is now; nothing is changed.
+    std::pair<std::vector<CaptionButtonSlot>, TitlePlan> PlanNow() const;
+    // Gives every button its visibility for the window as it is now and its rectangle from `plan`.
     void Place(const TitlePlan& plan);
     // Lays the buttons out for the window's current size.
     void LayOut();
@@ -69,14 +72,16 @@ public:
     // in window coordinates.
     void PaintOnMenuBar(HDC dc, int originX, int originY);
 
-    // The first visible, reacting button at `point` (window coordinates), laid out for the window as it is
-    // now, or nullptr.
-    TWinSysButton* At(POINT point);
+    // The first visible, reacting button at `point` (window coordinates) by the layout of the window as it
+    // is now, or nullptr. A hit test: the buttons are not changed (their rectangles stay where they were
+    // last placed).
+    TWinSysButton* At(POINT point) const;
     // What a click on the hot button does; `screen`: where the click was.
     void ClickHot(POINT screen);
 
 private:
-    bool UpdateVisible(TWinSysButton& button);
+    // Whether `button` shows for the window as it is now, by the rules.
+    bool VisibleNow(const TWinSysButton& button) const;
     int CurrentWindowWidth() const;
     // The size of `caption` in the caption font laid out on `title` (cut with an ellipsis where it does not
     // fit), kept from the last measure: making a DC and laying the text out costs more under Wine than the

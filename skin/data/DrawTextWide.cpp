@@ -5,9 +5,18 @@
 namespace veneer {
 
 bool IsWinNT() {
+    return !IsWin9x();
+}
+
+bool IsWin9x() {
     // GetVersion sets its top bit on the Windows 9x family only.
-    static const bool nt = (GetVersion() & 0x80000000u) == 0;
-    return nt;
+    static const bool win9x = (GetVersion() & 0x80000000u) != 0;
+    return win9x;
+}
+
+bool IsWinNT4() {
+    static const bool nt4 = IsWinNT() && LOBYTE(LOWORD(GetVersion())) == 4;
+    return nt4;
 }
 
 int DrawTextWide(HDC dc, std::wstring_view text, RECT rect, UINT format) {

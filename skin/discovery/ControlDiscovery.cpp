@@ -7,6 +7,7 @@
 #include "skin/discovery/ControlSkin3rd.h"
 #include "skin/discovery/ControlSkinList.h"
 #include "skin/discovery/MappingHandlers.h"
+#include "skin/frame/WindowClass.h"
 #include "ui/controls/Form.h"
 #include "ui/controls/GraphicControl.h"
 #include "ui/controls/Panels.h"

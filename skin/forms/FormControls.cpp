@@ -39,8 +39,4 @@ void TWinSkinForm::SendMouseLeaveToHotControl() {
     FControlSkins.SendMouseLeaveToHotControl();
 }
 
-bool TWinSkinForm::CursorOutsideHotControl(POINT screen) const {
-    return FControlSkins.CursorOutsideHotControl(screen);
-}
-
 } // namespace veneer

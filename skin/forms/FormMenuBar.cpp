@@ -1,10 +1,11 @@
 // The skinned menu bar of a form skin (the bar object lives in skin/menus/SkinMenuBar) and the owner-drawn
 // menu items it routes: building and freeing the bar, a press on an item, keyboard access.
+#include "skin/forms/FormMenuBar.h"
+
 #include "skin/data/DrawTextWide.h"
 #include "skin/data/SkinData.h"
 #include "skin/forms/WinSkinForm.h"
 #include "skin/imaging/FrameBlit.h"
-#include "skin/manager/SkinManager.h"
 #include "skin/menus/MenuFilterHook.h"
 #include "skin/menus/MenuItemPainter.h"
 #include "skin/menus/SkinMenuBar.h"
@@ -86,145 +87,213 @@ private:
 
 } // namespace
 
-void TWinSkinForm::CreateMenuBar() {
-    FreeMenuBar(false);
-    FMenuBar = new TWinSkinMenu(this, *this, FSkinData);
-    FMenuBarHeight = GetSystemMetrics(SM_CYMENU);
-    FMenuBar->BuildFromMenu();
+TFormMenuBar::TFormMenuBar(TWinSkinForm& skin) : FSkin(skin) {}
+
+TFormMenuBar::~TFormMenuBar() {
+    // Freed while a drop-down of its bar is open: the filter hook must not keep it.
+    if (MenuTracking().TrackForm == this) {
+        MenuTracking().TrackForm = nullptr;
+        EndMenu();
+    }
+    Free(false);
 }
 
-void TWinSkinForm::FreeMenuBar(bool restoreWindowMenu) {
-    if (!FMenuBar) return;
-    TWinSkinMenu* bar = std::exchange(FMenuBar, nullptr);
-    if (restoreWindowMenu && bar->WindowMenu() && IsWindow(FHandle)) SetMenu(FHandle, bar->WindowMenu());
+void TFormMenuBar::Attach() {
+    FPainter = std::make_unique<TMenuItemPainter>(FSkin.SkinData(), FSkin.Handle());
+    if (!FSkin.FrameSkinned()) return;
+    FWindowMenu = GetMenu(FSkin.Handle());
+    if (FWindowMenu && !FSkin.IsMdiChild()) Create();
+}
+
+void TFormMenuBar::Create() {
+    Free(false);
+    FBar = new TWinSkinMenu(&FSkin, *this, FSkin.SkinData());
+    FSkin.Frame().SetMenuBarHeight(GetSystemMetrics(SM_CYMENU));
+    FBar->BuildFromMenu();
+}
+
+void TFormMenuBar::Free(bool restoreWindowMenu) {
+    if (!FBar) return;
+    TWinSkinMenu* bar = std::exchange(FBar, nullptr);
+    const HWND window = FSkin.Handle();
+    if (restoreWindowMenu && bar->WindowMenu() && IsWindow(window)) SetMenu(window, bar->WindowMenu());
     delete bar;
-    ClearHotObject();
+    FSkin.Title().ClearHotObject();
 }
 
-void TWinSkinForm::PaintMenuBar(HDC dc, const RECT& rect) {
-    if (FMenuBar) FMenuBar->PaintMenuBar(dc, rect);
+void TFormMenuBar::Paint(HDC dc, const RECT& rect) {
+    if (FBar) FBar->PaintMenuBar(dc, rect);
 }
 
-void TWinSkinForm::RebuildMenuBar() {
-    if (!FMenuBar) return;
-    FMenuBar->BuildFromMenu(); // takes the window's menu when the form put a new one there
-    ClearHotObject();
-    PaintNonClient(nullptr);
+void TFormMenuBar::Rebuild() {
+    if (!FBar) return;
+    FBar->BuildFromMenu(); // takes the window's menu when the form put a new one there
+    FSkin.Title().ClearHotObject();
+    FSkin.Frame().PaintNonClient(nullptr);
 }
 
-void TWinSkinForm::MenuBarMenuChanged() {
+void TFormMenuBar::MenuChanged() {
     // While skinned the window has no menu of its own; a new one is taken when the form put one there.
-    if (FMenuBar && FSkinData->MenuUpdate()) RebuildMenuBar();
+    if (FBar && FSkin.SkinData()->MenuUpdate()) Rebuild();
 }
 
-RECT TWinSkinForm::HostMenuBarBand() const {
+TNonClientArea& TFormMenuBar::HostArea() {
+    return FSkin.Title();
+}
+
+HWND TFormMenuBar::HostWindow() const {
+    return FSkin.Handle();
+}
+
+TCustomForm* TFormMenuBar::HostForm() const {
+    return FSkin.Form();
+}
+
+bool TFormMenuBar::HostActive() const {
+    return FSkin.Active();
+}
+
+RECT TFormMenuBar::HostMenuBarBand() const {
     RECT window{};
-    GetWindowRect(FHandle, &window);
-    return ToRECT(LayOutFrame(Metrics(), window.right - window.left, window.bottom - window.top).MenuBar);
+    GetWindowRect(FSkin.Handle(), &window);
+    return ToRECT(
+        LayOutFrame(FSkin.Frame().Metrics(), window.right - window.left, window.bottom - window.top).MenuBar);
 }
 
-TMenuBtn* TWinSkinForm::FindMenuButtonByAccel(unsigned key) const {
-    return FMenuBar ? FMenuBar->ButtonByAccelerator(key) : nullptr;
+POINT TFormMenuBar::HostScreenToFrame(POINT screen) const {
+    return FSkin.Frame().ScreenToFrame(screen);
 }
 
-void TWinSkinForm::OpenMenuButton(TMenuBtn* button) {
-    if (!button) return;
+void TFormMenuBar::PaintMdiButtonsOnMenuBar(HDC dc) {
+    FSkin.Title().PaintMdiButtonsOnMenuBar(dc);
+}
+
+std::vector<PixelRect> TFormMenuBar::MdiButtonsOnMenuBar() const {
+    return FSkin.Title().MdiButtonsOnMenuBar();
+}
+
+TMenuBtn* TFormMenuBar::ButtonAt(POINT point) const {
+    return MenuButtonAt(FBar, point);
+}
+
+void TFormMenuBar::LayOut() {
+    if (FBar) FBar->LayOutButtons();
+}
+
+THandled TFormMenuBar::Press(TMenuBtn& item, POINT point) {
+    TMenuBtn* pressed = &item;
+    if (!FSkin.Active()) {
+        const TLiveness::TWatch watch = FSkin.Watch();
+        SetForegroundWindow(FSkin.Handle()); // the program's activation handlers run inside
+        if (watch.Gone()) return 0;
+        pressed = ButtonAt(point); // they may have changed the menu
+        if (!pressed) return 0;
+    }
+    pressed->MouseDown();
+    Track(*pressed);
+    return 0;
+}
+
+void TFormMenuBar::Open(TMenuBtn* item) {
+    if (!item) return;
     // Wine's menu loop dispatches a posted non-client click instead of closing on it: the open drop-down
     // is ended first, so the click arrives once TrackPopupMenu has returned.
-    if (FMenuTracking) EndMenu();
-    if (FMenuBar) FMenuBar->LayOutButtons();
-    RECT window{};
-    GetWindowRect(FHandle, &window);
-    const POINT screen{window.left + button->BoundsRect.left + 1, window.top + button->BoundsRect.top + 1};
-    PostMessageW(FHandle, WM_NCLBUTTONDOWN, HTCLIENT,
+    if (FTracking) EndMenu();
+    if (FBar) FBar->LayOutButtons();
+    const HWND window = FSkin.Handle();
+    RECT bounds{};
+    GetWindowRect(window, &bounds);
+    const POINT screen{bounds.left + item->BoundsRect.left + 1, bounds.top + item->BoundsRect.top + 1};
+    PostMessageW(window, WM_NCLBUTTONDOWN, HTCLIENT,
                  MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
 }
 
-void TWinSkinForm::TrackMenuButton(TMenuBtn& button) {
-    // Every item gets its command, drop-down or not: the VCL runs the item's click for it.
+void TFormMenuBar::Track(TMenuBtn& button) {
+    const HWND window = FSkin.Handle();
+    // Every item gets its command, drop-down or not: the library runs the item's click for it.
     const TMenuBarItem& item = button.Item();
-    PostMessageW(FHandle, WM_COMMAND, item.Command, 0);
+    PostMessageW(window, WM_COMMAND, item.Command, 0);
     if (!item.SubMenu) return;
     MenuTrackingState& tracking = MenuTracking();
     tracking.TrackIndex = item.Index;
     tracking.TrackForm = this;
     const HMENU subMenu = item.SubMenu;
     const bool enabled = item.Enabled;
-    RECT window{};
-    GetWindowRect(FHandle, &window);
-    const POINT corner{window.left + button.BoundsRect.left, window.top + button.BoundsRect.bottom};
+    RECT bounds{};
+    GetWindowRect(window, &bounds);
+    const POINT corner{bounds.left + button.BoundsRect.left, bounds.top + button.BoundsRect.bottom};
     OwnerDrawnItems ownerDrawn;
-    const bool windowsNT4 = IsWinNT() && LOBYTE(LOWORD(GetVersion())) == 4;
-    if (!windowsNT4) ownerDrawn.MakeOwnerDrawn(subMenu);
-    FMenuTracking = true;
-    const TSkinManage::TPopupTracking popups;
+    if (!IsWinNT4()) ownerDrawn.MakeOwnerDrawn(subMenu);
+    FTracking = true;
     FTrackedMenu = subMenu;
     InstallMenuHook();
     // The button may be freed inside the menu loop (a command that changes the menu): not used below. So
     // may this skin, with its form (a program's timer or handler): nothing of it is touched then.
-    const TLiveness::TWatch watch = FLiveness.Watch();
+    const TLiveness::TWatch watch = FSkin.Watch();
     if (enabled)
-        TrackPopupMenu(subMenu, TPM_NONOTIFY | TPM_RIGHTBUTTON, corner.x, corner.y, 0, FHandle, nullptr);
+        TrackPopupMenu(subMenu, TPM_NONOTIFY | TPM_RIGHTBUTTON, corner.x, corner.y, 0, window, nullptr);
     RemoveMenuHook();
     tracking.TrackForm = nullptr;
     if (watch.Gone()) return;
-    FMenuTracking = false;
+    FTracking = false;
     FTrackedMenu = nullptr;
     // The item that was pressed shows normal again once its drop-down is gone.
-    if (auto* pressed = dynamic_cast<TMenuBtn*>(HotObject())) pressed->MouseLeave();
+    if (auto* pressed = dynamic_cast<TMenuBtn*>(FSkin.Title().HotObject())) pressed->MouseLeave();
 }
 
-bool TWinSkinForm::MenuBarConsumesKeyMenu(UINT command, unsigned key) {
-    if (!FMenuBar || FMenuTracking) return false;
+bool TFormMenuBar::ConsumesKeyMenu(UINT command, unsigned key) {
+    if (!FBar || FTracking) return false;
     if (command != SC_KEYMENU) return false;
     if (key == VK_SPACE || key == '-' || GetCapture()) return false;
     // Plain Alt or F10: the system's keyboard mode of a menu bar that is not there never starts.
     if (key == 0) return true;
-    TMenuBtn* button = FindMenuButtonByAccel(key);
+    TMenuBtn* button = FBar->ButtonByAccelerator(key);
     if (!button) return false;
     // The form's CM_DIALOGCHAR comes only from this message, which stops here: the item opens now.
-    OpenMenuButton(button);
+    Open(button);
     return true;
 }
 
-TWinSkinForm::THandled TWinSkinForm::CMDialogChar(unsigned key, LPARAM keyData) {
+THandled TFormMenuBar::CMDialogChar(unsigned key, LPARAM keyData) {
     const bool altOnly =
         GetKeyState(VK_MENU) < 0 && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0;
-    if (TMenuBtn* button = FindMenuButtonByAccel(key); button && altOnly) {
-        OpenMenuButton(button);
+    if (TMenuBtn* button = FBar ? FBar->ButtonByAccelerator(key) : nullptr; button && altOnly) {
+        Open(button);
         return 1;
     }
-    if (IsMdiChild() && SkinManager) {
-        const HWND frame = GetParent(GetParent(FHandle));
-        if (TWinSkinForm* frameSkin = frame ? SkinManager->FindFormSkin(frame) : nullptr;
-            frameSkin && frameSkin->FForm) {
+    if (FSkin.IsMdiChild() && FSkin.Manager()) {
+        const HWND frame = GetParent(GetParent(FSkin.Handle()));
+        if (TWinSkinForm* frameSkin = frame ? FSkin.Manager()->FindFormSkin(frame) : nullptr;
+            frameSkin && frameSkin->Form()) {
             // The MDI frame's bar holds the accelerators of the merged menu.
-            if (const LRESULT answer = frameSkin->FForm->Perform(CM_DIALOGCHAR, key, keyData)) return answer;
+            if (const LRESULT answer = frameSkin->Form()->Perform(CM_DIALOGCHAR, key, keyData)) return answer;
         }
     }
     return std::nullopt;
 }
 
-TMenuItemPainter* TWinSkinForm::MenuPainter() {
-    if (!FMenuPainter) return nullptr;
+TMenuItemPainter* TFormMenuBar::Painter() {
+    if (!FPainter) return nullptr;
     // What the painter knows of the window is read now: the menu and the form kind are learned after
     // the painter is made.
-    FMenuPainter->FormMenuHandle = FMenuHandle;
-    FMenuPainter->MainMenu = FForm ? FForm->Menu() : nullptr;
-    FMenuPainter->MenuBarMenu = FMenuBar ? FMenuBar->Menu() : nullptr;
-    FMenuPainter->TrackedMenu = [this] { return FTrackedMenu; };
-    FMenuPainter->MdiFrame = FormKind == TFormKind::MdiFrame;
-    return FMenuPainter.get();
+    FPainter->FormMenuHandle = FWindowMenu;
+    FPainter->MainMenu = FSkin.Form() ? FSkin.Form()->Menu() : nullptr;
+    FPainter->MenuBarMenu = FBar ? FBar->Menu() : nullptr;
+    FPainter->TrackedMenu = [this] { return FTrackedMenu; };
+    FPainter->MdiFrame = FSkin.Kind() == TFormKind::MdiFrame;
+    return FPainter.get();
 }
 
-bool TWinSkinForm::WMDrawItem(TMessage& message) {
-    TMenuItemPainter* painter = MenuPainter();
-    return painter && painter->WMDrawItem(message);
+THandled TFormMenuBar::WMDrawItem(const DRAWITEMSTRUCT* draw) {
+    TMenuItemPainter* painter = Painter();
+    if (!draw || !painter || !painter->DrawItem(*draw)) return std::nullopt;
+    return TRUE;
 }
 
-bool TWinSkinForm::WMMeasureItem(TMessage& message) {
-    TMenuItemPainter* painter = MenuPainter();
-    return painter && painter->WMMeasureItem(message);
+THandled TFormMenuBar::WMMeasureItem(MEASUREITEMSTRUCT* measure) {
+    TMenuItemPainter* painter = Painter();
+    if (!measure || !painter || !painter->MeasureItem(*measure)) return std::nullopt;
+    return TRUE;
 }
 
 } // namespace veneer

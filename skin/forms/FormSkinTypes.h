@@ -1,8 +1,11 @@
 // The states a form skin keeps about its window: what kind of form it is, what frame it has, how it
-// is shown, and where the form skin is in its life.
+// is shown, and where the form skin is in its life; and what its message handlers answer.
 #pragma once
 
+#include <windows.h>
+
 #include <cstdint>
+#include <optional>
 
 namespace veneer {
 
@@ -18,5 +21,9 @@ inline constexpr unsigned MinBox = 2;
 inline constexpr unsigned SysMenu = 8;
 inline constexpr unsigned CaptionRemoved = 16;
 } // namespace StyleFlag
+
+// A message handler's answer: the result when it handled the message, nothing when the previous window
+// procedure is to have it (only the dispatcher calls that procedure).
+using THandled = std::optional<LRESULT>;
 
 } // namespace veneer

@@ -1,21 +1,21 @@
-// The form skin's side of its title: the window icon, what the caption buttons see of the window and
-// what their clicks do, the system menu's commands, and the non-client mouse messages that reach the
-// caption buttons and the menu bar.
+// The title of a form skin's window: caption text, caption buttons, icon, system menu and the size
+// commands they lead to.
+#include "skin/forms/FormTitle.h"
+
 #include "skin/captions/CaptionButtonLayout.h"
 #include "skin/captions/CaptionButtonRules.h"
-#include "skin/captions/NCObject.h"
-#include "skin/captions/SkinSystemMenu.h"
+#include "skin/data/DrawTextWide.h"
 #include "skin/data/SkinData.h"
-#include "skin/imaging/OffscreenPicture.h"
 #include "skin/forms/WinSkinForm.h"
+#include "skin/frame/ElementFrames.h"
+#include "skin/frame/SkinMessages.h"
+#include "skin/frame/WindowClass.h"
 #include "skin/imaging/FrameBlit.h"
-#include "skin/manager/WindowClass.h"
-#include "skin/manager/SkinManager.h"
-#include "skin/manager/SkinMessages.h"
-#include "skin/menus/SkinMenuBar.h"
+#include "skin/imaging/OffscreenPicture.h"
+#include "skin/imaging/SkinKeyColor.h"
+#include "skin/imaging/ThreeSliceBar.h"
+#include "skin/imaging/TransparentBlit.h"
 #include "ui/core/Text.h"
-#include "ui/core/Timer.h"
-#include "ui/graphics/GdiHandles.h"
 #include "ui/menus/Menus.h"
 
 #include <string>
@@ -25,6 +25,8 @@ namespace veneer {
 namespace {
 
 constexpr TColor IconBackground = 0xFF00FF; // magenta: the key colour of skin pictures
+// What the title draws before the caption text.
+constexpr const char* CaptionPrefix = "  ";
 
 TSystemMenuWindowState MenuStateOf(TSkinWindowState state) {
     switch (state) {
@@ -46,286 +48,290 @@ HICON WindowIcon(HWND window) {
 
 } // namespace
 
-void TWinSkinForm::LoadFormIcon() {
+TFormTitle::TFormTitle(TWinSkinForm& skin) : FSkin(skin), FCaptionFont(std::make_unique<TFont>()) {
+    // The full structure: a 340-byte one (without iPaddedBorderWidth) is refused by newer systems.
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+        FCaptionFont->SetHandle(CreateFontIndirectW(&metrics.lfCaptionFont));
+}
+
+void TFormTitle::Attach() {
+    FSystemMenu = GetSystemMenu(FSkin.Handle(), FALSE);
+    LoadIcon();
+}
+
+void TFormTitle::LoadIcon() {
     const int size = GetSystemMetrics(SM_CXSMICON);
     FIconSize = size;
     FIconBitmap.SetSize(size, GetSystemMetrics(SM_CYSMICON));
     FIconBitmap.Canvas().Brush().SetColor(IconBackground);
     FIconBitmap.Canvas().FillRect({0, 0, FIconBitmap.Width(), FIconBitmap.Height()});
-    FIcon = WindowIcon(FHandle);
+    FIcon = WindowIcon(FSkin.Handle());
     // Copied once at the small size: a copy from the icon's resource takes milliseconds under Wine, too
     // much for every title paint.
     FIconCopy.reset(FIcon ? static_cast<HICON>(CopyImage(FIcon, IMAGE_ICON, size, size, LR_COPYFROMRESOURCE))
                           : nullptr);
     if (FIcon) {
-        DrawFormIcon(FIconBitmap.Canvas().Handle(), 0, 0);
+        DrawWindowIcon(FIconBitmap.Canvas().Handle(), 0, 0);
         return;
     }
-    const TBitmap* fallback = FSkinData->FallbackIcon.Empty() ? nullptr : &FSkinData->FallbackIcon;
-    if (!fallback && SkinManager) {
-        for (TSkinData* data : SkinManager->SkinDatas()) {
-            if (data->SkinFormtype() == sfMainform && !data->FallbackIcon.Empty())
-                fallback = &data->FallbackIcon;
-        }
-    }
+    const TSkinData& skinData = *FSkin.SkinData();
+    const TBitmap* fallback = skinData.FallbackIcon.Empty() ? nullptr : &skinData.FallbackIcon;
+    if (!fallback && FSkin.Manager()) fallback = FSkin.Manager()->FallbackIcon();
     if (fallback) FIconBitmap.Assign(*fallback);
 }
 
-void TWinSkinForm::DrawFormIcon(HDC dc, int x, int y) {
+void TFormTitle::BuildButtons() {
+    FCaptionButtons.Build(*FSkin.SkinData(), FIconBitmap);
+}
+
+void TFormTitle::DrawWindowIcon(HDC dc, int x, int y) {
     if (!FIconCopy) return;
     DrawIconEx(dc, x, y, FIconCopy.get(), FIconSize, FIconSize, 0, nullptr, DI_NORMAL);
 }
 
-TCaptionWindowFacts TWinSkinForm::CaptionWindowFacts(bool askMdi) const {
+HWND TFormTitle::CaptionWindow() const {
+    return FSkin.Handle();
+}
+
+TCaptionWindowFacts TFormTitle::CaptionWindowFacts(bool askMdi) const {
     TCaptionWindowFacts facts;
-    facts.Maximized = FWindowState == TSkinWindowState::Maximized;
-    facts.Minimized = FWindowState == TSkinWindowState::Minimized;
-    facts.Active = FActive != 0;
-    facts.SysMenu = (FStyleFlags & StyleFlag::SysMenu) != 0;
-    facts.MaxBox = (FStyleFlags & StyleFlag::MaxBox) != 0;
-    facts.MinBox = (FStyleFlags & StyleFlag::MinBox) != 0;
-    facts.DialogBorder = BorderKind == TBorderKind::Dialog;
-    if (askMdi) facts.MdiChildMaximizedOnMenuBar = FMenuBarHeight > 0 && IsActiveMdiChildMaximized();
+    facts.Maximized = FSkin.WindowState() == TSkinWindowState::Maximized;
+    facts.Minimized = FSkin.WindowState() == TSkinWindowState::Minimized;
+    facts.Active = FSkin.Active();
+    facts.SysMenu = (FSkin.StyleFlags() & StyleFlag::SysMenu) != 0;
+    facts.MaxBox = (FSkin.StyleFlags() & StyleFlag::MaxBox) != 0;
+    facts.MinBox = (FSkin.StyleFlags() & StyleFlag::MinBox) != 0;
+    facts.DialogBorder = FSkin.Border() == TBorderKind::Dialog;
+    if (askMdi)
+        facts.MdiChildMaximizedOnMenuBar =
+            FSkin.Frame().Metrics().MenuBarHeight > 0 && FSkin.Mdi().ActiveChildMaximized();
     return facts;
 }
 
-HFONT TWinSkinForm::CaptionFont() const {
-    return FCaptionFont ? FCaptionFont->Handle() : nullptr;
+FrameMetrics TFormTitle::CaptionFrameMetrics() const {
+    return FSkin.Frame().Metrics();
 }
 
-std::wstring TWinSkinForm::MeasuredCaption() const {
+bool TFormTitle::CaptionRightToLeft() const {
+    return FSkin.RightToLeft();
+}
+
+HFONT TFormTitle::CaptionFont() const {
+    return FCaptionFont->Handle();
+}
+
+std::wstring TFormTitle::MeasuredCaption() const {
     // Measured with a space more than the title draws.
-    return Widen(FCaptionPrefix + " " + WindowText(FHandle));
+    return Widen(String(CaptionPrefix) + " " + WindowText(FSkin.Handle()));
 }
 
-void TWinSkinForm::PaintSysButton(TWinSysButton& button, int state) {
-    WindowDC dc(FHandle);
+CaptionPlacement TFormTitle::Placement() const {
+    const TDataSkinTitle* title = FSkin.SkinData()->Title();
+    CaptionPlacement placement;
+    placement.TextShift = title->LeftWidth;
+    placement.TextShiftVert = title->TopHeight;
+    placement.TextRightClip = title->RightWidth;
+    placement.TextAlignment = title->TextAlignment;
+    placement.TextBackLeft = title->TextBackLeft;
+    placement.TextBackRight = title->TextBackRight;
+    placement.RightToLeft = FSkin.RightToLeft();
+    placement.Popup = (FSkin.Style() & WS_POPUP) != 0;
+    return placement;
+}
+
+void TFormTitle::PaintOnTitle(HDC dc, const RECT& title, int width, TFramePart& captionBar) {
+    const std::vector<CaptionButtonSlot> slots = FCaptionButtons.Slots();
+    const TitlePlan plan = FCaptionButtons.Plan(width, slots);
+    FCaptionButtons.Place(plan);
+    {
+        ScopedCanvasDC onTitle(FCanvas, dc);
+        PaintCaptionText(FCanvas, title, plan.CaptionText, captionBar);
+    }
+    FCaptionButtons.PaintOnTitle(dc, FSkin.Active());
+}
+
+void TFormTitle::PaintCaptionText(TCanvas& canvas, const RECT& title, const PixelRect& placed,
+                                  TFramePart& captionBar) {
+    UINT flags = DT_SINGLELINE | DT_END_ELLIPSIS;
+    if (FSkin.RightToLeft()) flags |= DT_RIGHT;
+    const TSkinData& skinData = *FSkin.SkinData();
+    const HDC dc = canvas.Handle();
+    ScopedSelectObject font(dc, FCaptionFont->Handle());
+    ScopedBkMode transparent(dc, TRANSPARENT);
+    const bool active = FSkin.Active();
+    ScopedTextColor colour(
+        dc, ColorToRGB(active ? skinData.TitleTextActiveColor : skinData.TitleTextNoActiveColor));
+
+    const std::wstring prefixed = Widen(String(CaptionPrefix) + WindowText(FSkin.Handle()));
+    RECT text = ToRECT(placed);
+
+    TDataSkinTitle* element = skinData.Title();
+    const int barWidth = text.right - text.left;
+    const int barHeight = title.bottom - title.top;
+    if (!element->Image.Empty() && barWidth > 0 && barHeight > 0) {
+        // Composed opaque, then copied leaving the key colour out; the title is an off-screen picture,
+        // so the copy is the engine's own pixel loop.
+        captionBar.Reserve(barWidth, barHeight);
+        DrawThreeSliceBar(captionBar.Dc(), {0, 0, barWidth, barHeight}, element->Image,
+                          {element->TextBackLeft, 0, element->TextBackRight, 0},
+                          WindowElementFrame(active, 2), 2, false, true);
+        DrawTransparentBitmap(dc, {text.left, title.top, text.right, title.bottom},
+                              {captionBar.Dc(), barWidth, barHeight}, SkinKeyColor);
+    }
+    if (FSkin.Border() == TBorderKind::Dialog && element->TextAlignment == 0)
+        text.left -= 16; // dialogs show no icon
+    text.left += element->TextBackLeft;
+    text.right -= element->TextBackRight;
+    DrawTextWide(dc, prefixed, text, flags);
+}
+
+void TFormTitle::PaintSysButton(TWinSysButton& button, int state) {
+    WindowDC dc(FSkin.Handle());
     const RECT& bounds = button.BoundsRect;
-    if (button.SkinButton.Visibility != MenuBarAlign && TitleShowsCurrentSize() &&
-        FFramePicture[TFramePicture::Title].Covers(bounds)) {
+    const TFramePart* title = FSkin.Frame().CurrentTitle();
+    if (button.SkinButton.Visibility != MenuBarAlign && title && title->Covers(bounds)) {
         // Composed on a copy of the title under the button and put on the screen in one plain copy: a
         // masked copy onto a screen DC costs hundreds of microseconds under Wine.
         const int width = bounds.right - bounds.left;
         const int height = bounds.bottom - bounds.top;
         OffscreenPicture picture(dc.get(), bounds);
-        BitBlt(picture.Dc(), 0, 0, width, height, FFramePicture[TFramePicture::Title].Dc(), bounds.left,
-               bounds.top, SRCCOPY);
+        BitBlt(picture.Dc(), 0, 0, width, height, title->Dc(), bounds.left, bounds.top, SRCCOPY);
         FCaptionButtons.PaintButton(picture.Dc(), {0, 0, width, height}, button, state);
         return;
     }
     FCaptionButtons.PaintButton(dc.get(), bounds, button, state);
 }
 
-bool TWinSkinForm::TitleShowsCurrentSize() const {
-    if (!FFramePicture.TitleComposed()) return false;
-    RECT window{};
-    GetWindowRect(FHandle, &window);
-    return window.right - window.left == FWindowWidth && window.bottom - window.top == FWindowHeight;
-}
-
-void TWinSkinForm::PaintMdiButtonsOnMenuBar(HDC dc) {
-    if (FormKind != TFormKind::MdiFrame || !IsActiveMdiChildMaximized()) return;
+void TFormTitle::PaintMdiButtonsOnMenuBar(HDC dc) {
+    if (!FSkin.Mdi().ActiveChildMaximized()) return;
     FCaptionButtons.LayOut(); // placed for the window as it is now, as the bar's items are
-    FCaptionButtons.PaintOnMenuBar(dc, FBorderLeft, FTitleHeight);
-    if (SkinManager && !SkinManager->MdiChildMaximized()) SkinManager->SetMdiChildMaximized(true);
+    const FrameMetrics metrics = FSkin.Frame().Metrics();
+    FCaptionButtons.PaintOnMenuBar(dc, metrics.BorderLeft, metrics.TitleHeight);
+    if (!FSkin.MdiChildrenMaximized()) FSkin.SetMdiChildrenMaximized(true);
 }
 
-std::vector<PixelRect> TWinSkinForm::MdiButtonsOnMenuBar() {
+std::vector<PixelRect> TFormTitle::MdiButtonsOnMenuBar() const {
     std::vector<PixelRect> places;
-    if (FormKind != TFormKind::MdiFrame || !IsActiveMdiChildMaximized()) return places;
-    FCaptionButtons.LayOut();
-    for (const auto& button : FCaptionButtons.Buttons())
-        if (button->Visible && button->SkinButton.Visibility == MenuBarAlign)
-            places.push_back(ToPixelRect(button->BoundsRect));
+    if (!FSkin.Mdi().ActiveChildMaximized()) return places;
+    const auto [slots, plan] = FCaptionButtons.PlanNow();
+    const auto& buttons = FCaptionButtons.Buttons();
+    for (std::size_t i = 0; i < buttons.size() && i < plan.Buttons.size(); ++i)
+        if (slots[i].Shown && buttons[i]->SkinButton.Visibility == MenuBarAlign) places.push_back(plan.Buttons[i]);
     return places;
 }
 
-TWinSysButton* TWinSkinForm::HitTestButtons(POINT point) {
-    return FCaptionButtons.At(point);
+THandled TFormTitle::Press(TWinSysButton& button) {
+    if (!FSkin.Active()) {
+        const TLiveness::TWatch watch = FSkin.Watch();
+        SetForegroundWindow(FSkin.Handle()); // the program's activation handlers run inside
+        if (watch.Gone()) return 0;
+    }
+    button.MouseDown();
+    return 0;
 }
 
-TWinSkinForm::THandled TWinSkinForm::WMNCMouseMove(POINT screen) {
-    if (FActive == 0) return 0; // an inactive window's buttons do not light up
-    const POINT point = ScreenToFrame(screen.x, screen.y);
-    TNCObject* object = HitTestButtons(point);
-    if (!object) object = MenuButtonAt(FMenuBar, point);
-    if (object) {
-        object->MouseMove();
-        return 0;
-    }
-    if (HotObject()) HotObject()->MouseLeave();
-    return std::nullopt;
-}
-
-TWinSkinForm::THandled TWinSkinForm::WMNCLButtonDown(WPARAM& hitCode, POINT screen) {
-    const POINT point = ScreenToFrame(screen.x, screen.y);
-    if (TWinSysButton* button = HitTestButtons(point)) {
-        if (FActive == 0) SetForegroundWindow(FHandle);
-        button->MouseDown();
-        return 0;
-    }
-    if (TMenuBtn* item = MenuButtonAt(FMenuBar, point)) {
-        if (FActive == 0) {
-            const TLiveness::TWatch watch = FLiveness.Watch();
-            SetForegroundWindow(FHandle); // the program's activation handlers run inside
-            if (watch.Gone()) return 0;
-            item = MenuButtonAt(FMenuBar, point); // they may have changed the menu
-            if (!item) return 0;
-        }
-        item->MouseDown();
-        TrackMenuButton(*item);
-        return 0;
-    }
-    // A maximized window is not dragged by its title.
-    if (FWindowState == TSkinWindowState::Maximized && hitCode == HTCAPTION && FActive != 0) hitCode = HTMENU;
-    return std::nullopt;
-}
-
-TWinSkinForm::THandled TWinSkinForm::WMNCLButtonUp(POINT screen) {
-    const POINT point = ScreenToFrame(screen.x, screen.y);
-    TWinSysButton* button = HitTestButtons(point);
-    if (!button) {
-        // A release on a bar item is the end of its press: nothing more.
-        if (MenuButtonAt(FMenuBar, point)) return 0;
-        return std::nullopt;
-    }
+THandled TFormTitle::Release(TWinSysButton& button, POINT screen) {
     // Only a release on the button that was pressed (and is still hot) clicks it.
-    if (HotObject() != button) return 0;
-    button->MouseUp();
+    if (HotObject() != &button) return 0;
+    button.MouseUp();
     FCaptionButtons.ClickHot(screen);
     return 0;
 }
 
-TWinSkinForm::THandled TWinSkinForm::WMNCLButtonDblClk(WPARAM& hitCode, POINT screen) {
-    const POINT point = ScreenToFrame(screen.x, screen.y);
-    if (TWinSysButton* button = HitTestButtons(point)) {
-        // The icon closes on a double click, as the system's own does (its release is no click then);
-        // another button takes the second press as a press.
-        if (CaptionCommandOf(button->SkinButton.Action) != TCaptionCommand::SystemMenu)
-            return WMNCLButtonDown(hitCode, screen);
-        button->MouseLeave();
-        CloseWindow();
-        return 0;
-    }
-    if (MenuButtonAt(FMenuBar, point)) return WMNCLButtonDown(hitCode, screen);
-    if (FWindowState != TSkinWindowState::Normal)
-        RestoreWindow();
-    else if (FStyleFlags & StyleFlag::MaxBox)
-        ToggleMaximize();
-    return 0;
+bool TFormTitle::DoubleClick(TWinSysButton& button) {
+    // The icon closes on a double click, as the system's own does (its release is no click then);
+    // another button takes the second press as a press.
+    if (CaptionCommandOf(button.SkinButton.Action) != TCaptionCommand::SystemMenu) return false;
+    button.MouseLeave();
+    FSkin.CloseWindow();
+    return true;
 }
 
-TWinSkinForm::THandled TWinSkinForm::WMNCRButtonDown(WPARAM hitCode, POINT screen) {
-    if (hitCode != HTCAPTION || IsMdiChild()) return std::nullopt;
+void TFormTitle::DoubleClickTitle() {
+    if (FSkin.WindowState() != TSkinWindowState::Normal)
+        RestoreWindow();
+    else if (FSkin.StyleFlags() & StyleFlag::MaxBox)
+        ToggleMaximize();
+}
+
+THandled TFormTitle::WMNCRButtonDown(WPARAM hitCode, POINT screen) {
+    if (hitCode != HTCAPTION || FSkin.IsMdiChild()) return std::nullopt;
     ShowSystemMenu(screen);
     return 0;
 }
 
-void TWinSkinForm::CloseWindow() {
-    if (FHoverTimer) FHoverTimer->SetEnabled(false);
-    PostMessageW(FHandle, WM_CLOSE, 0, 0);
-}
-
-void TWinSkinForm::CaptionButtonClicked(TCaptionCommand command, int action, POINT screen) {
-    const int x = screen.x;
-    const int y = screen.y;
+void TFormTitle::CaptionButtonClicked(TCaptionCommand command, int action, POINT screen) {
     switch (command) {
-    case TCaptionCommand::Close: CloseWindow(); break;
+    case TCaptionCommand::Close: FSkin.CloseWindow(); break;
     case TCaptionCommand::Maximize: ToggleMaximize(); break;
     case TCaptionCommand::Minimize: ToggleMinimize(); break;
-    case TCaptionCommand::SystemMenu: ShowSystemMenu({x + 1, y + 1}); break;
-    case TCaptionCommand::MdiMinimize: SendToActiveMdiChild(SC_MINIMIZE); break;
-    case TCaptionCommand::MdiRestore: SendToActiveMdiChild(SC_RESTORE); break;
-    case TCaptionCommand::MdiClose: SendToActiveMdiChild(SC_CLOSE); break;
+    case TCaptionCommand::SystemMenu: ShowSystemMenu({screen.x + 1, screen.y + 1}); break;
+    case TCaptionCommand::MdiMinimize: FSkin.Mdi().SendToActiveChild(SC_MINIMIZE); break;
+    case TCaptionCommand::MdiRestore: FSkin.Mdi().SendToActiveChild(SC_RESTORE); break;
+    case TCaptionCommand::MdiClose: FSkin.Mdi().SendToActiveChild(SC_CLOSE); break;
     case TCaptionCommand::Application:
-        PostMessageW(FHandle, WM_SKINBUTTON, static_cast<WPARAM>(action), 0);
+        PostMessageW(FSkin.Handle(), WM_SKINBUTTON, static_cast<WPARAM>(action), 0);
         break;
     case TCaptionCommand::None: break;
     }
 }
 
-void TWinSkinForm::ToggleMaximize() {
-    if (FWindowState == TSkinWindowState::Maximized) {
+void TFormTitle::ToggleMaximize() {
+    if (FSkin.WindowState() == TSkinWindowState::Maximized) {
         RestoreWindow();
         return;
     }
-    if (IsMdiChild() && SkinManager) SkinManager->SetMdiChildMaximized(true);
-    FWindowState = TSkinWindowState::Maximized;
-    PostMessageW(FHandle, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    if (FSkin.IsMdiChild()) FSkin.SetMdiChildrenMaximized(true);
+    FSkin.SetWindowState(TSkinWindowState::Maximized);
+    PostMessageW(FSkin.Handle(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
     ClearHotObject();
 }
 
-void TWinSkinForm::RestoreWindow() {
-    FWindowState = TSkinWindowState::Normal;
-    PostMessageW(FHandle, WM_SYSCOMMAND, SC_RESTORE, 0);
+void TFormTitle::RestoreWindow() {
+    FSkin.SetWindowState(TSkinWindowState::Normal);
+    PostMessageW(FSkin.Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
 }
 
-void TWinSkinForm::ToggleMinimize() {
-    if (FWindowState == TSkinWindowState::Minimized) {
+void TFormTitle::ToggleMinimize() {
+    if (FSkin.WindowState() == TSkinWindowState::Minimized) {
         RestoreWindow();
         return;
     }
-    FWindowState = TSkinWindowState::Minimized;
-    PostMessageW(FHandle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    FSkin.SetWindowState(TSkinWindowState::Minimized);
+    PostMessageW(FSkin.Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
 }
 
-HWND TWinSkinForm::ActiveMdiChild() const {
-    if (FormKind != TFormKind::MdiFrame || !FMdiClient) return nullptr;
-    return reinterpret_cast<HWND>(SendMessageW(FMdiClient, WM_MDIGETACTIVE, 0, 0));
-}
-
-void TWinSkinForm::SendToActiveMdiChild(UINT command) {
-    HWND child = ActiveMdiChild();
-    if (!child) return;
-    const TLiveness::TWatch watch = FLiveness.Watch();
-    SendMessageW(child, WM_SYSCOMMAND, command, 0); // the child's closing runs the program's handlers
-    if (watch.Gone()) return;
-    if (SkinManager && SkinManager->MdiChildMaximized() && !IsActiveMdiChildMaximized())
-        SkinManager->SetMdiChildMaximized(false);
-}
-
-bool TWinSkinForm::IsActiveMdiChildMaximized() const {
-    if (FormKind != TFormKind::MdiFrame || !FMdiClient) return false;
-    BOOL maximized = FALSE;
-    HWND child = reinterpret_cast<HWND>(
-        SendMessageW(FMdiClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximized)));
-    return child && maximized;
-}
-
-void TWinSkinForm::BuildSystemMenu() {
-    FSystemMenuSkin.Build(FSkinData, FHandle, (FStyleFlags & StyleFlag::MaxBox) != 0,
-                          (FStyleFlags & StyleFlag::MinBox) != 0,
+void TFormTitle::BuildSystemMenu() {
+    FSystemMenuSkin.Build(FSkin.SkinData(), FSkin.Handle(), (FSkin.StyleFlags() & StyleFlag::MaxBox) != 0,
+                          (FSkin.StyleFlags() & StyleFlag::MinBox) != 0,
                           [this](int tag) { SystemMenuCommand(tag); });
 }
 
-void TWinSkinForm::FreeSystemMenu() {
-    FSystemMenuSkin.Free();
-}
-
-void TWinSkinForm::ShowSystemMenu(POINT screen) {
+void TFormTitle::ShowSystemMenu(POINT screen) {
     TSkinSystemMenu::TOpening opening;
     opening.Screen = screen;
-    opening.State = MenuStateOf(FWindowState);
-    opening.Skinned = FSkinData->SkinControls().Contains(xcSystemMenu) && !IsMdiChild();
+    opening.State = MenuStateOf(FSkin.WindowState());
+    opening.Skinned = FSkin.SkinData()->SkinControls().Contains(xcSystemMenu) && !FSkin.IsMdiChild();
     opening.WindowMenu = FSystemMenu;
-    opening.Window = FHandle;
+    opening.Window = FSkin.Handle();
     if (FSystemMenuSkin.Open(opening)) return;
     // A second click within the double-click time: a double click on the icon button closes.
-    if (HotObject()) CloseWindow();
+    if (HotObject()) FSkin.CloseWindow();
 }
 
-void TWinSkinForm::SystemMenuCommand(int tag) {
+void TFormTitle::SystemMenuCommand(int tag) {
     switch (tag) {
     case SystemMenuRestore: RestoreWindow(); break;
     case SystemMenuMaximize: ToggleMaximize(); break;
     case SystemMenuMinimize: ToggleMinimize(); break;
-    case SystemMenuClose: CloseWindow(); break;
+    case SystemMenuClose: FSkin.CloseWindow(); break;
     default: break;
     }
 }
 
-TWinSkinForm::THandled TWinSkinForm::WMCommand(UINT id) {
-    // The window's own system menu, opened with TrackPopupMenu, sends its commands as WM_COMMAND.
+THandled TFormTitle::WMCommand(UINT id) {
     switch (id) {
     case SC_SIZE:
     case SC_MOVE:
@@ -334,7 +340,7 @@ TWinSkinForm::THandled TWinSkinForm::WMCommand(UINT id) {
     case SC_NEXTWINDOW:
     case SC_PREVWINDOW:
     case SC_CLOSE:
-    case SC_RESTORE: PostMessageW(FHandle, WM_SYSCOMMAND, id, 0); return 0;
+    case SC_RESTORE: PostMessageW(FSkin.Handle(), WM_SYSCOMMAND, id, 0); return 0;
     default: return std::nullopt;
     }
 }

@@ -47,6 +47,7 @@ public:
     enum Part { Left, Right, Bottom, Title, CaptionBar, PartCount };
 
     TFramePart& operator[](Part part) { return FParts[part]; }
+    const TFramePart& operator[](Part part) const { return FParts[part]; }
 
     // Whether the borders must be painted again for a width x height window in that look.
     bool BordersStale(int width, int height, bool active) const {

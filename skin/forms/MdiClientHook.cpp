@@ -1,10 +1,10 @@
 #include "skin/forms/MdiClientHook.h"
 
 #include "skin/data/SkinData.h"
-#include "ui/controls/WindowSubclass.h"
-#include "skin/manager/SkinManager.h"
-#include "skin/manager/SkinMessages.h"
+#include "skin/forms/FormSkinManager.h"
+#include "skin/frame/SkinMessages.h"
 #include "skin/menus/SkinMenuBar.h"
+#include "ui/controls/WindowSubclass.h"
 
 namespace veneer {
 
@@ -61,9 +61,10 @@ void TMdiClientHook::WMMdiCreate(TMessage& message) {
 void TMdiClientHook::WMMdiDestroy(TMessage& message) {
     if (reinterpret_cast<HWND>(message.WParam) == FNewChild) FNewChild = nullptr;
     if (!CallPrevious(message) || !FFrame.MdiFrameSkinned()) return;
-    if (SkinManager) SkinManager->SetMdiChildMaximized(FFrame.MdiActiveChildMaximized());
+    TFormSkinManager* manager = FFrame.MdiManager();
+    if (manager) manager->SetMdiChildMaximized(FFrame.MdiActiveChildMaximized());
     TWinSkinMenu* bar = FFrame.MdiMenuBar();
-    if (!bar || (SkinManager && SkinManager->CountMdiChildSkins() > 0)) return;
+    if (!bar || (manager && manager->CountMdiChildSkins() > 0)) return;
     FFrame.MdiSkinData()->SetMenuUpdate(FSavedMenuUpdate);
     const TLiveness::TWatch watch = FLiveness.Watch();
     bar->RebuildFromMenu(); // runs the program's action updates
@@ -71,8 +72,9 @@ void TMdiClientHook::WMMdiDestroy(TMessage& message) {
 }
 
 void TMdiClientHook::WMMdiArrange(TMessage& message) {
-    if (FFrame.MdiFrameSkinned() && SkinManager && SkinManager->MdiChildMaximized())
-        SkinManager->SetMdiChildMaximized(false);
+    TFormSkinManager* manager = FFrame.MdiManager();
+    if (FFrame.MdiFrameSkinned() && manager && manager->MdiChildMaximized())
+        manager->SetMdiChildMaximized(false);
     CallPrevious(message);
 }
 
@@ -94,7 +96,7 @@ void TMdiClientHook::WMMdiRefreshMenu(TMessage& message) {
     const HWND child = std::exchange(FNewChild, nullptr);
     if (!child || !IsWindow(child)) return;
     const HWND frame = FFrame.MdiFrameWindow();
-    if (SkinManager) SkinManager->SkinWindow(child);
+    if (TFormSkinManager* manager = FFrame.MdiManager()) manager->SkinWindow(child);
     PostMessageW(frame, WM_SKINNCPAINT, 0, 0);
 }
 

@@ -10,6 +10,7 @@
 
 namespace veneer {
 
+class TFormSkinManager;
 class TSkinData;
 class TWindowSubclass;
 class TWinSkinMenu;
@@ -21,6 +22,8 @@ public:
     // The frame's own frame is drawn by the skin.
     virtual bool MdiFrameSkinned() const = 0;
     virtual TSkinData* MdiSkinData() const = 0;
+    // The manager that made the frame's skin, or nullptr once it has gone.
+    virtual TFormSkinManager* MdiManager() const = 0;
     virtual bool MdiActiveChildMaximized() const = 0;
     // The frame's skinned menu bar, or nullptr.
     virtual TWinSkinMenu* MdiMenuBar() const = 0;

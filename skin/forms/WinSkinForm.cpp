@@ -1,13 +1,10 @@
 #include "skin/forms/WinSkinForm.h"
 
 #include "skin/data/SkinData.h"
+#include "skin/frame/WindowClass.h"
+#include "ui/controls/Form.h"
 #include "ui/controls/WindowProcHook.h"
 #include "ui/controls/WindowSubclass.h"
-#include "skin/manager/SkinManager.h"
-#include "skin/manager/WindowClass.h"
-#include "skin/menus/MenuFilterHook.h"
-#include "skin/menus/MenuItemPainter.h"
-#include "ui/controls/Form.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/core/Timer.h"
 
@@ -30,25 +27,19 @@ bool HasMainMenuSkin(const TSkinData* skinData) {
 
 } // namespace
 
-TWinSkinForm::TWinSkinForm(TComponent* owner, HWND window) : TComponent(owner), FHandle(window) {
-    LoadCaptionFont();
-}
+TWinSkinForm::TWinSkinForm(TComponent* owner, HWND window, TFormSkinManager& manager)
+    : TComponent(owner), FHandle(window), FManager(&manager) {}
 
 TWinSkinForm::~TWinSkinForm() {
-    // Freed by its owner form while a drop-down of its bar is open: the filter hook must not keep it.
-    if (MenuTracking().TrackForm == this) {
-        MenuTracking().TrackForm = nullptr;
-        EndMenu();
-    }
     // A form skin freed while still hooked in (its owner form went first) must not leave a window
     // procedure or WindowProc that calls a freed object.
     RemoveFormWindowProc();
     RemoveWindowProcedure();
     FreeControlSkins();
-    FCaptionButtons.Free();
-    FreeMenuBar(false);
-    ReleaseMdiClient();
-    if (SkinManager) SkinManager->RemoveFormSkin(FHandle);
+    FTitle.FreeButtons();
+    FMenuBar.Free(false);
+    FMdi.ReleaseClient();
+    if (FManager) FManager->RemoveFormSkin(FHandle);
 }
 
 TWinSkinForm::TBusyScope::TBusyScope(TWinSkinForm& skin) : FSkin(skin), FWatch(skin.FLiveness.Watch()) {
@@ -59,7 +50,8 @@ TWinSkinForm::TBusyScope::~TBusyScope() {
     if (FWatch.Gone()) return; // its owner form freed it inside the handling
     // The last of our handlers has returned: a release asked for meanwhile can be carried out now, from
     // the manager's timer rather than below this frame.
-    if (--FSkin.FBusyDepth == 0 && FSkin.FReleaseRequested && SkinManager) SkinManager->ScheduleRelease();
+    if (--FSkin.FBusyDepth == 0 && FSkin.FReleaseRequested && FSkin.FManager)
+        FSkin.FManager->ScheduleRelease();
 }
 
 void TWinSkinForm::RequestRelease() {
@@ -71,23 +63,19 @@ void TWinSkinForm::RequestRelease() {
 
 void TWinSkinForm::CancelRelease() {
     FReleaseRequested = false;
-    if (FHoverTimer && FActive != 0 && FState == TFormSkinState::Ready) FHoverTimer->SetEnabled(true);
+    if (FHoverTimer && FActive && FState == TFormSkinState::Ready) FHoverTimer->SetEnabled(true);
 }
 
 void TWinSkinForm::SkinModelChanged() {
-    FCaptionButtons.Free();
-    FFramePicture.ForgetStrips();
-    FFramePicture.Invalidate();
-    if (FFrameSkinned) FCaptionButtons.Build(*FSkinData, FIconBitmap);
+    FTitle.FreeButtons();
+    FFrame.ReloadPictures();
+    if (FFrameSkinned) FTitle.BuildButtons();
 }
 
-void TWinSkinForm::LoadCaptionFont() {
-    FCaptionFont = std::make_unique<TFont>();
-    // The full structure: a 340-byte one (without iPaddedBorderWidth) is refused by newer systems.
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-        FCaptionFont->SetHandle(CreateFontIndirectW(&metrics.lfCaptionFont));
+void TWinSkinForm::LoadFrameMetrics() {
+    if (!FSkinData || FSkinData->SkinEmpty()) return;
+    FFrame.LoadMetrics();
+    FTitle.BuildButtons();
 }
 
 void TWinSkinForm::AttachForm(TSkinData* skinData, TCustomForm* form) {
@@ -117,50 +105,35 @@ void TWinSkinForm::AttachWindow(TSkinData* skinData) {
     FStyle = GetWindowLongPtrW(FHandle, GWL_STYLE);
     const LONG_PTR exStyle = GetWindowLongPtrW(FHandle, GWL_EXSTYLE);
     FRightToLeft = (exStyle & WS_EX_LEFTSCROLLBAR) != 0;
-    FSystemMenu = GetSystemMenu(FHandle, FALSE);
-    LoadFormIcon();
-    FWindowText = WindowText(FHandle);
     FClassName = WindowClassName(FHandle);
     FOwnerWindow = GetWindow(FHandle, GW_OWNER);
-
-    RECT window{};
-    GetWindowRect(FHandle, &window);
-    GetClientRect(FHandle, &FClientRect);
-    FSystemFrame = {0, 0, (window.right - window.left) - FClientRect.right,
-                    (window.bottom - window.top) - FClientRect.bottom};
-    if (IsIconic(FHandle)) {
-        // An iconic window's rectangles say nothing of its frame: the system's metrics for its style do.
-        RECT frame{};
-        AdjustWindowRectEx(&frame, static_cast<DWORD>(FStyle), GetMenu(FHandle) != nullptr,
-                           static_cast<DWORD>(exStyle));
-        FSystemFrame = {0, 0, frame.right - frame.left, frame.bottom - frame.top};
-    }
+    FTitle.Attach();
+    FFrame.MeasureSystemFrame();
 
     FStyleFlags = 0;
-    if ((FStyle & WS_SYSMENU) || FSystemMenu) FStyleFlags |= StyleFlag::SysMenu;
+    if ((FStyle & WS_SYSMENU) || FTitle.HasSystemMenu()) FStyleFlags |= StyleFlag::SysMenu;
     if (FStyle & WS_MINIMIZEBOX) FStyleFlags |= StyleFlag::MinBox;
     if (FStyle & WS_MAXIMIZEBOX) FStyleFlags |= StyleFlag::MaxBox;
-    BuildSystemMenu();
-    FMenuPainter = std::make_unique<TMenuItemPainter>(FSkinData, FHandle);
+    FTitle.BuildSystemMenu();
     RefreshWindowState();
 
-    DetectMdiFrame();
-    if (exStyle & WS_EX_MDICHILD) FormKind = TFormKind::MdiChild;
+    FKind = TFormKind::Normal;
+    if (FMdi.FindClient()) FKind = TFormKind::MdiFrame;
+    if (exStyle & WS_EX_MDICHILD) FKind = TFormKind::MdiChild;
 
-    BorderKind = TBorderKind::Single;
+    FBorder = TBorderKind::Single;
     if ((FStyle & WS_POPUP) && (FStyle & WS_CAPTION) != WS_CAPTION)
-        BorderKind = TBorderKind::None;
+        FBorder = TBorderKind::None;
     else if (FStyle & WS_THICKFRAME)
-        BorderKind = TBorderKind::Sizeable;
+        FBorder = TBorderKind::Sizeable;
     else if (FStyle & DS_MODALFRAME)
-        BorderKind = TBorderKind::Dialog;
-    if (FClassName == "#32770") BorderKind = TBorderKind::Dialog;
+        FBorder = TBorderKind::Dialog;
+    if (FClassName == "#32770") FBorder = TBorderKind::Dialog;
 
-    if (FormKind == TFormKind::MdiFrame) HookMdiClient();
+    if (FKind == TFormKind::MdiFrame) FMdi.HookClient();
+    FMenuBar.Attach();
     if (FFrameSkinned) {
-        FMenuHandle = GetMenu(FHandle);
-        if (FMenuHandle && !IsMdiChild()) CreateMenuBar();
-        const bool maximizedMdiChild = IsMdiChild() && SkinManager && SkinManager->MdiChildMaximized();
+        const bool maximizedMdiChild = IsMdiChild() && MdiChildrenMaximized();
         if (!maximizedMdiChild && FWindowState != TSkinWindowState::Minimized) SetSystemCaption(false);
         LoadFrameMetrics();
     } else {
@@ -190,12 +163,16 @@ void TWinSkinForm::RefreshWindowState() {
     case SW_SHOWMAXIMIZED: state = TSkinWindowState::Maximized; break;
     default: break;
     }
-    if (state != FWindowState) FFramePicture.InvalidateTitle(); // the caption buttons depend on it
+    SetWindowState(state);
+}
+
+void TWinSkinForm::SetWindowState(TSkinWindowState state) {
+    if (state != FWindowState) FFrame.InvalidateTitle(); // the caption buttons depend on it
     FWindowState = state;
 }
 
 void TWinSkinForm::SetSystemCaption(bool show) {
-    if (!show && IsMdiChild() && SkinManager && SkinManager->MdiChildMaximized()) return;
+    if (!show && IsMdiChild() && MdiChildrenMaximized()) return;
     const LONG_PTR before = GetWindowLongPtrW(FHandle, GWL_STYLE);
     LONG_PTR style = before;
     if (show) {
@@ -218,6 +195,11 @@ void TWinSkinForm::FrameChanged() {
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
+void TWinSkinForm::CloseWindow() {
+    if (FHoverTimer) FHoverTimer->SetEnabled(false);
+    PostMessageW(FHandle, WM_CLOSE, 0, 0);
+}
+
 void TWinSkinForm::ApplySkin() {
     if (FForm) {
         FForm->SetColor(FSkinData->ButtonFaceColor);
@@ -228,18 +210,33 @@ void TWinSkinForm::ApplySkin() {
     }
     FControlSkins.SkinChanged();
     FState = TFormSkinState::Reskinning;
-    FFramePicture.Invalidate();
-    FFramePicture.ForgetStrips();
+    FFrame.ReloadPictures();
     if (FFrameSkinned) {
         if (FForm) SetPopupMenusOwnerDraw(FForm, true);
-        ResizeToSkinFrame(true);
+        FFrame.ResizeToSkinFrame(true);
         FState = TFormSkinState::Ready;
         // The region was cut from the old skin's pictures: at an unchanged size (no WM_SIZE while
         // reskinning) it must still be cut again.
-        FRegionWidth = FRegionHeight = 0;
-        UpdateWindowRegion();
+        FFrame.ForgetRegionSize();
+        FFrame.UpdateWindowRegion();
     }
     FState = TFormSkinState::Ready;
+}
+
+void TWinSkinForm::MdiChildrenMaximizedChanged(bool maximized) {
+    if (FKind != TFormKind::MdiChild || ReleaseRequested()) return;
+    if (maximized) {
+        if (FFrame.HasRegion()) FFrame.DropWindowRegion();
+        // The system caption comes back so that the frame merges the child's caption into its menu bar.
+        SetSystemCaption(true);
+    } else if (FWindowState != TSkinWindowState::Minimized) {
+        FWindowState = TSkinWindowState::Normal;
+        FFrame.UpdateWindowRegion();
+        SetSystemCaption(false);
+        if (!FFrame.HasRegion()) FrameChanged();
+    } else {
+        SetSystemCaption(true);
+    }
 }
 
 void TWinSkinForm::RemoveFormWindowProc() {
@@ -253,7 +250,7 @@ void TWinSkinForm::RemoveWindowProcedure() {
 }
 
 bool TWinSkinForm::UnhookWindow() {
-    FreeSystemMenu();
+    FTitle.FreeSystemMenu();
     if (FHoverTimer) FHoverTimer->SetEnabled(false);
     if (!FObjectInstance) return false;
     RemoveFormWindowProc();
@@ -263,7 +260,7 @@ bool TWinSkinForm::UnhookWindow() {
 }
 
 void TWinSkinForm::Detach() {
-    ReleaseMdiClient();
+    FMdi.ReleaseClient();
     if (!FFrameSkinned) {
         DetachControlsOnly();
         return;
@@ -274,41 +271,22 @@ void TWinSkinForm::Detach() {
         if (FState != TFormSkinState::Destroying) FForm->SetColor(FSavedColor);
     }
     SetSystemCaption(true);
-    FreeMenuBar(true);
-    UnhookMdiClient();
-    FFramePicture.Clear();
-
-    // The system frame comes back around an unchanged client area.
-    RECT window{};
-    GetWindowRect(FHandle, &window);
-    POINT position{window.left, window.top};
-    // The child's own client window: the frame may have let go of the manager's record already.
-    if (IsMdiChild()) ScreenToClient(GetParent(FHandle), &position);
-    // Only a window that was resized to the skin's frame gives the difference back (not one detached
-    // before WM_SKINFINISH, nor one attached while minimized and never resized).
-    int width = window.right - window.left;
-    int height = window.bottom - window.top;
-    if (std::exchange(FSizedToSkinFrame, false)) {
-        width -= FBorderLeft + FBorderRight - FSystemFrame.right;
-        height -= FTitleHeight + FMenuBarHeight + FBorderBottom - FSystemFrame.bottom;
-    }
-    if (FState != TFormSkinState::Destroying && (IsMdiChild() || !(FStyle & WS_CHILD)))
-        SetWindowPos(FHandle, nullptr, position.x, position.y, width, height,
-                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    SetWindowRgn(FHandle, nullptr, TRUE); // the system frees the region it held
-    FHasRegion = false;
+    FMenuBar.Free(true);
+    FMdi.UnhookClient();
+    FFrame.GiveSystemFrameBack(FState != TFormSkinState::Destroying &&
+                               (IsMdiChild() || !(FStyle & WS_CHILD)));
 }
 
 void TWinSkinForm::DetachOnDestroy() {
-    ReleaseMdiClient();
+    FMdi.ReleaseClient();
     if (!FFrameSkinned) {
         DetachControlsOnly();
         return;
     }
-    UnhookMdiClient();
+    FMdi.UnhookClient();
     if (!UnhookWindow()) return;
-    FreeMenuBar(false);
-    FFramePicture.Clear();
+    FMenuBar.Free(false);
+    FFrame.FreeFramePictures();
 }
 
 void TWinSkinForm::DetachControlsOnly() {
@@ -320,7 +298,7 @@ void TWinSkinForm::DetachControlsOnly() {
     }
     RemoveFormWindowProc();
     RemoveWindowProcedure();
-    UnhookMdiClient();
+    FMdi.UnhookClient();
     if (FForm && FState != TFormSkinState::Destroying) {
         for (int i = 0; i < FForm->ComponentCount(); ++i)
             if (auto* control = dynamic_cast<TControl*>(FForm->Components(i))) control->Invalidate();

@@ -1,18 +1,17 @@
 // The form skin's two levels of interception: SkinWndProc, the window procedure (three stages), and
 // FormWindowProc, the form's WindowProc; and the handlers of the life-cycle and window-state messages.
 #include "skin/data/SkinData.h"
-#include "skin/captions/NCObject.h"
 #include "skin/forms/MinMaxAnimation.h"
 #include "skin/forms/WinSkinForm.h"
-#include "skin/manager/SkinManager.h"
-#include "skin/manager/SkinMessages.h"
+#include "skin/frame/NCObject.h"
+#include "skin/frame/SkinMessages.h"
 #include "skin/menus/MenuFilterHook.h"
 #include "skin/menus/SkinMenuBar.h"
 #include "ui/controls/Form.h"
 #include "ui/controls/MessageCracking.h"
 #include "ui/controls/Messages.h"
-#include "ui/controls/WindowProcHook.h"
 #include "ui/controls/ScopedWindowStyle.h"
+#include "ui/controls/WindowProcHook.h"
 #include "ui/core/AutoReset.h"
 #include "ui/core/Timer.h"
 
@@ -90,7 +89,7 @@ void TWinSkinForm::FrameSkinnedMessage(TMessage& message) {
         if (CallOldWndProc(message)) WMSize(static_cast<UINT>(message.WParam));
         return;
     case WM_ACTIVATE:
-    case WM_NCACTIVATE: FActive = static_cast<unsigned char>(message.WParam & 0xFF); break;
+    case WM_NCACTIVATE: FActive = (message.WParam & 0xFF) != 0; break;
     case WM_GETMINMAXINFO:
         if (CallOldWndProc(message)) WMGetMinMaxInfo(*LParamAs<MINMAXINFO>(message));
         return;
@@ -99,7 +98,7 @@ void TWinSkinForm::FrameSkinnedMessage(TMessage& message) {
         CallOldWndProc(message);
         return;
     case WM_COMMAND:
-        if (const THandled handled = WMCommand(LOWORD(message.WParam))) {
+        if (const THandled handled = FTitle.WMCommand(LOWORD(message.WParam))) {
             message.Result = *handled;
             return;
         }
@@ -170,26 +169,23 @@ void TWinSkinForm::FrameMessage(TMessage& message) {
         auto& params = *LParamAs<NCCALCSIZE_PARAMS>(message);
         // The proposed window rectangle, before the previous procedure turns it into its own client area.
         const RECT proposed = params.rgrc[0];
-        if (CallOldWndProc(message)) message.Result = WMNCCalcSize(message.WParam != 0, proposed, params);
+        if (CallOldWndProc(message))
+            message.Result = FFrame.WMNCCalcSize(message.WParam != 0, proposed, params);
         return;
     }
     case WM_NCHITTEST:
-        if (CallOldWndProc(message)) message.Result = WMNCHitTest(PointOf(message), message.Result);
+        if (CallOldWndProc(message)) message.Result = FFrame.WMNCHitTest(PointOf(message), message.Result);
         return;
-    case WM_NCPAINT: handled = WMNCPaint(reinterpret_cast<HRGN>(message.WParam)); break;
+    case WM_NCPAINT: handled = FFrame.WMNCPaint(reinterpret_cast<HRGN>(message.WParam)); break;
     case WM_NCACTIVATE: handled = WMNCActivate((message.WParam & 0xFF) != 0); break;
     case WM_NCMOUSEMOVE: handled = WMNCMouseMove(PointOf(message)); break;
     case WM_NCLBUTTONDOWN: handled = WMNCLButtonDown(message.WParam, PointOf(message)); break;
     case WM_NCLBUTTONUP: handled = WMNCLButtonUp(PointOf(message)); break;
     case WM_NCLBUTTONDBLCLK: handled = WMNCLButtonDblClk(message.WParam, PointOf(message)); break;
-    case WM_NCRBUTTONDOWN: handled = WMNCRButtonDown(message.WParam, PointOf(message)); break;
-    case WM_DRAWITEM:
-        if (WMDrawItem(message)) return;
-        break;
-    case WM_MEASUREITEM:
-        if (WMMeasureItem(message)) return;
-        break;
-    case WM_SKINNCPAINT: PaintNonClient(nullptr); return;
+    case WM_NCRBUTTONDOWN: handled = FTitle.WMNCRButtonDown(message.WParam, PointOf(message)); break;
+    case WM_DRAWITEM: handled = FMenuBar.WMDrawItem(LParamAs<const DRAWITEMSTRUCT>(message)); break;
+    case WM_MEASUREITEM: handled = FMenuBar.WMMeasureItem(LParamAs<MEASUREITEMSTRUCT>(message)); break;
+    case WM_SKINNCPAINT: FFrame.PaintNonClient(nullptr); return;
     default: break;
     }
     if (handled)
@@ -210,10 +206,11 @@ void TWinSkinForm::FormWindowProc(TMessage& message) {
         return;
     case WM_SKINREFRESH: handled = WMSkinRefresh(); break;
     case CM_DIALOGCHAR:
-        handled = CMDialogChar(static_cast<unsigned>(message.WParam), static_cast<LPARAM>(message.LParam));
+        handled =
+            FMenuBar.CMDialogChar(static_cast<unsigned>(message.WParam), static_cast<LPARAM>(message.LParam));
         break;
     case CM_MENUCHANGED: // the component library tells its form here, not through the window
-        if (CallOldFormWindowProc(message)) MenuBarMenuChanged();
+        if (CallOldFormWindowProc(message)) FMenuBar.MenuChanged();
         return;
     default: break;
     }
@@ -223,7 +220,7 @@ void TWinSkinForm::FormWindowProc(TMessage& message) {
         CallOldFormWindowProc(message);
 }
 
-TWinSkinForm::THandled TWinSkinForm::WMSkinRefresh() {
+THandled TWinSkinForm::WMSkinRefresh() {
     LoadFrameMetrics(); // the skin data may hold another skin than the one measured
     ApplySkin();
     return 0;
@@ -240,18 +237,18 @@ LRESULT TWinSkinForm::WMEraseBkgnd(HDC dc, LRESULT systemAnswer) {
 void TWinSkinForm::WMStyleChanged(int which, const STYLESTRUCT& style) {
     if (which != GWL_STYLE || FKeepingStyle) return;
     FStyle = style.styleNew;
-    FFramePicture.InvalidateTitle(); // the caption's right edge depends on WS_POPUP
+    FFrame.InvalidateTitle(); // the caption's right edge depends on WS_POPUP
 }
 
 void TWinSkinForm::WMSetText() {
     // A form repaints through FrameChanged (its WindowProc); other windows get their title now.
-    if (!FForm) PaintNonClient(nullptr);
+    if (!FForm) FFrame.PaintNonClient(nullptr);
 }
 
 void TWinSkinForm::WMSetIcon() {
-    LoadFormIcon();
-    FFramePicture.InvalidateTitle();
-    PaintNonClient(nullptr);
+    FTitle.LoadIcon();
+    FFrame.InvalidateTitle();
+    FFrame.PaintNonClient(nullptr);
 }
 
 void TWinSkinForm::WMNCDestroy() {
@@ -277,14 +274,14 @@ bool TWinSkinForm::CallOldWndProcWithStyle(TMessage& message, LONG_PTR add, LONG
 
 void TWinSkinForm::FinishAttach() {
     if (FState == TFormSkinState::New) {
-        if (IsMdiChild() && SkinManager && SkinManager->MdiChildMaximized()) {
+        if (IsMdiChild() && MdiChildrenMaximized()) {
             SetSystemCaption(true);
             FrameChanged();
-        } else if (FWindowState != TSkinWindowState::Minimized && BorderKind != TBorderKind::None) {
+        } else if (FWindowState != TSkinWindowState::Minimized && FBorder != TBorderKind::None) {
             FState = TFormSkinState::Resizing;
-            ResizeToSkinFrame(false);
+            FFrame.ResizeToSkinFrame(false);
             FState = TFormSkinState::Ready;
-            UpdateWindowRegion();
+            FFrame.UpdateWindowRegion();
         }
     }
     FState = TFormSkinState::Ready;
@@ -299,12 +296,10 @@ void TWinSkinForm::WMSize(UINT kind) {
     case SIZE_MAXIMIZED: FWindowState = TSkinWindowState::Maximized; break;
     default: break;
     }
-    if (FWindowState != before) FFramePicture.InvalidateTitle();
+    if (FWindowState != before) FFrame.InvalidateTitle();
     if (FWindowState == TSkinWindowState::Minimized) return;
-    if (IsMdiChild() &&
-        ((SkinManager && SkinManager->MdiChildMaximized()) || FWindowState != TSkinWindowState::Normal))
-        return;
-    if (FState == TFormSkinState::Ready || FState == TFormSkinState::Reskinning) UpdateWindowRegion();
+    if (IsMdiChild() && (MdiChildrenMaximized() || FWindowState != TSkinWindowState::Normal)) return;
+    if (FState == TFormSkinState::Ready || FState == TFormSkinState::Reskinning) FFrame.UpdateWindowRegion();
 }
 
 void TWinSkinForm::WMGetMinMaxInfo(MINMAXINFO& info) {
@@ -313,7 +308,7 @@ void TWinSkinForm::WMGetMinMaxInfo(MINMAXINFO& info) {
         SetSystemCaption(true);
     } else if (IsMdiChild()) {
         if (FWindowState == TSkinWindowState::Normal) {
-            if (SkinManager && SkinManager->MdiChildMaximized()) SkinManager->SetMdiChildMaximized(false);
+            if (MdiChildrenMaximized()) SetMdiChildrenMaximized(false);
             SetSystemCaption(false);
         } else if (FWindowState == TSkinWindowState::Maximized) {
             SetSystemCaption(true);
@@ -323,19 +318,19 @@ void TWinSkinForm::WMGetMinMaxInfo(MINMAXINFO& info) {
         // changes come back this way.
         SetSystemCaption(false);
     }
-    if (BorderKind == TBorderKind::Sizeable)
+    if (FBorder == TBorderKind::Sizeable)
         info.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXIMIZED), GetSystemMetrics(SM_CYMAXIMIZED)};
 }
 
-TWinSkinForm::THandled TWinSkinForm::WMNCActivate(bool active) {
-    FActive = active ? 1 : 0;
-    if (FHoverTimer) FHoverTimer->SetEnabled(FActive != 0);
-    if (FActive == 0 && FControlSkins.HotControl()) {
+THandled TWinSkinForm::WMNCActivate(bool active) {
+    FActive = active;
+    if (FHoverTimer) FHoverTimer->SetEnabled(FActive);
+    if (!FActive && FControlSkins.HotControl()) {
         const TLiveness::TWatch watch = FLiveness.Watch();
         SendMouseLeaveToHotControl(); // the program's mouse-leave handler runs inside
         if (watch.Gone()) return TRUE;
     }
-    if (!IsMdiChildNotNormal()) PaintNonClient(nullptr);
+    if (!IsMdiChildNotNormal()) FFrame.PaintNonClient(nullptr);
     // Answered here, so the system never paints its own caption for the new state.
     return TRUE;
 }
@@ -348,8 +343,8 @@ LONG_PTR TWinSkinForm::WindowBoxes() const {
     return boxes;
 }
 
-TWinSkinForm::THandled TWinSkinForm::WMSysCommand(UINT command, unsigned key) {
-    if (MenuBarConsumesKeyMenu(command, key)) return 1;
+THandled TWinSkinForm::WMSysCommand(UINT command, unsigned key) {
+    if (FMenuBar.ConsumesKeyMenu(command, key)) return 1;
     switch (command) {
     case SC_MINIMIZE:
         FWindowState = TSkinWindowState::Minimized;
@@ -362,36 +357,82 @@ TWinSkinForm::THandled TWinSkinForm::WMSysCommand(UINT command, unsigned key) {
         break;
     default: return std::nullopt;
     }
-    FFramePicture.InvalidateTitle();
+    FFrame.InvalidateTitle();
     return std::nullopt;
 }
 
 void TWinSkinForm::CMMenuChanged() {
     // A form's WindowProc sees the message too (the library's procedure passes it there): handled once.
-    if (!FFormWindowProc) MenuBarMenuChanged();
+    if (!FFormWindowProc) FMenuBar.MenuChanged();
 }
 
 void TWinSkinForm::HoverTimer() {
-    if (FMenuTracking) return;
+    if (FMenuBar.Tracking()) return;
     POINT cursor{};
     GetCursorPos(&cursor);
-    if (HotObject()) {
-        const POINT inFrame = ScreenToFrame(cursor.x, cursor.y);
-        TNCObject* under = HitTestButtons(inFrame);
-        if (!under) under = MenuButtonAt(FMenuBar, inFrame);
-        if (under != HotObject()) HotObject()->MouseLeave();
+    if (TNCObject* hot = FTitle.HotObject()) {
+        const POINT inFrame = FFrame.ScreenToFrame(cursor);
+        TNCObject* under = FTitle.ButtonAt(inFrame);
+        if (!under) under = FMenuBar.ButtonAt(inFrame);
+        if (under != hot) hot->MouseLeave();
     }
     if (!FForm) FControlSkins.TrackHotControl(cursor);
 }
 
-POINT TWinSkinForm::ScreenToFrame(int screenX, int screenY) const {
-    POINT point{static_cast<short>(screenX), static_cast<short>(screenY)};
-    ScreenToClient(FHandle, &point);
-    if (FWindowState != TSkinWindowState::Minimized) {
-        point.x += FBorderLeft;
-        point.y += FTitleHeight + FMenuBarHeight;
+void TWinSkinForm::LayOutNonClient() {
+    FTitle.CaptionButtons().LayOut();
+    FMenuBar.LayOut();
+}
+
+THandled TWinSkinForm::WMNCMouseMove(POINT screen) {
+    if (!FActive) return 0; // an inactive window's buttons do not light up
+    const POINT point = FFrame.ScreenToFrame(screen);
+    TNCObject* object = FTitle.ButtonAt(point);
+    if (!object) object = FMenuBar.ButtonAt(point);
+    if (object) {
+        LayOutNonClient();
+        object->MouseMove();
+        return 0;
     }
-    return point;
+    if (TNCObject* hot = FTitle.HotObject()) hot->MouseLeave();
+    return std::nullopt;
+}
+
+THandled TWinSkinForm::WMNCLButtonDown(WPARAM& hitCode, POINT screen) {
+    const POINT point = FFrame.ScreenToFrame(screen);
+    if (TWinSysButton* button = FTitle.ButtonAt(point)) {
+        LayOutNonClient();
+        return FTitle.Press(*button);
+    }
+    if (TMenuBtn* item = FMenuBar.ButtonAt(point)) {
+        LayOutNonClient();
+        return FMenuBar.Press(*item, point);
+    }
+    // A maximized window is not dragged by its title.
+    if (FWindowState == TSkinWindowState::Maximized && hitCode == HTCAPTION && FActive) hitCode = HTMENU;
+    return std::nullopt;
+}
+
+THandled TWinSkinForm::WMNCLButtonUp(POINT screen) {
+    const POINT point = FFrame.ScreenToFrame(screen);
+    if (TWinSysButton* button = FTitle.ButtonAt(point)) {
+        LayOutNonClient();
+        return FTitle.Release(*button, screen);
+    }
+    // A release on a bar item is the end of its press: nothing more.
+    if (FMenuBar.ButtonAt(point)) return 0;
+    return std::nullopt;
+}
+
+THandled TWinSkinForm::WMNCLButtonDblClk(WPARAM& hitCode, POINT screen) {
+    const POINT point = FFrame.ScreenToFrame(screen);
+    if (TWinSysButton* button = FTitle.ButtonAt(point)) {
+        if (FTitle.DoubleClick(*button)) return 0;
+        return WMNCLButtonDown(hitCode, screen); // a second press
+    }
+    if (FMenuBar.ButtonAt(point)) return WMNCLButtonDown(hitCode, screen);
+    FTitle.DoubleClickTitle();
+    return 0;
 }
 
 } // namespace veneer

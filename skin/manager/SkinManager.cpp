@@ -2,8 +2,8 @@
 
 #include "skin/data/SkinData.h"
 #include "skin/forms/WinSkinForm.h"
-#include "skin/manager/SkinMessages.h"
-#include "skin/manager/WindowClass.h"
+#include "skin/frame/SkinMessages.h"
+#include "skin/frame/WindowClass.h"
 #include "skin/menus/WinSkinPopMenu.h"
 #include "ui/controls/Form.h"
 #include "ui/controls/Screen.h"
@@ -14,7 +14,6 @@
 namespace veneer {
 
 TSkinManage* SkinManager = nullptr;
-DWORD WindowsVersion = 0;
 
 namespace {
 
@@ -45,10 +44,13 @@ TSkinManage::~TSkinManage() {
     FTimer.reset();
     if (FHook) UnhookWindowsHookEx(std::exchange(FHook, nullptr));
     // A popup window still alive must not keep calling a freed popup skin. Form skins belong to their
-    // forms (or were freed by a deactivation) and the components to their owners.
+    // forms (or were freed by a deactivation) and the components to their owners; they ask nothing of
+    // the manager from now on.
     for (const auto& popup : FPopups)
         popup->Detach();
     FPopups.clear();
+    for (TWinSkinForm* skin : FForms)
+        skin->ManagerGone();
 }
 
 void TSkinManage::RegisterSkinData(TSkinData* data) {
@@ -66,7 +68,6 @@ void TSkinManage::UnregisterSkinData(TSkinData* data) {
 }
 
 void TSkinManage::InstallHook() {
-    WindowsVersion = GetVersion();
     if (!FHook) FHook = SetWindowsHookExW(WH_CBT, CbtHookProc, nullptr, GetCurrentThreadId());
 }
 
@@ -208,7 +209,7 @@ bool TSkinManage::SkinWindow(HWND window) {
     TSkinData* skinData = ChooseSkinData(window);
     if (!skinData || skinData->SkinEmpty()) return false;
 
-    auto skin = std::make_unique<TWinSkinForm>(form, window);
+    auto skin = std::make_unique<TWinSkinForm>(form, window, *this);
     // Listed before attaching: an activation that reaches the hook during the attach finds the window
     // taken instead of skinning it a second time.
     FForms.push_back(skin.get());
@@ -337,6 +338,13 @@ void TSkinManage::DetachAndFree(TWinSkinForm* skin) {
 void TSkinManage::ScheduleRelease() {
     FReleasePending = true;
     FTimer->SetEnabled(true);
+}
+
+const TBitmap* TSkinManage::FallbackIcon() const {
+    const TBitmap* icon = nullptr;
+    for (const TSkinData* data : FSkinDatas)
+        if (data->SkinFormtype() == sfMainform && !data->FallbackIcon.Empty()) icon = &data->FallbackIcon;
+    return icon;
 }
 
 void TSkinManage::SetMdiClient(HWND client, TComponent* mainForm) {

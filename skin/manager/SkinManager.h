@@ -3,6 +3,8 @@
 // switching requests from its 250 ms timer, never inside the property setter that asked.
 #pragma once
 
+#include "skin/forms/FormSkinManager.h"
+#include "skin/menus/WinSkinPopMenu.h"
 #include "ui/core/Text.h"
 #include "ui/core/Timer.h"
 
@@ -18,8 +20,7 @@ class TComponent;
 class TCustomForm;
 class TSkinData;
 class TBitmap;
-class TWinSkinForm;    // a form skin (skin/forms)
-class TWinSkinPopMenu; // a skinned popup-menu window (skin/menus)
+class TWinSkinForm; // a form skin (skin/forms)
 
 // What a request asks of the manager (the numbers are the skin format's).
 enum class TSkinAction : std::uint8_t { None = 0, Activate = 1, Deactivate = 2, Reskin = 3, Purge = 6 };
@@ -28,7 +29,8 @@ enum class TSkinAction : std::uint8_t { None = 0, Activate = 1, Deactivate = 2, 
 enum class TManagerState : std::uint8_t { NotReady, Ready, Closing };
 inline constexpr unsigned SkinActionDelay = 250; // milliseconds; every request waits this long
 
-class TSkinManage {
+// The form skins and the popup skins know it only through the two interfaces it hands them.
+class TSkinManage final : public TFormSkinManager, public TPopupSkinOwner {
 public:
     TSkinManage();
     ~TSkinManage();
@@ -68,7 +70,7 @@ public:
     void RunPendingAction();
 
     // Skins `window` now, when every rule lets it; true when a form skin was attached.
-    bool SkinWindow(HWND window);
+    bool SkinWindow(HWND window) override;
     // Skins a visible form (an MDI child, or a form that is not a child window).
     bool SkinScreenForm(TCustomForm* form);
     // Skins the form that owns a component of another scope than the main form.
@@ -81,11 +83,11 @@ public:
     static bool IsPlainChildWindow(HWND window);
     // Every form skin made here and not yet freed, in creation order.
     const std::vector<TWinSkinForm*>& FormSkins() const { return FForms; }
-    TWinSkinForm* FindFormSkin(HWND window) const;
+    TWinSkinForm* FindFormSkin(HWND window) const override;
     // The form whose window is `window`, or nullptr. Makes no window.
     static TCustomForm* FindScreenForm(HWND window);
     // Takes a form skin off the list without freeing it (its destructor calls this).
-    void RemoveFormSkin(HWND window);
+    void RemoveFormSkin(HWND window) override;
     // `data` has a new model: every form skin drawing from it drops what it cached from the old one.
     void SkinModelChanged(const TSkinData& data);
     // Frees the form skins whose windows are gone, and detaches and frees those whose release waited
@@ -94,39 +96,27 @@ public:
     // Detaches and frees `skin`; a busy one is asked to go and freed later (see TWinSkinForm::Busy).
     void DetachAndFree(TWinSkinForm* skin);
     // A form skin asked to go is no longer busy: the timer frees it on its next tick.
-    void ScheduleRelease();
+    void ScheduleRelease() override;
+    // The fallback icon of the last main-form component that has one, or nullptr.
+    const TBitmap* FallbackIcon() const override;
 
     // Popup-menu windows ("#32768"), skinned as they are created.
     bool CreatePopupSkin(HWND window);
     bool DestroyPopupSkin(HWND window);
     bool IsPopupSkinned(HWND window) const;
     const std::vector<std::unique_ptr<TWinSkinPopMenu>>& PopupSkins() const { return FPopups; }
-    // The background picture of the open popup menu showing `menu`, or nullptr.
-    TBitmap* FindPopupBackground(HMENU menu) const;
-    // An owner-drawn item of `menu` was painted: the open popup skins are marked owner-drawn, and the
-    // one that waits to learn its menu is handed `menu`.
-    void MenuItemPainted(HMENU menu);
-    // While one lives a drop-down of a skinned menu bar is tracked: the popup skins made meanwhile are
-    // marked owner-drawn. It reaches the manager through SkinManager, which may go inside the menu loop.
-    class TPopupTracking {
-    public:
-        TPopupTracking();
-        ~TPopupTracking();
-        TPopupTracking(const TPopupTracking&) = delete;
-        TPopupTracking& operator=(const TPopupTracking&) = delete;
-    };
-    bool PopupTracking() const { return FPopupTracking; }
+    bool PopupSkinning() const override { return FEnabled; }
 
     // The MDI frame whose client window a form skin subclasses (one per process), and its form.
-    void SetMdiClient(HWND client, TComponent* mainForm);
+    void SetMdiClient(HWND client, TComponent* mainForm) override;
     // Forgets them when `client` is the one held.
-    void ReleaseMdiClient(HWND client);
+    void ReleaseMdiClient(HWND client) override;
     HWND MdiClient() const { return FMdiClient; }
     TComponent* MdiMainForm() const { return FMdiMainForm; }
     // Whether the MDI children are maximized; a change tells every form skin.
-    bool MdiChildMaximized() const { return FMdiChildMaximized; }
-    void SetMdiChildMaximized(bool value);
-    int CountMdiChildSkins() const;
+    bool MdiChildMaximized() const override { return FMdiChildMaximized; }
+    void SetMdiChildMaximized(bool value) override;
+    int CountMdiChildSkins() const override;
 
 private:
     static LRESULT CALLBACK CbtHookProc(int code, WPARAM wParam, LPARAM lParam);
@@ -144,7 +134,6 @@ private:
     bool FEnabled = false;                                 // new windows may be skinned
     bool FSweeping = false;                                // an activation sweep is skinning existing forms
     TManagerState FState = TManagerState::NotReady;
-    bool FPopupTracking = false;
     bool FMdiChildMaximized = false;
     HWND FMdiClient = nullptr;
     TComponent* FMdiMainForm = nullptr;
@@ -158,9 +147,5 @@ extern TSkinManage* SkinManager;
 TSkinManage& EnsureSkinManager();
 // Frees the instance (also done when the program ends).
 void FreeSkinManager();
-
-// GetVersion as InstallHook found it; the top bit marks the Windows 9x family. IsWinNT lives with the
-// wide-text helper (skin/data/DrawTextWide.h).
-extern DWORD WindowsVersion;
 
 } // namespace veneer

@@ -1,7 +1,7 @@
 // The skin manager's list of skinned popup-menu windows: one popup skin per open "#32768" window.
 #include "skin/data/SkinData.h"
+#include "skin/frame/SkinMessages.h"
 #include "skin/manager/SkinManager.h"
-#include "skin/manager/SkinMessages.h"
 #include "skin/menus/WinSkinPopMenu.h"
 
 #include <algorithm>
@@ -16,8 +16,7 @@ bool TSkinManage::CreatePopupSkin(HWND window) {
     // Drop-downs and context menus alike follow xcMainMenu; xcPopupMenu is about owner-drawn items.
     if (!skinData || skinData->SkinEmpty() || !skinData->SkinControls().Contains(xcMainMenu)) return false;
     auto popup = std::make_unique<TWinSkinPopMenu>();
-    popup->Attach(window, skinData, nullptr);
-    if (FPopupTracking) popup->MarkOwnerDrawn();
+    popup->Attach(window, skinData, nullptr, *this);
     FPopups.push_back(std::move(popup));
     return true;
 }
@@ -37,31 +36,6 @@ bool TSkinManage::DestroyPopupSkin(HWND window) {
 bool TSkinManage::IsPopupSkinned(HWND window) const {
     return std::any_of(FPopups.begin(), FPopups.end(),
                        [&](const auto& popup) { return popup->Handle() == window; });
-}
-
-TBitmap* TSkinManage::FindPopupBackground(HMENU menu) const {
-    for (const auto& popup : FPopups)
-        if (popup->Menu() == menu) return &popup->Background();
-    return nullptr;
-}
-
-void TSkinManage::MenuItemPainted(HMENU menu) {
-    for (const auto& popup : FPopups)
-        popup->MarkOwnerDrawn();
-    // The latest popup to wait is the one whose items are being painted.
-    for (auto popup = FPopups.rbegin(); popup != FPopups.rend(); ++popup) {
-        if (!(*popup)->WaitingForMenu()) continue;
-        (*popup)->TakeMenu(menu);
-        return;
-    }
-}
-
-TSkinManage::TPopupTracking::TPopupTracking() {
-    if (SkinManager) SkinManager->FPopupTracking = true;
-}
-
-TSkinManage::TPopupTracking::~TPopupTracking() {
-    if (SkinManager) SkinManager->FPopupTracking = false;
 }
 
 } // namespace veneer

@@ -17,7 +17,7 @@ struct MenuTrackingState {
     bool HookStarted = false;          // the first menu message has been seen
     bool Switching = false;            // a switch to another bar item is under way
     POINT LastPoint{};                 // cursor position when tracking began, then of the last mouse move
-    TMenuItem* SelectedItem = nullptr; // the VCL item last reported by WM_MENUSELECT
+    TMenuItem* SelectedItem = nullptr; // the library's item last reported by WM_MENUSELECT
     bool SelectedHasSubMenu = false;   // the item last reported opens a sub-menu (also for Win32 items)
     HMENU SelectedParent = nullptr;    // the menu holding the item last reported
     int TrackIndex = -1;               // the bar index of the open item, -1 when none

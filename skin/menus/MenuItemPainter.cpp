@@ -7,7 +7,6 @@
 #include "skin/imaging/ScratchPicture.h"
 #include "skin/imaging/SkinKeyColor.h"
 #include "skin/imaging/TransparentBlit.h"
-#include "skin/manager/SkinManager.h"
 #include "skin/menus/MenuCheckMark.h"
 #include "skin/menus/WinSkinPopMenu.h"
 #include "ui/controls/Screen.h"
@@ -60,13 +59,8 @@ void CopyPictureTo(TCanvas& canvas, const RECT& rect, const ScratchPicture& pict
            SRCCOPY);
 }
 
-// The popup window's skinned background, if a popup skin keeps one for `menu`.
-TBitmap* PopupBackground(HMENU menu) {
-    if (!menu || !SkinManager) return nullptr;
-    return SkinManager->FindPopupBackground(menu);
-}
-
-// The VCL's pattern for checked image boxes: clBtnFace and clBtnHighlight in a one-pixel checkerboard.
+// The component library's pattern for checked image boxes: clBtnFace and clBtnHighlight in a one-pixel
+// checkerboard.
 ScopedBrush CreateCheckedBoxBrush() {
     const COLORREF face = ColorToRGB(clBtnFace);
     const COLORREF highlight = ColorToRGB(clBtnHighlight);
@@ -153,7 +147,7 @@ void TMenuItemPainter::PaintMenuItem(TObject* sender, TCanvas* canvas, const REC
     if (!item || !canvas) return;
     TMenuItem* parent = item->Parent();
     HMENU menu = parent && parent->HandleAllocated() ? parent->Handle() : nullptr;
-    if (SkinManager) SkinManager->MenuItemPainted(menu);
+    PopupMenuItemPainted(menu);
     if (!SkinMenuItem()) {
         PaintPlainMenuItem(*item, *canvas, selected, rect);
         return;
@@ -177,7 +171,7 @@ void TMenuItemPainter::PaintSkinnedItem(HMENU menu, TMenuItem& item, bool select
     ScratchPicture picture(RectWidth(rect), RectHeight(rect));
     FillPicture(picture, FSkinData->MenuColor); // also where the item reaches past the background
     // Raw items too want pixels: a background without any (a popup not yet painted) is no background.
-    TBitmap* background = PopupBackground(menu);
+    TBitmap* background = PopupBackgroundOf(menu);
     if (background && !background->Empty()) {
         const POINT origin = PopupClientOrigin(canvas.Handle());
         BitBlt(picture.Dc(), 0, 0, picture.Width(), picture.Height(), background->Canvas().Handle(),
@@ -338,58 +332,53 @@ void TMenuItemPainter::DrawMenuItemText(TMenuItem& item, TCanvas& canvas, UINT f
 
 // --- the form window's owner-draw messages
 
-bool TMenuItemPainter::WMMeasureItem(TMessage& message) {
-    auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(message.LParam);
-    if (!measure || measure->CtlType != ODT_MENU || !FormMenuHandle || !FSkinData) return false;
-    TMenuItem* item = MainMenu ? MainMenu->FindItem(measure->itemID, fkCommand) : nullptr;
+bool TMenuItemPainter::MeasureItem(MEASUREITEMSTRUCT& measure) {
+    if (measure.CtlType != ODT_MENU || !FormMenuHandle || !FSkinData) return false;
+    TMenuItem* item = MainMenu ? MainMenu->FindItem(measure.itemID, fkCommand) : nullptr;
     WindowDC windowDc(FWindow);
     TCanvas canvas;
     ScopedCanvasDC lent(canvas, windowDc.get());
     canvas.Font().Assign(*Screen->MenuFont());
     if (item) {
-        int width = static_cast<int>(measure->itemWidth), height = static_cast<int>(measure->itemHeight);
+        int width = static_cast<int>(measure.itemWidth), height = static_cast<int>(measure.itemHeight);
         MeasureMainMenuItem(item, &canvas, width, height);
-        measure->itemWidth = static_cast<UINT>(std::max(0, width));
-        measure->itemHeight = static_cast<UINT>(std::max(0, height));
+        measure.itemWidth = static_cast<UINT>(std::max(0, width));
+        measure.itemHeight = static_cast<UINT>(std::max(0, height));
     } else {
         wchar_t text[RawItemBufferSize] = {};
         HMENU tracked = TrackedMenu ? TrackedMenu() : nullptr;
-        const int length = tracked ? GetMenuStringW(tracked, measure->itemID, text, RawItemBufferSize, MF_BYCOMMAND) : 0;
+        const int length = tracked ? GetMenuStringW(tracked, measure.itemID, text, RawItemBufferSize, MF_BYCOMMAND) : 0;
         SIZE extent{};
         GetTextExtentPoint32W(canvas.Handle(), text, length, &extent);
-        measure->itemWidth = static_cast<UINT>(extent.cx + 26 + ElementLeftWidth());
+        measure.itemWidth = static_cast<UINT>(extent.cx + 26 + ElementLeftWidth());
         if (length > 0)
-            measure->itemHeight += 4;
+            measure.itemHeight += 4;
         else
-            measure->itemHeight = 8;
-        if (WindowsVersion & 0x80000000u) measure->itemHeight += 4;
+            measure.itemHeight = 8;
+        if (IsWin9x()) measure.itemHeight += 4;
     }
-    message.Result = TRUE;
     return true;
 }
 
-bool TMenuItemPainter::WMDrawItem(TMessage& message) {
-    auto* draw = reinterpret_cast<DRAWITEMSTRUCT*>(message.LParam);
-    if (!draw || draw->CtlType != ODT_MENU || !FormMenuHandle || !FSkinData) return false;
-    const bool windowsNT4 = IsWinNT() && LOBYTE(LOWORD(WindowsVersion)) == 4;
-    if (MdiFrame && windowsNT4) return false;
-    auto* menu = reinterpret_cast<HMENU>(draw->hwndItem);
-    if (SkinManager) SkinManager->MenuItemPainted(menu);
-    const bool selected = (draw->itemState & ODS_SELECTED) != 0;
+bool TMenuItemPainter::DrawItem(const DRAWITEMSTRUCT& draw) {
+    if (draw.CtlType != ODT_MENU || !FormMenuHandle || !FSkinData) return false;
+    if (MdiFrame && IsWinNT4()) return false;
+    auto* menu = reinterpret_cast<HMENU>(draw.hwndItem);
+    PopupMenuItemPainted(menu);
+    const bool selected = (draw.itemState & ODS_SELECTED) != 0;
     TCanvas canvas;
-    ScopedCanvasDC lent(canvas, draw->hDC);
+    ScopedCanvasDC lent(canvas, draw.hDC);
     canvas.Font().Assign(*Screen->MenuFont());
-    TMenuItem* item = MainMenu ? MainMenu->FindItem(draw->itemID, fkCommand) : nullptr;
+    TMenuItem* item = MainMenu ? MainMenu->FindItem(draw.itemID, fkCommand) : nullptr;
     if (item) {
         if (SkinMenuItem())
-            PaintMenuItem(item, &canvas, draw->rcItem, selected);
+            PaintMenuItem(item, &canvas, draw.rcItem, selected);
         else
-            PaintPlainMenuItem(*item, canvas, selected, draw->rcItem);
+            PaintPlainMenuItem(*item, canvas, selected, draw.rcItem);
     } else {
-        std::unique_ptr<TMenuItem> temporary = MakeTempMenuItem(menu, draw->itemID);
-        PaintRawMenuItem(menu, *temporary, selected, draw->rcItem, canvas);
+        std::unique_ptr<TMenuItem> temporary = MakeTempMenuItem(menu, draw.itemID);
+        PaintRawMenuItem(menu, *temporary, selected, draw.rcItem, canvas);
     }
-    message.Result = TRUE;
     return true;
 }
 

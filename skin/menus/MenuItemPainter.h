@@ -28,7 +28,7 @@ public:
 
     // What the form tells the painter about itself; all optional.
     HMENU FormMenuHandle = nullptr; // the window's menu when it was skinned: owner-draw messages are taken only then
-    TMenu* MainMenu = nullptr;      // the form's VCL main menu; nullptr for windows without a VCL form
+    TMenu* MainMenu = nullptr;      // the form's main menu; nullptr for windows without a library form
     TMenu* MenuBarMenu = nullptr;   // the menu of the skinned menu bar: layout (right to left) of parentless items
     std::function<HMENU()> TrackedMenu; // the drop-down the menu bar is tracking (plain Win32 item texts)
     bool MdiFrame = false;              // an MDI frame: WM_DRAWITEM is left alone on Windows NT 4.0
@@ -42,7 +42,7 @@ public:
     void PaintRawMenuItem(HMENU menu, TMenuItem& item, bool selected, const RECT& rect, TCanvas& canvas);
     // An item in flat skin colours, for skins without a MenuItem picture.
     void PaintPlainMenuItem(TMenuItem& item, TCanvas& canvas, bool selected, const RECT& rect);
-    // The separator picture (frame 2 of MenuItem) of a VCL separator.
+    // The separator picture (frame 2 of MenuItem) of a library separator item.
     void PaintMenuSeparator(TCanvas& canvas, const RECT& rect);
     // Check mark or image, caption and shortcut, left to right or right to left.
     void PaintMenuItemContent(TMenuItem& item, TCanvas& canvas, bool selected, const RECT& rect);
@@ -51,9 +51,11 @@ public:
     void DrawMenuItemText(TMenuItem& item, TCanvas& canvas, UINT format, bool selected, RECT& rect,
                           std::wstring text);
 
-    // Owner-draw messages of the form window; false when not taken (the caller passes them on).
-    bool WMMeasureItem(TMessage& message);
-    bool WMDrawItem(TMessage& message);
+    // The owner-draw messages of the form window, cracked: true when the item was one of the window's
+    // menus and was measured or drawn (the message's answer is then TRUE); false when the caller passes
+    // the message on.
+    bool MeasureItem(MEASUREITEMSTRUCT& measure);
+    bool DrawItem(const DRAWITEMSTRUCT& draw);
 
     // The skin's MenuItem element when it has a picture; nullptr selects the flat painting.
     TDataSkinObject* SkinMenuItem() const;

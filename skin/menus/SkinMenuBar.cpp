@@ -2,15 +2,15 @@
 
 #include "skin/data/DrawTextWide.h"
 #include "skin/data/SkinData.h"
-#include "skin/forms/ElementFrames.h"
+#include "skin/frame/ElementFrames.h"
 #include "skin/imaging/FrameBlit.h"
 #include "skin/imaging/NineSlice.h"
 #include "skin/imaging/OffscreenPicture.h"
 #include "skin/imaging/ThreeSliceBar.h"
 #include "ui/controls/Form.h"
 #include "ui/controls/Screen.h"
-#include "ui/core/ClassBuilder.h"
 #include "ui/core/AutoReset.h"
+#include "ui/core/ClassBuilder.h"
 #include "ui/core/Text.h"
 #include "ui/graphics/GdiHandles.h"
 #include "ui/menus/Menus.h"
@@ -53,7 +53,7 @@ bool IsRightToLeft(const TMenu* menu) {
 // --- TMenuBtn
 
 TMenuBtn::TMenuBtn(TMenuBarHost& host, TSkinData* skinData, TMenuBarItem item)
-    : TNCObject(host), FHost(host), FSkinData(skinData), FItem(std::move(item)) {}
+    : TNCObject(host.HostArea()), FHost(host), FSkinData(skinData), FItem(std::move(item)) {}
 
 void TMenuBtn::Paint() {
     TWinSkinMenu* bar = FHost.HostMenuBar();
@@ -120,7 +120,7 @@ void TWinSkinMenu::BuildFromMenu() {
     if (!FWindowMenu) return;
     TCustomForm* form = FHost.HostForm();
     if (!form) {
-        // A window without a VCL form has only its Win32 menu to show.
+        // A window without a library form has only its Win32 menu to show.
         BuildFromHandle(FWindowMenu);
         return;
     }
@@ -145,7 +145,7 @@ void TWinSkinMenu::RebuildFromMenu() {
         AddButtonFromItem(item, i);
     }
     SetMenu(FHost.HostWindow(), nullptr);
-    FHost.ClearHotObject();
+    FHost.HostArea().ClearHotObject();
 }
 
 void TWinSkinMenu::BuildFromHandle(HMENU menu) {
@@ -237,23 +237,26 @@ std::vector<MenuBarItemSlot> TWinSkinMenu::ButtonSlots() const {
     return slots;
 }
 
-std::vector<PixelRect> TWinSkinMenu::PlaceButtons(const RECT& band, std::span<const MenuBarItemSlot> slots) {
+std::vector<PixelRect> TWinSkinMenu::PlanButtons(const RECT& band, std::span<const MenuBarItemSlot> slots) const {
     const PixelRect bandRect = ToPixelRect(band);
     const bool rightToLeft = IsRightToLeft(FMenu);
     const int reserved = MdiButtonsReach(bandRect, rightToLeft, FHost.MdiButtonsOnMenuBar());
-    std::vector<PixelRect> plan = LayOutMenuBar(bandRect, ElementMargins(), rightToLeft, slots, reserved);
+    return LayOutMenuBar(bandRect, ElementMargins(), rightToLeft, slots, reserved);
+}
+
+void TWinSkinMenu::PlaceButtons(const RECT& band, std::span<const MenuBarItemSlot> slots) {
+    const std::vector<PixelRect> plan = PlanButtons(band, slots);
     for (std::size_t i = 0; i < FButtons.size(); ++i)
         FButtons[i]->BoundsRect = ToRECT(plan[i]);
-    return plan;
 }
 
 void TWinSkinMenu::LayOutButtons() {
     PlaceButtons(FHost.HostMenuBarBand(), ButtonSlots());
 }
 
-TMenuBtn* TWinSkinMenu::ButtonAt(POINT point) {
+TMenuBtn* TWinSkinMenu::ButtonAt(POINT point) const {
     const std::vector<MenuBarItemSlot> slots = ButtonSlots();
-    const std::vector<PixelRect> plan = PlaceButtons(FHost.HostMenuBarBand(), slots);
+    const std::vector<PixelRect> plan = PlanButtons(FHost.HostMenuBarBand(), slots);
     const int index = MenuBarItemAt(plan, slots, point.x, point.y);
     return index < 0 ? nullptr : FButtons[static_cast<std::size_t>(index)].get();
 }

@@ -2,7 +2,7 @@
 // non-client band below the title bar while the window itself has no menu.
 #pragma once
 
-#include "skin/captions/NCObject.h"
+#include "skin/frame/NCObject.h"
 #include "skin/menus/MenuBarHost.h"
 #include "skin/menus/MenuBarLayout.h"
 #include "ui/core/Component.h"
@@ -52,19 +52,19 @@ public:
     TWinSkinMenu(TComponent* owner, TMenuBarHost& host, TSkinData* skinData);
     ~TWinSkinMenu() override;
 
-    // First build, from the VCL main menu (or from the window's menu when there is no VCL form).
+    // First build, from the library's main menu (or from the window's menu when there is no library form).
     void BuildFromMenu();
-    // Again from the VCL main menu, with its actions updated first.
+    // Again from the library's main menu, with its actions updated first.
     void RebuildFromMenu();
-    // From a Win32 menu handle; the VCL menu supplies the captions of owner-drawn items.
+    // From a Win32 menu handle; the library's menu supplies the captions of owner-drawn items.
     void BuildFromHandle(HMENU menu);
     // Paints the band at `rect` (window coordinates) onto `dc` and lays the buttons out.
     void PaintMenuBar(HDC dc, const RECT& rect);
     // Lays the buttons out on the band of the window as it is now.
     void LayOutButtons();
-    // The first button with a caption at `point` (window coordinates), laid out for the window as it is
-    // now, or nullptr.
-    TMenuBtn* ButtonAt(POINT point);
+    // The first button with a caption at `point` (window coordinates) by the layout of the window as it is
+    // now, or nullptr. A hit test: the buttons stay where they were last placed.
+    TMenuBtn* ButtonAt(POINT point) const;
 
     int Count() const { return static_cast<int>(FButtons.size()); }
     TMenuBtn* Button(int index) const { return FButtons[static_cast<size_t>(index)].get(); }
@@ -87,8 +87,10 @@ private:
     MenuBarElementMargins ElementMargins() const;
     // The buttons as the layout sees them, their captions measured in the bar's font.
     std::vector<MenuBarItemSlot> ButtonSlots() const;
-    // Gives every button its rectangle on `band` and returns the plan.
-    std::vector<PixelRect> PlaceButtons(const RECT& band, std::span<const MenuBarItemSlot> slots);
+    // Where the buttons lie on `band`.
+    std::vector<PixelRect> PlanButtons(const RECT& band, std::span<const MenuBarItemSlot> slots) const;
+    // Gives every button its rectangle on `band`.
+    void PlaceButtons(const RECT& band, std::span<const MenuBarItemSlot> slots);
     void AddButtonFromItem(TMenuItem& item, int index);
 
     std::vector<std::unique_ptr<TMenuBtn>> FButtons;

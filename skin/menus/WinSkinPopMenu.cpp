@@ -3,18 +3,26 @@
 #include "skin/data/DrawTextWide.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinElements.h"
+#include "skin/frame/SkinMessages.h"
 #include "skin/imaging/NineSlice.h"
-#include "skin/manager/SkinManager.h"
-#include "skin/manager/SkinMessages.h"
+#include "skin/menus/MenuFilterHook.h"
 #include "ui/controls/WindowSubclass.h"
 #include "ui/graphics/Bitmap.h"
 #include "ui/graphics/GdiHandles.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace veneer {
 
 namespace {
+
+// The popup skins attached on this thread, in the order they were attached.
+std::vector<TWinSkinPopMenu*>& AttachedPopups() {
+    static std::vector<TWinSkinPopMenu*> popups;
+    return popups;
+}
 
 // The skin's MenuBackground element when a loaded skin gives it a picture.
 TDataSkinObject* MenuBackgroundOf(const TSkinData* skinData) {
@@ -27,21 +35,27 @@ TDataSkinObject* MenuBackgroundOf(const TSkinData* skinData) {
 
 TWinSkinPopMenu::TWinSkinPopMenu() : FBackground(std::make_unique<TBitmap>()) {}
 
-TWinSkinPopMenu::~TWinSkinPopMenu() = default;
+TWinSkinPopMenu::~TWinSkinPopMenu() {
+    Detach();
+}
 
-void TWinSkinPopMenu::Attach(HWND window, TSkinData* skinData, HMENU menu) {
+void TWinSkinPopMenu::Attach(HWND window, TSkinData* skinData, HMENU menu, const TPopupSkinOwner& owner) {
+    if (Attached()) return;
     FHandle = window;
     FSkinData = skinData;
+    FOwner = &owner;
     FMenuHandle = menu;
     FSubclass = TWindowSubclass::Install(window, TWndMethod::Of<&TWinSkinPopMenu::PopupWndProc>(this));
     FOldWndProc = FSubclass->Previous();
     FWaitingForMenu = false;
-    FOwnerDrawn = false;
+    FOwnerDrawn = MenuTracking().TrackForm != nullptr;
+    AttachedPopups().push_back(this);
 }
 
 void TWinSkinPopMenu::Detach() {
     if (!Attached()) return;
     std::exchange(FSubclass, nullptr)->Remove();
+    std::erase(AttachedPopups(), this);
     FBackground->Clear();
     FWaitingForMenu = false;
 }
@@ -63,7 +77,7 @@ void TWinSkinPopMenu::PopupWndProc(TMessage& message) {
         message.Result = 1;
         return;
     }
-    if (!SkinManager || !SkinManager->Enabled()) {
+    if (!FOwner->PopupSkinning()) {
         CallOldWndProc(message);
         return;
     }
@@ -71,10 +85,7 @@ void TWinSkinPopMenu::PopupWndProc(TMessage& message) {
     case WM_DESTROY:
         CallOldWndProcAfterDetach(message);
         break;
-    case WM_NCPAINT:
-        // Other platforms than the NT and 9x families keep the message: the system frame is never drawn.
-        if (IsWinNT() || (WindowsVersion & 0x80000000u)) PaintPopupFrame(message);
-        break;
+    case WM_NCPAINT: PaintPopupFrame(message); break;
     case WM_PRINT: PrintPopup(message); break;
     case WM_PAINT:
         if (CallOldWndProc(message)) RepaintFrameOverClient();
@@ -150,6 +161,22 @@ void TWinSkinPopMenu::RepaintFrameOverClient() {
         FBackground->Height() != windowRect.bottom - windowRect.top)
         return; // resized since the frame was painted: WM_NCPAINT follows and rebuilds it
     CopyFrameBands();
+}
+
+TBitmap* PopupBackgroundOf(HMENU menu) {
+    if (!menu) return nullptr;
+    for (TWinSkinPopMenu* popup : AttachedPopups())
+        if (popup->Menu() == menu) return &popup->Background();
+    return nullptr;
+}
+
+void PopupMenuItemPainted(HMENU menu) {
+    for (TWinSkinPopMenu* popup : AttachedPopups())
+        popup->MarkOwnerDrawn();
+    const auto& popups = AttachedPopups();
+    const auto waiting = std::find_if(popups.rbegin(), popups.rend(),
+                                      [](const TWinSkinPopMenu* popup) { return popup->WaitingForMenu(); });
+    if (waiting != popups.rend()) (*waiting)->TakeMenu(menu);
 }
 
 POINT ClientOriginInWindow(HWND window) {

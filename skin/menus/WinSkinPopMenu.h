@@ -1,5 +1,7 @@
 // The skin of one popup-menu window (class "#32768"): paints its 3-pixel frame and background from the
 // skin's MenuBackground element and keeps that picture, from which the owner-drawn items take theirs.
+// The attached popup skins of the thread are listed here, so that item painting finds them without
+// asking whoever made them.
 #pragma once
 
 #include "ui/controls/Messages.h"
@@ -20,14 +22,25 @@ class TWindowSubclass;
 // The width of the frame a popup menu window draws around its items.
 inline constexpr int PopupFrameWidth = 3;
 
+// What a popup skin asks of whoever made it (the skin manager), handed over at attach.
+class TPopupSkinOwner {
+public:
+    // Whether skinning is on: while it is off a popup skin only answers WM_SKINQUERY.
+    virtual bool PopupSkinning() const = 0;
+
+protected:
+    ~TPopupSkinOwner() = default;
+};
+
 class TWinSkinPopMenu : public TObject {
 public:
     TWinSkinPopMenu();
-    // Frees the background only: the skin manager detaches first when the window goes.
+    // Detaches when still attached.
     ~TWinSkinPopMenu() override;
 
-    // Subclasses window. The skin manager passes menu 0: the first paint of the frame learns it.
-    void Attach(HWND window, TSkinData* skinData, HMENU menu);
+    // Subclasses window. The skin manager passes menu 0: the first paint of the frame learns it. A popup
+    // opened while a skinned menu bar tracks its drop-down is marked owner-drawn at once.
+    void Attach(HWND window, TSkinData* skinData, HMENU menu, const TPopupSkinOwner& owner);
     // Gives the window its procedure back (or leaves a forwarder when someone subclassed it after us) and
     // drops the background; nothing when not attached.
     void Detach();
@@ -70,7 +83,8 @@ private:
 
     WNDPROC FOldWndProc = nullptr;
     HWND FHandle = nullptr;
-    TSkinData* FSkinData = nullptr;       // borrowed
+    TSkinData* FSkinData = nullptr; // borrowed
+    const TPopupSkinOwner* FOwner = nullptr;
     std::unique_ptr<TBitmap> FBackground; // the whole window: frame and background
     HMENU FMenuHandle = nullptr;
     bool FWaitingForMenu = false;
@@ -81,5 +95,11 @@ private:
 
 // Where the client area of window starts, from the window's top-left corner.
 POINT ClientOriginInWindow(HWND window);
+
+// The background picture of the attached popup skin showing `menu`, or nullptr.
+TBitmap* PopupBackgroundOf(HMENU menu);
+// An owner-drawn item of `menu` was painted: every attached popup skin is marked owner-drawn, and the
+// latest one that waits to learn its menu is handed `menu`.
+void PopupMenuItemPainted(HMENU menu);
 
 } // namespace veneer

@@ -255,8 +255,9 @@ protected:
         GetWindowRect(FForm->Handle(), &form);
         const std::string cover = FSentinel.CoveredBy({form});
         EXPECT_EQ(cover, "") << what << ": a window covers the screen beside the form after " << step;
-        if (cover.empty())
+        if (cover.empty()) {
             EXPECT_EQ(FSentinel.StrayPixels({form}), 0) << what << ": drawn outside the form after " << step;
+        }
     }
 
     // A click of the left button at `at` (client or screen coordinates as the messages want them).

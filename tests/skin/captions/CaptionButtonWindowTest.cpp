@@ -1,12 +1,12 @@
 // Caption buttons on a real skinned form: the frames they show under the mouse (read back from the
 // window), what a click posts, which buttons a window's boxes and state allow, and the system menu that
 // the right button and the icon button open. The skin is our default one.
-#include "skin/captions/NCObject.h"
 #include "skin/data/SkinData.h"
 #include "skin/forms/WinSkinForm.h"
+#include "skin/frame/NCObject.h"
+#include "skin/frame/SkinMessages.h"
 #include "skin/imaging/ScratchPicture.h"
 #include "skin/manager/SkinManager.h"
-#include "skin/manager/SkinMessages.h"
 #include "ui/controls/Application.h"
 #include "ui/controls/Form.h"
 #include "ui/core/Text.h"
@@ -105,7 +105,7 @@ protected:
     }
 
     static TWinSysButton* Button(TWinSkinForm& skin, int action) {
-        for (auto& button : skin.CaptionButtons().Buttons())
+        for (auto& button : skin.Title().CaptionButtons().Buttons())
             if (button->SkinButton.Action == action && button->Visible) return button.get();
         return nullptr;
     }
@@ -130,7 +130,7 @@ protected:
     POINT BareTitle(TWinSkinForm& skin) const {
         RECT window{};
         GetWindowRect(skin.Handle(), &window);
-        return {(window.right - window.left) / 2 + 40, skin.Metrics().TitleHeight / 2};
+        return {(window.right - window.left) / 2 + 40, skin.Frame().Metrics().TitleHeight / 2};
     }
 
     static TApplication* App;
@@ -163,7 +163,7 @@ TEST_F(CaptionButtonWindowTest, FramesFollowTheMouseAndOnlyAReleaseOnThePressedB
 
     // Pressed, moved off onto the bare title, released there: no action.
     Mouse(WM_NCMOUSEMOVE, BareTitle(skin));
-    EXPECT_EQ(skin.HotObject(), nullptr);
+    EXPECT_EQ(skin.Title().HotObject(), nullptr);
     EXPECT_EQ(shown(*hotPixel), FramePixel(record.Image, 4, 1, *hotPixel)) << "normal again";
     Mouse(WM_NCLBUTTONUP, BareTitle(skin));
     EXPECT_FALSE(TakePosted(window, WM_CLOSE));
@@ -177,7 +177,7 @@ TEST_F(CaptionButtonWindowTest, FramesFollowTheMouseAndOnlyAReleaseOnThePressedB
     SendMessageW(window, WM_NCACTIVATE, FALSE, 0);
     EXPECT_EQ(shown(*inactivePixel), FramePixel(record.Image, 4, 4, *inactivePixel)) << "inactive";
     Mouse(WM_NCMOUSEMOVE, Centre(close->BoundsRect));
-    EXPECT_EQ(skin.HotObject(), nullptr);
+    EXPECT_EQ(skin.Title().HotObject(), nullptr);
 }
 
 TEST_F(CaptionButtonWindowTest, ButtonsPostTheirCommandsAndFollowTheWindowState) {
@@ -192,7 +192,7 @@ TEST_F(CaptionButtonWindowTest, ButtonsPostTheirCommandsAndFollowTheWindowState)
     ASSERT_TRUE(command);
     EXPECT_EQ(command->wParam, static_cast<WPARAM>(SC_MAXIMIZE));
     EXPECT_EQ(skin.WindowState(), TSkinWindowState::Maximized);
-    skin.CaptionButtons().LayOut();
+    skin.Title().CaptionButtons().LayOut();
     TWinSysButton* restore = Button(skin, 1);
     ASSERT_NE(restore, nullptr) << "the restore button shows while maximized";
     EXPECT_NE(restore->SkinButton.Name, maximizeName);
@@ -202,7 +202,7 @@ TEST_F(CaptionButtonWindowTest, ButtonsPostTheirCommandsAndFollowTheWindowState)
     ASSERT_TRUE(command);
     EXPECT_EQ(command->wParam, static_cast<WPARAM>(SC_RESTORE));
     EXPECT_EQ(skin.WindowState(), TSkinWindowState::Normal);
-    skin.CaptionButtons().LayOut();
+    skin.Title().CaptionButtons().LayOut();
     ASSERT_NE(Button(skin, 1), nullptr);
     EXPECT_EQ(Button(skin, 1)->SkinButton.Name, maximizeName);
 
@@ -272,7 +272,7 @@ TEST_F(CaptionButtonWindowTest, ASizeCommandLeavesTheUsersAnimationSettingAsItWa
         ASSERT_TRUE(command) << action;
         DispatchMessageW(&*command);
         EXPECT_TRUE(MinMaxAnimation()) << action << ": the user's setting is back after the command";
-        skin.CaptionButtons().LayOut();
+        skin.Title().CaptionButtons().LayOut();
     }
     FForm->WindowProc = during.Below;
     SetMinMaxAnimation(userSetting);
@@ -297,7 +297,7 @@ TEST_F(CaptionButtonWindowTest, ButtonsAreHitWhereTheWindowIsNotWhereItWasPainte
     ASSERT_TRUE(PumpUntil([&] { return skin->State() == TFormSkinState::Ready; }));
     ASSERT_FALSE(IsWindowVisible(window));
 
-    const auto& buttons = skin->CaptionButtons().Buttons();
+    const auto& buttons = skin->Title().CaptionButtons().Buttons();
     const auto found = std::find_if(buttons.begin(), buttons.end(),
                                     [](const auto& button) { return button->SkinButton.Action == 0; });
     ASSERT_NE(found, buttons.end());
@@ -324,6 +324,12 @@ TEST_F(CaptionButtonWindowTest, ButtonsAreHitWhereTheWindowIsNotWhereItWasPainte
     EXPECT_FALSE(TakePosted(window, WM_CLOSE)) << "where the button was before the resize";
     click(closeCentre());
     EXPECT_TRUE(TakePosted(window, WM_CLOSE)) << "where it is after the resize, still unpainted";
+
+    // A hit test only finds: the button stays where it was last placed until something places it.
+    const RECT placed = (*found)->BoundsRect;
+    SetWindowPos(window, nullptr, 0, 0, 560, 240, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(skin->Title().ButtonAt(closeCentre()), found->get());
+    EXPECT_TRUE(EqualRect(&placed, &(*found)->BoundsRect)) << "the hit test moved the button";
 }
 
 TEST_F(CaptionButtonWindowTest, AWindowWithoutAMaximizeBoxShowsNoMaximizeButton) {
@@ -359,9 +365,9 @@ void CALLBACK InspectAndCloseMenu(HWND, UINT, UINT_PTR id, DWORD) {
 
 TEST_F(CaptionButtonWindowTest, TheRightButtonOnTheTitleOpensTheSkinnedSystemMenuAtOnce) {
     TWinSkinForm& skin = SkinnedForm();
-    ASSERT_NE(skin.SkinnedSystemMenu(), nullptr);
+    ASSERT_NE(skin.Title().SkinnedSystemMenu(), nullptr);
     MenuCheck check;
-    check.menu = skin.SkinnedSystemMenu();
+    check.menu = skin.Title().SkinnedSystemMenu();
     gMenuCheck = &check;
     SetTimer(nullptr, 0, 300, &InspectAndCloseMenu);
     // The press alone opens it; this returns once the timer has closed the menu.
@@ -426,7 +432,7 @@ TEST_F(CaptionButtonWindowTest, SwitchingOffUnderTheOpenSystemMenuWaitsForItToCl
         switchedOff = true;
         keptWhileOpen = std::find(FManager->FormSkins().begin(), FManager->FormSkins().end(), &skin) !=
                             FManager->FormSkins().end() &&
-                        skin.SkinnedSystemMenu() != nullptr;
+                        skin.Title().SkinnedSystemMenu() != nullptr;
     };
     EndedBySafety = false;
     const UINT_PTR safety = SetTimer(nullptr, 0, 1500, &EndAnyMenuNoting);
@@ -442,8 +448,8 @@ TEST_F(CaptionButtonWindowTest, SwitchingOffUnderTheOpenSystemMenuWaitsForItToCl
 
 // Whether every caption button of `skin` draws from a record of `data`'s current model.
 bool ButtonsDrawFromTheModel(const TWinSkinForm& skin, const TSkinData& data) {
-    if (skin.CaptionButtons().Buttons().empty()) return false;
-    for (const auto& button : skin.CaptionButtons().Buttons()) {
+    if (skin.Title().CaptionButtons().Buttons().empty()) return false;
+    for (const auto& button : skin.Title().CaptionButtons().Buttons()) {
         const bool current =
             std::any_of(data.CaptionButtons.begin(), data.CaptionButtons.end(),
                         [&](const auto& record) { return record.get() == &button->SkinButton; });

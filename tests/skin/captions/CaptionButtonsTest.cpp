@@ -1,9 +1,9 @@
 // Which caption buttons show for which window, what a click does, how
 // the hot and pressed states move between objects, and the items of the skinned system menu.
 #include "skin/captions/CaptionButtonRules.h"
-#include "skin/captions/NCObject.h"
 #include "skin/captions/SkinSystemMenu.h"
 #include "skin/data/SkinElements.h"
+#include "skin/frame/NCObject.h"
 
 #include <gtest/gtest.h>
 

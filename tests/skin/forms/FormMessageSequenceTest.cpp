@@ -1,9 +1,9 @@
 // The messages a form receives beneath its skin while the skin attaches and detaches, recorded by a
 // procedure installed before the skin and compared with tables.
 #include "skin/forms/WinSkinForm.h"
+#include "skin/frame/SkinMessages.h"
 #include "skin/imaging/ScratchPicture.h"
 #include "skin/manager/SkinManager.h"
-#include "skin/manager/SkinMessages.h"
 #include "ui/controls/Application.h"
 #include "ui/controls/Form.h"
 #include "ui/menus/Menus.h"

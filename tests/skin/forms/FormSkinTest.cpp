@@ -2,9 +2,9 @@
 // the windows that are never skinned, the skinned frame's size, hit-testing, pixels and region, and
 // what a window destroyed while skinned leaves behind.
 #include "skin/forms/WinSkinForm.h"
+#include "skin/frame/SkinMessages.h"
 #include "skin/imaging/ScratchPicture.h"
 #include "skin/manager/SkinManager.h"
-#include "skin/manager/SkinMessages.h"
 #include "ui/controls/Application.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/Form.h"
@@ -13,6 +13,7 @@
 #include "ui/graphics/GdiHandles.h"
 
 #include "tests/skin/forms/FormTestSkin.h"
+#include "tests/skin/manager/LaterHooks.h"
 #include "tests/skin/manager/MessagePump.h"
 #include "tests/skin/manager/TestManager.h"
 
@@ -525,40 +526,19 @@ TEST_F(FormSkinTest, AWindowDestroyedWhileSkinnedUnhooksItselfAndIsPurgedLater) 
     EXPECT_TRUE(FManager->FormSkins().empty());
 }
 
-// A subclass installed after the form skin's, counting one private message.
-WNDPROC LaterSubclassBelow = nullptr;
-int LaterSubclassSeen = 0;
-
-LRESULT CALLBACK LaterSubclassProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_USER + 7) ++LaterSubclassSeen;
-    return CallWindowProcW(LaterSubclassBelow, window, msg, wParam, lParam);
-}
-
 TEST_F(FormSkinTest, DetachUnderALaterSubclassKeepsForwarding) {
     const HWND window = RawWindow(L"VeneerFormsLayered", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     ASSERT_NE(SkinNow(window), nullptr);
-    LaterSubclassBelow = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
-    LaterSubclassSeen = 0;
-    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LaterSubclassProc));
+    LaterSubclass::Install(window, WM_USER + 7);
     FManager->Request(TSkinAction::Deactivate, FData);
     FManager->RunPendingAction(); // the form skin is freed; its procedure stays as a forwarder
     EXPECT_EQ(SendMessageW(window, WM_SKINQUERY, 0, 0), 0);
     SendMessageW(window, WM_USER + 7, 0, 0);
-    EXPECT_EQ(LaterSubclassSeen, 1);
+    EXPECT_EQ(LaterSubclass::Seen, 1);
     NcDestroyCount = 0;
     DestroyWindow(window);
     EXPECT_EQ(NcDestroyCount, 1);
 }
-
-// A second library that replaces a form's WindowProc after the skin and keeps calling what it found there.
-struct LaterWindowProc {
-    TWndMethod Below;
-    int Seen = 0;
-    void Method(TMessage& message) {
-        if (message.Msg == WM_USER + 7) ++Seen;
-        Below(message);
-    }
-};
 
 // The WindowProc twin: the skin's going leaves the later replacement in place and working, and what it
 // calls of the skin's only forwards (the skin object itself is freed).
@@ -567,6 +547,7 @@ TEST_F(FormSkinTest, DetachUnderALaterWindowProcKeepsForwarding) {
     ASSERT_NE(SkinNow(form.Handle()), nullptr);
     LaterWindowProc later;
     later.Below = form.WindowProc;
+    later.Counted = WM_USER + 7;
     const TWndMethod ours = TWndMethod::Of<&LaterWindowProc::Method>(&later);
     form.WindowProc = ours;
     FManager->Request(TSkinAction::Deactivate, FData);
@@ -597,7 +578,7 @@ TEST_F(FormSkinTest, AMessageBoxIsSkinnedAndWidenedToItsCaption) {
         if (TWinSkinForm* skin = SkinManager->FindFormSkin(window)) {
             width = SizeOf(WindowRectOf(window)).cx;
             // (characters + 7) spaces, the frame, TextShift 10 and TextRightClip 20 of the test skin.
-            needed = (static_cast<int>(caption.size()) + 7) * SpaceWidth(skin->CaptionFont()) +
+            needed = (static_cast<int>(caption.size()) + 7) * SpaceWidth(skin->Title().CaptionFont()) +
                      TestBorderLeft + TestBorderRight + 10 + 20;
             buttonShift =
                 WindowRectOf(box.OkButton()->Handle()).left - WindowRectOf(window).left - buttonBefore;

@@ -40,19 +40,10 @@ TEST_F(PopupSkinListTest, APopupWindowIsSkinnedWhileItLivesAndLeavesTheListWithI
     ASSERT_EQ(FManager->PopupSkins().size(), 1u);
     EXPECT_TRUE(FManager->IsPopupSkinned(popup));
     EXPECT_FALSE(FManager->CreatePopupSkin(popup)) << "never twice";
-    EXPECT_EQ(FManager->FindPopupBackground(reinterpret_cast<HMENU>(0x1234)), nullptr);
+    EXPECT_EQ(PopupBackgroundOf(reinterpret_cast<HMENU>(0x1234)), nullptr);
 
     EXPECT_FALSE(FManager->PopupSkins().front()->OwnerDrawn());
-    {
-        // A drop-down of a skinned bar is tracked: a popup opened meanwhile is marked as it is made.
-        const TSkinManage::TPopupTracking tracking;
-        EXPECT_TRUE(FManager->PopupTracking());
-        const HWND tracked = CreatePopupMenuWindow();
-        EXPECT_TRUE(FManager->PopupSkins().back()->OwnerDrawn());
-        DestroyWindow(tracked);
-    }
-    EXPECT_FALSE(FManager->PopupTracking());
-    FManager->MenuItemPainted(nullptr); // an owner-drawn item painted marks every open popup
+    PopupMenuItemPainted(nullptr); // an owner-drawn item painted marks every open popup
     EXPECT_TRUE(FManager->PopupSkins().front()->OwnerDrawn());
     DestroyWindow(popup);
     EXPECT_TRUE(FManager->PopupSkins().empty());

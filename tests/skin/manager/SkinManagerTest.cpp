@@ -96,7 +96,6 @@ TEST_F(SkinManagerTest, TheHookSeesTheFirstActivationAndGoesAwayWithTheManager) 
     ASSERT_NE(hook, nullptr);
     manager.InstallHook(); // a second call keeps the hook
     EXPECT_EQ(manager.Hook(), hook);
-    EXPECT_EQ(WindowsVersion, GetVersion());
 
     FreeSkinManager();
     EXPECT_FALSE(UnhookWindowsHookEx(hook)); // already removed

@@ -2,12 +2,12 @@
 // skinned on the menu refresh after its creation, the maximized-child mode entered through a child's
 // caption button and left through the frame's MDI buttons or an arrangement, the frame's bar as children
 // come and go, the client's scroll bars, and everything given back when the skin is switched off.
-#include "skin/captions/NCObject.h"
 #include "skin/data/SkinData.h"
 #include "skin/forms/WinSkinForm.h"
+#include "skin/frame/NCObject.h"
+#include "skin/frame/SkinMessages.h"
 #include "skin/imaging/ScratchPicture.h"
 #include "skin/manager/SkinManager.h"
-#include "skin/manager/SkinMessages.h"
 #include "skin/menus/SkinMenuBar.h"
 #include "ui/controls/Application.h"
 #include "ui/controls/Form.h"
@@ -60,15 +60,15 @@ void ClickButton(HWND window, const TWinSysButton& button) {
 }
 
 TWinSysButton* VisibleButton(TWinSkinForm& skin, int action) {
-    skin.CaptionButtons().Slots(); // visibility for the window as it is now
-    for (const auto& button : skin.CaptionButtons().Buttons())
+    skin.Title().CaptionButtons().LayOut(); // visibility for the window as it is now
+    for (const auto& button : skin.Title().CaptionButtons().Buttons())
         if (button->SkinButton.Action == action && button->Visible) return button.get();
     return nullptr;
 }
 
 std::vector<String> BarCaptions(const TWinSkinForm& skin) {
     std::vector<String> captions;
-    if (TWinSkinMenu* bar = skin.MenuBar())
+    if (TWinSkinMenu* bar = skin.MenuBar().Bar())
         for (int i = 0; i < bar->Count(); ++i)
             captions.push_back(bar->Button(i)->Item().Caption);
     return captions;
@@ -240,7 +240,7 @@ TEST_F(MdiSkinTest, CaptionButtonMaximizesIntoTheBarAndTheMdiButtonsRestore) {
 
     TWinSysButton* restore = VisibleButton(frameSkin, ActionMdiRestore);
     ASSERT_NE(restore, nullptr) << "the skin's MDI buttons are on the frame's bar";
-    const RECT band = frameSkin.HostMenuBarBand();
+    const RECT band = frameSkin.MenuBar().HostMenuBarBand();
     RECT inside{};
     EXPECT_TRUE(IntersectRect(&inside, &restore->BoundsRect, &band) &&
                 EqualRect(&inside, &restore->BoundsRect))
@@ -268,7 +268,7 @@ TEST_F(MdiSkinTest, ArrangingLeavesTheMaximizedMode) {
         ShowFrame();
         ThreeChildren();
         TWinSkinForm& skin = ChildSkin(FChildren.back());
-        skin.ToggleMaximize();
+        skin.Title().ToggleMaximize();
         ASSERT_TRUE(PumpUntil([&] { return AnyChildZoomed(); })) << c.what;
         ASSERT_TRUE(FManager->MdiChildMaximized()) << c.what;
 
@@ -309,7 +309,7 @@ TEST_F(MdiSkinTest, ChildDestroyedWhileMaximized) {
     ShowFrame();
     ThreeChildren();
     TWinSkinForm& frameSkin = FrameSkin();
-    ChildSkin(FChildren.back()).ToggleMaximize();
+    ChildSkin(FChildren.back()).Title().ToggleMaximize();
     ASSERT_TRUE(PumpUntil([&] { return AnyChildZoomed(); }));
 
     delete FChildren.back();
@@ -320,7 +320,7 @@ TEST_F(MdiSkinTest, ChildDestroyedWhileMaximized) {
     ASSERT_NE(active, nullptr);
     EXPECT_EQ(FManager->MdiChildMaximized(), IsZoomed(active->Handle()) != FALSE);
     EXPECT_EQ(FManager->CountMdiChildSkins(), 2);
-    frameSkin.PaintNonClient(nullptr); // the bar paints with whatever child is left
+    frameSkin.Frame().PaintNonClient(nullptr); // the bar paints with whatever child is left
 
     // And the last ones going while maximized leave a plain skinned frame.
     for (TForm* child : FChildren)

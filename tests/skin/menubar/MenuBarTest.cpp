@@ -2,9 +2,9 @@
 // band's pixels, the items' layout, hot and pressed looks, drop-downs opened by a press, by the arrow keys,
 // by the mouse and by Alt, and the bar following skin and menu changes.
 #include "skin/forms/WinSkinForm.h"
+#include "skin/frame/SkinMessages.h"
 #include "skin/imaging/ScratchPicture.h"
 #include "skin/manager/SkinManager.h"
-#include "skin/manager/SkinMessages.h"
 #include "skin/menus/MenuFilterHook.h"
 #include "skin/menus/SkinMenuBar.h"
 #include "ui/controls/Application.h"
@@ -160,12 +160,12 @@ protected:
         Switch(true);
         TWinSkinForm* skin = FManager->FindFormSkin(FForm->Handle());
         EXPECT_NE(skin, nullptr);
-        EXPECT_NE(skin->MenuBar(), nullptr);
+        EXPECT_NE(skin->MenuBar().Bar(), nullptr);
         SendMessageW(FForm->Handle(), WM_NCACTIVATE, TRUE, 0); // painted active, the bar laid out
         return *skin;
     }
 
-    TMenuBtn& Button(TWinSkinForm& skin, int index) { return *skin.MenuBar()->Button(index); }
+    TMenuBtn& Button(TWinSkinForm& skin, int index) { return *skin.MenuBar().Bar()->Button(index); }
 
     // A press on bar item `index`; returns when its drop-down (if any) has closed.
     void PressItem(TWinSkinForm& skin, int index) {
@@ -197,9 +197,9 @@ TEST_F(MenuBarTest, TheWindowsMenuIsTakenWhileSkinnedAndGivenBackExactly) {
     TWinSkinForm* skin = FManager->FindFormSkin(window);
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(GetMenu(window), nullptr);
-    EXPECT_EQ(skin->Metrics().MenuBarHeight, GetSystemMetrics(SM_CYMENU));
-    ASSERT_NE(skin->MenuBar(), nullptr);
-    EXPECT_EQ(skin->MenuBar()->Count(), 4);
+    EXPECT_EQ(skin->Frame().Metrics().MenuBarHeight, GetSystemMetrics(SM_CYMENU));
+    ASSERT_NE(skin->MenuBar().Bar(), nullptr);
+    EXPECT_EQ(skin->MenuBar().Bar()->Count(), 4);
     EXPECT_EQ(ClientSizeOf(window).cx, client.cx);
     EXPECT_EQ(ClientSizeOf(window).cy, client.cy);
 
@@ -213,7 +213,7 @@ TEST_F(MenuBarTest, TheBandIsPaintedFromTheMenuBarElementInBothLooks) {
     TWinSkinForm& skin = SkinnedForm();
     const HWND window = FForm->Handle();
     const int y = TestTitleHeight + 2;
-    const int rightX = skin.MenuBar()->BarRect().right - 2; // right of every item
+    const int rightX = skin.MenuBar().Bar()->BarRect().right - 2; // right of every item
     EXPECT_EQ(WindowPixel(window, TestBorderLeft + 1, y), MenuBarActive);
     EXPECT_EQ(WindowPixel(window, rightX, y), MenuBarActive);
     SendMessageW(window, WM_NCACTIVATE, FALSE, 0);
@@ -235,12 +235,12 @@ TEST_F(MenuBarTest, AnItemIsHitBeforeTheBarWasEverPainted) {
     TWinSkinForm* skin = FManager->FindFormSkin(window);
     ASSERT_NE(skin, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return skin->State() == TFormSkinState::Ready; }));
-    ASSERT_NE(skin->MenuBar(), nullptr);
+    ASSERT_NE(skin->MenuBar().Bar(), nullptr);
     ASSERT_FALSE(IsWindowVisible(window));
 
     // The first item starts 4 pixels inside the element's left margin.
     const POINT onHelp{TestBorderLeft + TestMenuBarMargin + 4 + 3, TestTitleHeight + 4};
-    EXPECT_EQ(MenuButtonAt(skin->MenuBar(), onHelp), &Button(*skin, 0));
+    EXPECT_EQ(MenuButtonAt(skin->MenuBar().Bar(), onHelp), &Button(*skin, 0));
     SendMessageW(window, WM_NCLBUTTONDOWN, HTMENU, ScreenPoint(window, onHelp));
     Pump(30);
     EXPECT_EQ(FHelpClicks, 1) << "the press reached the item";
@@ -266,7 +266,7 @@ TEST_F(MenuBarTest, ItemsAreLaidOutInMenuOrderWithTheirCaptionsCentred) {
         ScopedSelectObject font(dc.get(), Screen->MenuFont()->Handle());
         int x = TestBorderLeft + TestMenuBarMargin + 4;
         const int bandHeight = GetSystemMetrics(SM_CYMENU);
-        for (int i = 0; i < skin.MenuBar()->Count(); ++i) {
+        for (int i = 0; i < skin.MenuBar().Bar()->Count(); ++i) {
             TMenuBtn& button = Button(skin, i);
             RECT text{};
             const std::wstring caption = Widen(button.Item().Caption);
@@ -281,8 +281,8 @@ TEST_F(MenuBarTest, ItemsAreLaidOutInMenuOrderWithTheirCaptionsCentred) {
             EXPECT_GT(CountPixels(window, inner, MenuBarText), 0) << "item " << i;
             x = expected.right;
         }
-        EXPECT_EQ(skin.MenuBar()->Button(0)->Item().Caption, "&File");
-        EXPECT_EQ(skin.MenuBar()->Button(3)->Item().Caption, "&View");
+        EXPECT_EQ(skin.MenuBar().Bar()->Button(0)->Item().Caption, "&File");
+        EXPECT_EQ(skin.MenuBar().Bar()->Button(3)->Item().Caption, "&View");
         Switch(false);
         FForm.reset();
     }
@@ -295,14 +295,14 @@ TEST_F(MenuBarTest, HiddenAndEmptyItemsTakeNoRoomAndCannotBeHit) {
     Switch(true);
     TWinSkinForm& skin = *FManager->FindFormSkin(FForm->Handle());
     SendMessageW(FForm->Handle(), WM_NCACTIVATE, TRUE, 0);
-    ASSERT_EQ(skin.MenuBar()->Count(), 4);
+    ASSERT_EQ(skin.MenuBar().Bar()->Count(), 4);
     EXPECT_TRUE(IsRectEmpty(&Button(skin, 1).BoundsRect));
     EXPECT_EQ(Button(skin, 2).BoundsRect.left, Button(skin, 0).BoundsRect.right);
     EXPECT_EQ(Button(skin, 2).BoundsRect.right, Button(skin, 2).BoundsRect.left);
     EXPECT_EQ(Button(skin, 3).BoundsRect.left, Button(skin, 0).BoundsRect.right);
     const RECT& view = Button(skin, 3).BoundsRect;
-    EXPECT_EQ(MenuButtonAt(skin.MenuBar(), {view.left, view.top + 2}), &Button(skin, 3));
-    EXPECT_EQ(MenuButtonAt(skin.MenuBar(), {0, 0}), nullptr);
+    EXPECT_EQ(MenuButtonAt(skin.MenuBar().Bar(), {view.left, view.top + 2}), &Button(skin, 3));
+    EXPECT_EQ(MenuButtonAt(skin.MenuBar().Bar(), {0, 0}), nullptr);
 }
 
 TEST_F(MenuBarTest, HotAndPressedFramesFollowTheMouse) {
@@ -315,7 +315,7 @@ TEST_F(MenuBarTest, HotAndPressedFramesFollowTheMouse) {
 
     SendMessageW(window, WM_NCMOUSEMOVE, HTMENU, ScreenPoint(window, CentreOf(file.BoundsRect)));
     EXPECT_EQ(file.State, NCStateHot);
-    EXPECT_EQ(skin.HotObject(), &file);
+    EXPECT_EQ(skin.Title().HotObject(), &file);
     EXPECT_EQ(WindowPixel(window, corner.x, corner.y), HilightFrame);
     EXPECT_EQ(WindowPixel(window, file.BoundsRect.right - 1, file.BoundsRect.bottom - 1), HilightFrame);
 
@@ -327,7 +327,7 @@ TEST_F(MenuBarTest, HotAndPressedFramesFollowTheMouse) {
 
     SendMessageW(window, WM_NCMOUSEMOVE, HTCAPTION, ScreenPoint(window, {100, TestTitleHeight / 2}));
     EXPECT_EQ(edit.State, NCStateNormal);
-    EXPECT_EQ(skin.HotObject(), nullptr);
+    EXPECT_EQ(skin.Title().HotObject(), nullptr);
 
     // A pressed item shows the same frame while its command runs (Help has no drop-down).
     TMenuBtn& help = Button(skin, 2);
@@ -341,7 +341,7 @@ TEST_F(MenuBarTest, HotAndPressedFramesFollowTheMouse) {
 TEST_F(MenuBarTest, AnItemWithoutSubItemsPostsItsCommandAndOpensNothing) {
     TWinSkinForm& skin = SkinnedForm();
     PressItem(skin, 2);
-    EXPECT_FALSE(skin.TrackingMenuButton());
+    EXPECT_FALSE(skin.MenuBar().Tracking());
     EXPECT_EQ(FHelpClicks, 0) << "the command is posted, not sent";
     EXPECT_TRUE(PumpUntil([&] { return FHelpClicks == 1; }));
 }
@@ -352,10 +352,10 @@ TEST_F(MenuBarTest, APressOpensTheDropDownAndAChoiceRunsTheItem) {
     int trackIndex = -1;
     HMENU tracked = nullptr;
     MenuScript script({[&] {
-                           tracking = skin.TrackingMenuButton();
+                           tracking = skin.MenuBar().Tracking();
                            hooked = MenuTracking().Hook != nullptr;
                            trackIndex = MenuTracking().TrackIndex;
-                           tracked = skin.HostTrackedMenu();
+                           tracked = skin.MenuBar().HostTrackedMenu();
                        },
                        [&] {
                            firstSelected = (GetMenuState(FFile->Handle(), 0, MF_BYPOSITION) & MF_HILITE) != 0;
@@ -367,7 +367,7 @@ TEST_F(MenuBarTest, APressOpensTheDropDownAndAChoiceRunsTheItem) {
     EXPECT_EQ(trackIndex, 0);
     EXPECT_EQ(tracked, FFile->Handle());
     EXPECT_TRUE(firstSelected) << "the drop-down opens with its first item selected";
-    EXPECT_FALSE(skin.TrackingMenuButton());
+    EXPECT_FALSE(skin.MenuBar().Tracking());
     EXPECT_EQ(MenuTracking().Hook, nullptr);
     EXPECT_EQ(MenuTracking().TrackIndex, -1);
     EXPECT_TRUE(PumpUntil([&] { return FOpenClicks == 1; }))
@@ -385,7 +385,7 @@ TEST_F(MenuBarTest, APressOpensTheDropDownAndAChoiceRunsTheItem) {
 TEST_F(MenuBarTest, ArrowKeysMoveToTheNeighbouringItemAndWrap) {
     TWinSkinForm& skin = SkinnedForm();
     std::vector<int> indexes;
-    auto record = [&] { indexes.push_back(skin.TrackingMenuButton() ? MenuTracking().TrackIndex : -1); };
+    auto record = [&] { indexes.push_back(skin.MenuBar().Tracking() ? MenuTracking().TrackIndex : -1); };
     auto key = [&](WPARAM k) { return [this, k] { PostMessageW(FForm->Handle(), WM_KEYDOWN, k, 0); }; };
     bool firstSelected = false;
     MenuScript script(
@@ -393,7 +393,7 @@ TEST_F(MenuBarTest, ArrowKeysMoveToTheNeighbouringItemAndWrap) {
          [&] { firstSelected = (GetMenuState(FFile->Handle(), 0, MF_BYPOSITION) & MF_HILITE) != 0; },
          key(VK_LEFT), record, key(VK_LEFT), record, [] { EndMenu(); }});
     PressItem(skin, 3); // View, the last item: Right wraps to File, Left comes back, Left again to Help
-    ASSERT_TRUE(PumpUntil([&] { return script.Done() && !skin.TrackingMenuButton(); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return script.Done() && !skin.MenuBar().Tracking(); }, 5000));
     ASSERT_EQ(indexes.size(), 4u);
     EXPECT_EQ(indexes[0], 3);
     EXPECT_EQ(indexes[1], 0);
@@ -406,7 +406,7 @@ TEST_F(MenuBarTest, ArrowKeysMoveToTheNeighbouringItemAndWrap) {
 TEST_F(MenuBarTest, RightOpensAnItemsSubItemsAndLeftClosesThemBeforeLeavingTheDropDown) {
     TWinSkinForm& skin = SkinnedForm();
     std::vector<int> indexes;
-    auto record = [&] { indexes.push_back(skin.TrackingMenuButton() ? MenuTracking().TrackIndex : -1); };
+    auto record = [&] { indexes.push_back(skin.MenuBar().Tracking() ? MenuTracking().TrackIndex : -1); };
     auto key = [&](WPARAM k) { return [this, k] { PostMessageW(FForm->Handle(), WM_KEYDOWN, k, 0); }; };
     bool subMenuOpen = false;
     // Copy is selected first; Down goes to Paste special, whose sub-items Right opens.
@@ -414,7 +414,7 @@ TEST_F(MenuBarTest, RightOpensAnItemsSubItemsAndLeftClosesThemBeforeLeavingTheDr
                        [&] { subMenuOpen = MenuTracking().SelectedParent == FPasteSpecial->Handle(); },
                        key(VK_LEFT), record, key(VK_LEFT), record, [] { EndMenu(); }});
     PressItem(skin, 1);
-    ASSERT_TRUE(PumpUntil([&] { return script.Done() && !skin.TrackingMenuButton(); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return script.Done() && !skin.MenuBar().Tracking(); }, 5000));
     ASSERT_EQ(indexes.size(), 3u);
     EXPECT_EQ(indexes[0], 1) << "Right on an item with sub-items stays in Edit";
     EXPECT_TRUE(subMenuOpen);
@@ -426,7 +426,7 @@ TEST_F(MenuBarTest, TheMouseOverAnotherItemSwitchesTheDropDown) {
     TWinSkinForm& skin = SkinnedForm();
     const HWND window = FForm->Handle();
     std::vector<int> indexes;
-    auto record = [&] { indexes.push_back(skin.TrackingMenuButton() ? MenuTracking().TrackIndex : -1); };
+    auto record = [&] { indexes.push_back(skin.MenuBar().Tracking() ? MenuTracking().TrackIndex : -1); };
     const LPARAM edit = ScreenPoint(window, CentreOf(Button(skin, 1).BoundsRect));
     // The cursor starts on File (it stays where an earlier run left it): the move to Edit is a real move.
     const LPARAM file = ScreenPoint(window, CentreOf(Button(skin, 0).BoundsRect));
@@ -435,7 +435,7 @@ TEST_F(MenuBarTest, TheMouseOverAnotherItemSwitchesTheDropDown) {
     MenuScript script(
         {record, [&] { SetCursorPos(GET_X_LPARAM(edit), GET_Y_LPARAM(edit)); }, record, [] { EndMenu(); }});
     PressItem(skin, 0);
-    ASSERT_TRUE(PumpUntil([&] { return script.Done() && !skin.TrackingMenuButton(); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return script.Done() && !skin.MenuBar().Tracking(); }, 5000));
     ASSERT_EQ(indexes.size(), 2u);
     EXPECT_EQ(indexes[0], 0);
     EXPECT_EQ(indexes[1], 1);
@@ -451,11 +451,11 @@ TEST_F(MenuBarTest, AltWithAMnemonicOpensItsItemAndAltAloneIsConsumed) {
     }
 
     std::vector<int> indexes;
-    auto record = [&] { indexes.push_back(skin.TrackingMenuButton() ? MenuTracking().TrackIndex : -1); };
+    auto record = [&] { indexes.push_back(skin.MenuBar().Tracking() ? MenuTracking().TrackIndex : -1); };
     {
         MenuScript script({record, [] { EndMenu(); }});
         EXPECT_EQ(SendMessageW(window, WM_SYSCOMMAND, SC_KEYMENU, 'e'), 1);
-        ASSERT_TRUE(PumpUntil([&] { return script.Done() && !skin.TrackingMenuButton(); }, 5000));
+        ASSERT_TRUE(PumpUntil([&] { return script.Done() && !skin.MenuBar().Tracking(); }, 5000));
     }
     // CM_DIALOGCHAR with Alt held opens the item too; without Alt it goes on to the form.
     BYTE keys[256] = {};
@@ -469,7 +469,7 @@ TEST_F(MenuBarTest, AltWithAMnemonicOpensItsItemAndAltAloneIsConsumed) {
         EXPECT_EQ(FForm->Perform(CM_DIALOGCHAR, 'V', 0), 1);
         keys[VK_MENU] = alt;
         SetKeyboardState(keys);
-        ASSERT_TRUE(PumpUntil([&] { return script.Done() && !skin.TrackingMenuButton(); }, 5000));
+        ASSERT_TRUE(PumpUntil([&] { return script.Done() && !skin.MenuBar().Tracking(); }, 5000));
     }
     ASSERT_EQ(indexes.size(), 2u);
     EXPECT_EQ(indexes[0], 1);
@@ -492,7 +492,7 @@ TEST_F(MenuBarTest, TheBarFollowsSkinAndMenuChanges) {
     // An item added to the form's menu while skinned shows on the bar, not as a system menu bar.
     AddItem(FMenu->Items(), "&Tools");
     EXPECT_EQ(GetMenu(window), nullptr);
-    ASSERT_EQ(skin.MenuBar()->Count(), 5);
+    ASSERT_EQ(skin.MenuBar().Bar()->Count(), 5);
     EXPECT_EQ(Button(skin, 4).Item().Caption, "&Tools");
     Switch(false);
     EXPECT_EQ(GetMenu(window), FMenu->Handle()) << "the menu given back is the form's";
@@ -509,9 +509,8 @@ TEST_F(MenuBarTest, SwitchingOffUnderAnOpenDropDownEndsItAndFreesTheSkinOnlyAfte
         ++FChanges;
         switchedOff = true;
         // The hook's form is the one whose window procedure is below on the stack: it must still exist.
-        const TMenuBarHost* tracked = MenuTracking().TrackForm;
-        trackedFormListed = tracked == &skin &&
-                            std::find(FManager->FormSkins().begin(), FManager->FormSkins().end(), tracked) !=
+        trackedFormListed = MenuTracking().TrackForm == &skin.MenuBar() &&
+                            std::find(FManager->FormSkins().begin(), FManager->FormSkins().end(), &skin) !=
                                 FManager->FormSkins().end();
     };
     // Ticks at 150 ms; the deactivation runs at 250 ms. A tick after it finds the drop-down still open.

@@ -354,15 +354,13 @@ TEST_F(MenuItemPaintingTest, TheFormWindowsOwnerDrawMessagesPaintPlainItemsAndNa
     draw.hwndItem = reinterpret_cast<HWND>(menu);
     draw.hDC = target.Bitmap.Canvas().Handle();
     draw.rcItem = RECT{0, 0, 100, 20};
-    TMessage message{WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&draw), 0};
 
     // A window that had no menu when it was skinned leaves the message alone.
-    EXPECT_FALSE(FPainter.WMDrawItem(message));
+    EXPECT_FALSE(FPainter.DrawItem(draw));
     EXPECT_TRUE(waiting.WaitingForMenu());
 
     FPainter.FormMenuHandle = menu;
-    EXPECT_TRUE(FPainter.WMDrawItem(message));
-    EXPECT_EQ(message.Result, TRUE);
+    EXPECT_TRUE(FPainter.DrawItem(draw));
     EXPECT_EQ(waiting.Menu(), menu);
     EXPECT_FALSE(waiting.WaitingForMenu());
     EXPECT_TRUE(target.Holds(ColorToRGB(clBtnText), RECT{3, 1, 19, 17})) << "no check mark";
@@ -374,17 +372,16 @@ TEST_F(MenuItemPaintingTest, TheFormWindowsOwnerDrawMessagesPaintPlainItemsAndNa
     measure.CtlType = ODT_MENU;
     measure.itemID = 7;
     measure.itemHeight = 15;
-    TMessage measureMessage{WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure), 0};
-    ASSERT_TRUE(FPainter.WMMeasureItem(measureMessage));
+    ASSERT_TRUE(FPainter.MeasureItem(measure));
     EXPECT_EQ(measure.itemHeight, 19u);
     EXPECT_GT(measure.itemWidth, 26u + 2u);
     measure.itemID = 8;
     measure.itemHeight = 15;
-    ASSERT_TRUE(FPainter.WMMeasureItem(measureMessage));
+    ASSERT_TRUE(FPainter.MeasureItem(measure));
     EXPECT_EQ(measure.itemHeight, 8u);
     EXPECT_EQ(measure.itemWidth, 26u + 2u);
 
-    // An item of the form's VCL main menu is measured by the item itself, then widened.
+    // An item of the form's main menu (the library's) is measured by the item itself, then widened.
     TMainMenu mainMenu(nullptr);
     auto* file = new TMenuItem(nullptr);
     file->SetCaption("File");
@@ -397,7 +394,7 @@ TEST_F(MenuItemPaintingTest, TheFormWindowsOwnerDrawMessagesPaintPlainItemsAndNa
     file->MeasureItem(canvas, defaultWidth, defaultHeight);
     measure.itemID = file->Command();
     measure.itemWidth = measure.itemHeight = 0;
-    ASSERT_TRUE(FPainter.WMMeasureItem(measureMessage));
+    ASSERT_TRUE(FPainter.MeasureItem(measure));
     EXPECT_EQ(measure.itemWidth, static_cast<UINT>(defaultWidth + 2 + 35));
     EXPECT_EQ(measure.itemHeight, static_cast<UINT>(defaultHeight));
     DestroyMenu(menu);

@@ -3,9 +3,10 @@
 // it. A timer of the thread inspects the open menu and closes it, so a test never waits for a user.
 #include "skin/menus/WinSkinPopMenu.h"
 
+#include "skin/frame/SkinMessages.h"
 #include "skin/manager/SkinManager.h"
-#include "skin/manager/SkinMessages.h"
 #include "skin/menus/MenuItemPainter.h"
+#include "tests/skin/manager/LaterHooks.h"
 #include "tests/skin/menus/MenuSkinFixture.h"
 #include "tests/ui/controls/ControlTestSupport.h"
 #include "ui/controls/ObjectInstance.h"
@@ -261,14 +262,6 @@ TEST_F(PopupMenuSkinTest, DetachGivesTheWindowItsProcedureBackAndDropsThePicture
     EXPECT_EQ(instancesFreed, 1);
 }
 
-// A plain procedure put on the popup window after its skin, counting one private message.
-WNDPROC LaterBelow = nullptr;
-int LaterSeen = 0;
-LRESULT CALLBACK LaterProcedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_USER + 3) ++LaterSeen;
-    return CallWindowProcW(LaterBelow, window, msg, wParam, lParam);
-}
-
 // Someone subclassed the popup window after its skin: the skin's going leaves them on top and working,
 // forwarding through what is left of the skin's procedure, though the skin object is freed at once.
 TEST_F(PopupMenuSkinTest, DetachUnderALaterSubclassLeavesItWorking) {
@@ -277,13 +270,11 @@ TEST_F(PopupMenuSkinTest, DetachUnderALaterSubclassLeavesItWorking) {
     bool onTop = false;
     int seen = -1;
     ASSERT_TRUE(WithOpenMenu([&](HWND popup) {
-        LaterSeen = 0;
-        LaterBelow = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(popup, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LaterProcedure)));
+        LaterSubclass::Install(popup, WM_USER + 3);
         SkinManager->DestroyPopupSkin(popup); // detached and freed, as when the window goes
-        onTop = GetWindowLongPtrW(popup, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&LaterProcedure);
+        onTop = LaterSubclass::OnTop(popup);
         SendMessageW(popup, WM_USER + 3, 0, 0);
-        seen = LaterSeen;
+        seen = LaterSubclass::Seen;
     }));
     EXPECT_TRUE(onTop) << "the later subclass was cut off";
     EXPECT_EQ(seen, 1);

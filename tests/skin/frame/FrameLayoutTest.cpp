@@ -1,6 +1,6 @@
 // The skinned frame's geometry: where each part lies, the client rectangle, the row rule of the
 // non-client hit test and the placement of the caption text.
-#include "skin/forms/FrameLayout.h"
+#include "skin/frame/FrameLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // and the one thing they share with their form skin: which of them is hot or pressed.
 #pragma once
 
-#include "skin/forms/ElementFrames.h"
+#include "skin/frame/ElementFrames.h"
 #include "skin/imaging/StretchedFrame.h"
 
 #include <windows.h>

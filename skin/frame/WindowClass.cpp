@@ -1,4 +1,4 @@
-#include "skin/manager/WindowClass.h"
+#include "skin/frame/WindowClass.h"
 
 #include <vector>
 

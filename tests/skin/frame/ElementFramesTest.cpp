@@ -1,6 +1,6 @@
 // The frames each element kind shows for each look, including the short strips of damaged or minimal
 // skins.
-#include "skin/forms/ElementFrames.h"
+#include "skin/frame/ElementFrames.h"
 
 #include <gtest/gtest.h>
 

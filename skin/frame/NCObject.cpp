@@ -1,4 +1,4 @@
-#include "skin/captions/NCObject.h"
+#include "skin/frame/NCObject.h"
 
 namespace veneer {
 

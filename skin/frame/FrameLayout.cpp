@@ -1,4 +1,4 @@
-#include "skin/forms/FrameLayout.h"
+#include "skin/frame/FrameLayout.h"
 
 namespace veneer {
 

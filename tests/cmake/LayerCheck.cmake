@@ -1,0 +1,38 @@
+# Configures a small tree of two engine folders against the layer check and says whether it was refused.
+# Run as: cmake -DROOT=<source tree> -DWORK=<scratch folder> -DCASE=<clean|cycle|upward> -P LayerCheck.cmake
+# - clean:  skin/low below skin/high, high includes low        -> configures
+# - cycle:  low links high as well                              -> refused: a library links itself
+# - upward: low includes a header of high without linking it    -> refused: an include of a folder above
+set(tree ${WORK}/${CASE})
+file(REMOVE_RECURSE ${tree})
+file(MAKE_DIRECTORY ${tree}/skin/low ${tree}/skin/high)
+file(WRITE ${tree}/skin/low/Low.h "#pragma once\n")
+file(WRITE ${tree}/skin/high/High.h "#pragma once\n#include \"skin/low/Low.h\"\n")
+file(WRITE ${tree}/skin/high/High.cpp "#include \"skin/high/High.h\"\n")
+if(CASE STREQUAL "upward")
+  file(WRITE ${tree}/skin/low/Low.cpp "#include \"skin/high/High.h\"\n")
+else()
+  file(WRITE ${tree}/skin/low/Low.cpp "#include \"skin/low/Low.h\"\n")
+endif()
+set(low_links "")
+if(CASE STREQUAL "cycle")
+  set(low_links "target_link_libraries(low PUBLIC high)")
+endif()
+file(WRITE ${tree}/skin/low/CMakeLists.txt "add_library(low STATIC Low.cpp)\n${low_links}\n")
+file(WRITE ${tree}/skin/high/CMakeLists.txt "add_library(high STATIC High.cpp)\ntarget_link_libraries(high PUBLIC low)\n")
+file(WRITE ${tree}/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)
+project(layer_check CXX)
+set(VENEER_WINDOWS ON)
+set(VENEER_FOLDERS skin/low skin/high)
+foreach(folder IN LISTS VENEER_FOLDERS)
+  add_subdirectory(\${folder})
+endforeach()
+include(${ROOT}/cmake/VeneerLayers.cmake)
+")
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${tree} -B ${tree}/build
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(result EQUAL 0)
+  message("layer check: ${CASE} configured")
+else()
+  message("layer check: ${CASE} refused:\n${output}")
+endif()

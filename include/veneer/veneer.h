@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,5 +40,23 @@ void SetWindowFilter(WindowFilter filter);
 
 // Whether `window` is drawn by the skin right now.
 bool IsWindowSkinned(HWND window);
+
+// Called once a switch (SetSkinning) or a new skin loaded while skinning is on has reached the windows;
+// `on` is the state then. A switch made before any window was activated is carried out at once, inside
+// SetSkinning. An empty function removes it.
+using SkinSwitchedHandler = std::function<void(bool on)>;
+void SetSkinSwitchedHandler(SkinSwitchedHandler handler);
+// Carries out, now, a switch or a new skin that waits for the next pass of the message loop; false when
+// nothing waited.
+bool ApplyPendingSwitch();
+
+// The skin's colours, for what a program draws itself.
+enum class SkinColor {
+    WindowText, ButtonFace, ButtonText, ButtonHighlight, ButtonLight, ButtonShadow, ButtonDarkShadow,
+    Highlight, HighlightText, MenuBar, MenuBarText, Menu, MenuText, ScrollBar, TitleTextActive,
+    TitleTextInactive
+};
+// The colour as RGB, or nothing while no skin is loaded. A colour the skin does not give is the system's.
+std::optional<COLORREF> GetSkinColor(SkinColor which);
 
 } // namespace veneer

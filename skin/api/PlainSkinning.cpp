@@ -8,6 +8,7 @@
 #include "skin/frame/SkinMessages.h"
 #include "skin/manager/SkinManager.h"
 #include "skin/package/SkinNotice.h"
+#include "ui/graphics/Color.h"
 
 #include <exception>
 #include <span>
@@ -23,10 +24,18 @@ public:
         // a plain program were activated before, or while skinning was off, so they are swept here.
         FData.OnSkinChanged = [this](TObject*) {
             if (FData.Active()) SkinApplicationWindows();
+            TellSwitched();
         };
         FData.Loaded(); // registers with the manager, which hooks this thread
     }
     TSkinData& Data() { return FData; }
+    SkinSwitchedHandler OnSwitched;
+
+    void TellSwitched() {
+        if (OnSwitched) OnSwitched(FData.Active());
+    }
+    // Whether a request of this skin waits for the manager's timer.
+    bool SwitchPending() const { return SkinManager && SkinManager->PendingRequester() == &FData; }
 
     static void SkinApplicationWindows() {
         for (HWND window : ApplicationWindows(GetCurrentThreadId()))
@@ -91,7 +100,10 @@ bool SetSkinning(bool on) {
     // Before the hook has seen an activation a switch only takes effect for windows activated later;
     // windows already on the screen need the manager's timer, whose sweep reaches them.
     if (on && !ApplicationWindows(GetCurrentThreadId()).empty()) SkinManager->MarkReady();
+    const bool changed = skin.Active() != on;
     skin.SetActive(on);
+    // Before the first activation the manager switches at once and has nothing to carry out later.
+    if (changed && !PlainSkin().SwitchPending()) PlainSkin().TellSwitched();
     return on;
 }
 
@@ -112,6 +124,30 @@ void SetWindowFilter(WindowFilter filter) {
 
 bool IsWindowSkinned(HWND window) {
     return IsWindow(window) && SendMessageW(window, WM_SKINQUERY, 0, 0) == 1;
+}
+
+void SetSkinSwitchedHandler(SkinSwitchedHandler handler) {
+    PlainSkin().OnSwitched = std::move(handler);
+}
+
+bool ApplyPendingSwitch() {
+    if (!PlainSkin().SwitchPending()) return false;
+    SkinManager->RunPendingAction();
+    return true;
+}
+
+std::optional<COLORREF> GetSkinColor(SkinColor which) {
+    const TSkinData& skin = PlainSkin().Data();
+    if (skin.SkinEmpty()) return std::nullopt;
+    const TColor colors[] = {skin.WindowTextColor,     skin.ButtonFaceColor,       skin.ButtonTextColor,
+                             skin.ButtonHilightColor,  skin.ButtonlightColor,      skin.ButtonShadowColor,
+                             skin.ButtonDkShadowColor, skin.HilightColor,          skin.HilightTextColor,
+                             skin.MenubarColor,        skin.MenuBarTextColor,      skin.MenuColor,
+                             skin.MenuTextColor,       skin.ScrollbarColor,        skin.TitleTextActiveColor,
+                             skin.TitleTextNoActiveColor};
+    const auto index = static_cast<std::size_t>(which);
+    if (index >= std::size(colors)) return std::nullopt;
+    return static_cast<COLORREF>(ColorToRGB(colors[index]));
 }
 
 } // namespace veneer

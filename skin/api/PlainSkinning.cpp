@@ -34,8 +34,11 @@ public:
     void TellSwitched() {
         if (OnSwitched) OnSwitched(FData.Active());
     }
-    // Whether a request of this skin waits for the manager's timer.
-    bool SwitchPending() const { return SkinManager && SkinManager->PendingRequester() == &FData; }
+    // Whether a request of this skin waits for the manager's timer (before the first activation the
+    // manager keeps the request but has already carried it out).
+    bool SwitchPending() const {
+        return SkinManager && SkinManager->PendingRequester() == &FData && SkinManager->TimerRunning();
+    }
 
     static void SkinApplicationWindows() {
         for (HWND window : ApplicationWindows(GetCurrentThreadId()))

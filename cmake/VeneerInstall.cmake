@@ -8,10 +8,12 @@
 #
 # Layout under the prefix:
 #   include/veneer/veneer.h          the public API for plain Win32 programs
+#   include/veneer/veneer_c.h        the flat C interface of veneer.dll
 #   include/veneer/engine/{ui,skin}  the component library and the engine, for programs built on them
 #   lib/libveneer.a, lib/veneer/   the archive, and the objects linked whole
 #   lib/cmake/Veneer/                VeneerConfig.cmake, VeneerConfigVersion.cmake
-#   bin/                             skinpack, skinunpack, skinlint
+#   bin/                             skinpack, skinunpack, skinlint, veneer-run and veneer.dll
+#   lib/libveneer.dll.a, lib/veneer.def  the DLL's import library for mingw, its exports for other linkers
 #   share/veneer/skins/*.skn         the skins of this tree, ready to ship
 #   share/veneer/toolchains/         the mingw-w64 toolchain files the package was built with
 if(NOT VENEER_WINDOWS OR NOT TARGET veneer_api)
@@ -103,11 +105,17 @@ foreach(object_library IN LISTS veneer_whole_objects)
 endforeach()
 install(FILES ${veneer_package_dir}/VeneerConfig.cmake ${veneer_package_dir}/VeneerConfigVersion.cmake
   DESTINATION lib/cmake/Veneer)
-install(FILES ${CMAKE_SOURCE_DIR}/include/veneer/veneer.h DESTINATION include/veneer)
+install(FILES ${CMAKE_SOURCE_DIR}/include/veneer/veneer.h ${CMAKE_SOURCE_DIR}/include/veneer/veneer_c.h
+  DESTINATION include/veneer)
+install(TARGETS veneer_dll RUNTIME DESTINATION bin ARCHIVE DESTINATION lib)
+install(FILES ${CMAKE_SOURCE_DIR}/skin/dll/veneer.def DESTINATION lib)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/ui ${CMAKE_SOURCE_DIR}/skin DESTINATION include/veneer/engine
   FILES_MATCHING PATTERN "*.h")
-install(TARGETS skinpack skinunpack skinlint RUNTIME DESTINATION bin)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/skins/ DESTINATION share/veneer/skins FILES_MATCHING PATTERN "*.skn")
+install(TARGETS skinpack skinunpack skinlint veneer-run RUNTIME DESTINATION bin)
+# The packages by name: the folder they are built in also holds the build's own files and folders.
+get_directory_property(skin_names DIRECTORY ${CMAKE_SOURCE_DIR}/skins DEFINITION VENEER_SKIN_NAMES)
+list(TRANSFORM skin_names REPLACE "(.+)" "${CMAKE_BINARY_DIR}/skins/\\1.skn" OUTPUT_VARIABLE skin_packages)
+install(FILES ${skin_packages} DESTINATION share/veneer/skins)
 install(FILES ${CMAKE_SOURCE_DIR}/cmake/toolchains/mingw-common.cmake
   ${CMAKE_SOURCE_DIR}/cmake/toolchains/mingw-i686.cmake ${CMAKE_SOURCE_DIR}/cmake/toolchains/mingw-x86_64.cmake
   DESTINATION share/veneer/toolchains)

@@ -46,7 +46,7 @@ VENEER_API VeneerStatus WINAPI VeneerLoadSkinResource(HMODULE module, const wcha
 
 /* Why the last call of this thread that failed did so, as text; an empty text after a call that
    succeeded. `capacity` counts units (wchar_t or char) including the terminating zero; `needed`, when
-   not NULL, receives that count for the whole text. */
+   not NULL, receives that count for the whole text. A NULL buffer of capacity 0 only asks for `needed`. */
 VENEER_API VeneerStatus WINAPI VeneerLastRefusalW(wchar_t* buffer, size_t capacity, size_t* needed);
 VENEER_API VeneerStatus WINAPI VeneerLastRefusalUtf8(char* buffer, size_t capacity, size_t* needed);
 

@@ -15,10 +15,12 @@ VeneerStatus FromLoad(const veneer::SkinLoadResult& result) {
     return result ? Succeed() : Fail(VENEER_E_SKIN_REFUSED, result.reason);
 }
 
-// Copies `text` and its terminating zero into the caller's buffer when it fits.
+// Copies `text` and its terminating zero into the caller's buffer when it fits; no buffer at all only
+// asks how long the text is.
 template <typename Char>
 VeneerStatus CopyText(std::basic_string_view<Char> text, Char* buffer, size_t capacity, size_t* needed) noexcept {
     if (needed) *needed = text.size() + 1;
+    if (!buffer && capacity == 0 && needed) return VENEER_OK;
     if (!buffer || capacity == 0) return VENEER_E_INVALID_ARGUMENT;
     if (capacity < text.size() + 1) return VENEER_E_BUFFER_TOO_SMALL;
     text.copy(buffer, text.size());

@@ -138,11 +138,13 @@ TEST(DllBoundary, EveryFunctionAnswersBadInputWithItsStatusAndAReason) {
         EXPECT_EQ(LastRefusalW().size(), MultiByteToWideChar(CP_UTF8, 0, reason.data(), int(reason.size()), nullptr, 0));
     }
 
-    // The reason's own buffers: none, an empty one, one too small.
+    // The reason's own buffers: none and no question, an empty one, one too small, only the length.
     EXPECT_EQ(VeneerLastRefusalW(nullptr, 0, nullptr), VENEER_E_INVALID_ARGUMENT);
+    EXPECT_EQ(VeneerLastRefusalUtf8(nullptr, 8, &needed), VENEER_E_INVALID_ARGUMENT);
     EXPECT_EQ(VeneerLastRefusalW(wide, 0, &needed), VENEER_E_INVALID_ARGUMENT);
     EXPECT_EQ(VeneerLastRefusalW(wide, std::size(wide), &needed), VENEER_E_BUFFER_TOO_SMALL);
     EXPECT_GT(needed, std::size(wide));
+    EXPECT_EQ(VeneerLastRefusalW(nullptr, 0, &needed), VENEER_OK);
 
     // After all of it a good skin still loads, and a call that succeeds leaves no reason behind.
     EXPECT_EQ(VeneerLoadSkinMemory(daylight.data(), daylight.size()), VENEER_OK);

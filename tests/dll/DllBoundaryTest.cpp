@@ -206,16 +206,17 @@ TEST(DllSkin, LoadsFromAResourceAndGivesItsColours) {
     }
 }
 
+// A named function, not a lambda: 32-bit Windows calls it stdcall.
+BOOL WINAPI RefuseOneClass(const wchar_t* windowClass, void* asked) {
+    static_cast<std::vector<std::wstring>*>(asked)->push_back(windowClass);
+    return std::wstring(windowClass) != L"VeneerRefused";
+}
+
 // The filter decides by class; a window it refuses stays unskinned while another is skinned.
 TEST(DllSkin, TheWindowFilterGetsTheClassAndItsContext) {
     ASSERT_EQ(VeneerLoadSkinResource(nullptr, L"DAYLIGHT", MAKEINTRESOURCEW(10)), VENEER_OK);
-    static std::vector<std::wstring> asked;
-    auto filter = [](const wchar_t* windowClass, void* context) -> BOOL {
-        EXPECT_EQ(context, &asked);
-        asked.push_back(windowClass);
-        return std::wstring(windowClass) != L"VeneerRefused";
-    };
-    ASSERT_EQ(VeneerSetWindowFilter(filter, &asked), VENEER_OK);
+    std::vector<std::wstring> asked;
+    ASSERT_EQ(VeneerSetWindowFilter(RefuseOneClass, &asked), VENEER_OK);
     ASSERT_EQ(VeneerSetSkinning(TRUE), VENEER_OK);
     HWND windows[2] = {};
     const wchar_t* classes[2] = {L"VeneerAccepted", L"VeneerRefused"};

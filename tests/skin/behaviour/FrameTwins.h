@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ TwinClasses RegisterAnsiTwinClasses(const char* name, WNDPROC procedure);
 
 // Lets every pending paint and skin request run.
 void Settle();
+
+// The pixels of `area` (window coordinates) as the window shows them, row by row, from its window DC.
+std::vector<std::uint32_t> CaptureWindowArea(HWND window, const RECT& area);
 
 // Loads the test skin once, skins only the "Skinned..." classes (and dialog boxes when asked) and
 // switches skinning off and destroys the windows kept after each test.

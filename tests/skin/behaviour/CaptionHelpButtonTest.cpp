@@ -2,6 +2,7 @@
 // (WS_EX_CONTEXTHELP), as the system's does; a click on it asks for context help as the system's "?"
 // does (WM_SYSCOMMAND SC_CONTEXTHELP), since a plain program never handles the skin's own message.
 #include "tests/skin/behaviour/FrameTwins.h"
+#include "tests/skin/manager/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,13 @@ TEST_F(CaptionHelpButtonTest, TheQuestionMarkShowsOnlyWithContextHelp) {
     HWND withHelp = make(WS_EX_CONTEXTHELP, 240);
     SkinningOn(withoutHelp);
     SkinningOn(withHelp);
-    // Both inactive, so that they are painted alike but for their buttons.
+    // Both activated once and then inactive, so that they are painted alike but for their buttons.
     HWND other = Keep(CreateWindowExW(0, classes.Plain.c_str(), L"Active", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400,
                                       440, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
-    SetForegroundWindow(other);
+    for (HWND window : {withoutHelp, withHelp, other}) {
+        SetForegroundWindow(window);
+        PumpUntil([&] { return GetForegroundWindow() == window; }, 2000);
+    }
     Settle();
     RECT bounds{};
     GetWindowRect(withoutHelp, &bounds);

@@ -1,5 +1,6 @@
 // A dialog made from a program's template gets the client area the program asked for, skinned or not:
-// a file dialog that takes the program's own template below its controls keeps all of it.
+// one that grows once it is up keeps what it grew by, and a file dialog that takes the program's own
+// template below its controls keeps all of it.
 #include "tests/skin/behaviour/FrameTwins.h"
 #include "tests/skin/manager/MessagePump.h"
 #include "veneer/veneer.h"
@@ -18,14 +19,17 @@ namespace {
 
 constexpr int GroupId = 1100;
 
-// An in-memory child template, as a program's resource would be: a group box with two radio buttons,
-// in dialog units.
-class ChildTemplate {
+constexpr DWORD ChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | DS_CONTROL | DS_3DLOOK;
+constexpr DWORD TopLevelStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+
+// An in-memory template, as a program's resource would be: a group box with two radio buttons, in
+// dialog units.
+class DialogTemplate {
 public:
-    ChildTemplate() {
+    explicit DialogTemplate(DWORD style) {
         Align();
         DLGTEMPLATE dialog{};
-        dialog.style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | DS_CONTROL | DS_3DLOOK;
+        dialog.style = style;
         dialog.cdit = 3;
         dialog.cx = 240;
         dialog.cy = 50;
@@ -37,6 +41,7 @@ public:
         Item(BS_AUTORADIOBUTTON | WS_TABSTOP, 14, 14, 100, 10, GroupId + 1, L"All");
         Item(BS_AUTORADIOBUTTON, 14, 28, 100, 10, GroupId + 2, L"Selected branch");
     }
+    const DLGTEMPLATE* Template() const { return reinterpret_cast<const DLGTEMPLATE*>(FWords.data()); }
     // OFN_ENABLETEMPLATEHANDLE takes the template's memory as its "instance".
     HINSTANCE Handle() const { return reinterpret_cast<HINSTANCE>(const_cast<WORD*>(FWords.data())); }
 
@@ -78,26 +83,30 @@ UINT_PTR CALLBACK Hook(HWND child, UINT message, WPARAM, LPARAM) {
     return 0;
 }
 
-void CALLBACK Inspect(HWND, UINT, UINT_PTR id, DWORD) {
-    if (!templateChild || !IsWindowVisible(GetParent(templateChild))) return;
-    KillTimer(nullptr, id);
-    HWND dialog = GetParent(templateChild);
+// Reads the facts of `dialog`, whose template's controls are children of `holder`, and closes it.
+void InspectAndClose(HWND dialog, HWND holder) {
     if (SkinningOn()) PumpUntil([&] { return IsWindowSkinned(dialog); }, 10000);
     Settle();
     RECT client{};
     GetClientRect(dialog, &client);
     facts.Client = {client.right, client.bottom};
-    GetWindowRect(GetDlgItem(templateChild, GroupId), &facts.Group);
+    GetWindowRect(GetDlgItem(holder, GroupId), &facts.Group);
     MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&facts.Group), 2);
     facts.Skinned = IsWindowSkinned(dialog);
     facts.Seen = true;
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
 }
 
+void CALLBACK InspectFileDialog(HWND, UINT, UINT_PTR id, DWORD) {
+    if (!templateChild || !IsWindowVisible(GetParent(templateChild))) return;
+    KillTimer(nullptr, id);
+    InspectAndClose(GetParent(templateChild), templateChild);
+}
+
 DialogFacts ShowSaveDialog() {
     facts = {};
     templateChild = nullptr;
-    static const ChildTemplate childTemplate;
+    static const DialogTemplate childTemplate(ChildStyle);
     wchar_t file[MAX_PATH] = L"export.reg";
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
@@ -108,12 +117,67 @@ DialogFacts ShowSaveDialog() {
     dialog.lpstrTitle = L"Export registry file";
     dialog.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLETEMPLATEHANDLE | OFN_HIDEREADONLY;
     dialog.lpfnHook = Hook;
-    SetTimer(nullptr, 0, 50, Inspect);
+    SetTimer(nullptr, 0, 50, InspectFileDialog);
     GetSaveFileNameW(&dialog);
     return facts;
 }
 
+// A dialog that finishes its layout once it is up, as programs do from a message they post themselves
+// in WM_INITDIALOG: it grows by `GrowBy` pixels to make room below its template.
+constexpr UINT FinishLayout = WM_APP + 1;
+constexpr int GrowBy = 80;
+HWND grownDialog;
+
+INT_PTR CALLBACK GrowingDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        grownDialog = dialog;
+        PostMessageW(dialog, FinishLayout, 0, 0);
+        return TRUE;
+    case FinishLayout: {
+        RECT bounds{};
+        GetWindowRect(dialog, &bounds);
+        SetWindowPos(dialog, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top + GrowBy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return TRUE;
+    }
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDCANCEL) EndDialog(dialog, IDCANCEL);
+        return TRUE;
+    default: return FALSE;
+    }
+}
+
+void CALLBACK InspectGrownDialog(HWND, UINT, UINT_PTR id, DWORD) {
+    if (!grownDialog || !IsWindowVisible(grownDialog)) return;
+    KillTimer(nullptr, id);
+    InspectAndClose(grownDialog, grownDialog);
+}
+
+DialogFacts ShowGrowingDialog() {
+    facts = {};
+    grownDialog = nullptr;
+    static const DialogTemplate dialogTemplate(TopLevelStyle);
+    SetTimer(nullptr, 0, 50, InspectGrownDialog);
+    DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialogTemplate.Template(), nullptr, GrowingDialog, 0);
+    return facts;
+}
+
 class DialogTemplateTest : public FrameTwinTest {};
+
+TEST_F(DialogTemplateTest, ADialogThatGrowsOnceItIsUpKeepsTheClientAreaItAskedFor) {
+    const DialogFacts plain = ShowGrowingDialog();
+    ASSERT_TRUE(plain.Seen);
+    ASSERT_FALSE(plain.Skinned);
+
+    SkinDialogs();
+    ASSERT_TRUE(SetSkinning(true));
+    const DialogFacts skinned = ShowGrowingDialog();
+    ASSERT_TRUE(skinned.Seen);
+    ASSERT_TRUE(skinned.Skinned);
+    EXPECT_EQ(skinned.Client.cx, plain.Client.cx);
+    EXPECT_EQ(skinned.Client.cy, plain.Client.cy) << "the bottom part the dialog made room for is cut off";
+}
 
 // The file dialog starts threads: not run where the 32-bit Wine runs through qemu-i386
 // (docs/development.md, "The 32-bit build where the kernel cannot run 32-bit programs").

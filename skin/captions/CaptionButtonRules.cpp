@@ -43,6 +43,9 @@ bool IsCaptionButtonVisible(const TDataSkinSysButton& button, const TCaptionWind
     if (button.Action == 1 && !window.MaxBox) visible = false;
     if (button.Action == 2 && !window.MinBox) visible = false;
     if (IsSystemMenuAction(button.Action) && window.DialogBorder) visible = false;
+    if (CaptionCommandOf(button.Action) == TCaptionCommand::Application && !window.ProgramTakesSkinButtons &&
+        !window.ContextHelp)
+        visible = false;
     return visible;
 }
 

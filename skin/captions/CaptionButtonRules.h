@@ -19,9 +19,15 @@ struct TCaptionWindowFacts {
     bool MinBox = false;
     bool DialogBorder = false;
     bool MdiChildMaximizedOnMenuBar = false; // an MDI frame whose active child is maximized, with a menu bar
+    // The window's program handles the skin-button message (a form of the component library); a plain
+    // program does not, and its window has the system's "?" only with WS_EX_CONTEXTHELP.
+    bool ProgramTakesSkinButtons = true;
+    bool ContextHelp = false;
 };
 
-// Visibility of the record's rules (both, then the action's own needs).
+// Visibility of the record's rules (both, then the action's own needs). For a program that does not take
+// the skin-button message, an application button stands for the system's "?": it shows only on a window
+// with context help.
 bool IsCaptionButtonVisible(const TDataSkinSysButton& button, const TCaptionWindowFacts& window);
 
 // What a click does.

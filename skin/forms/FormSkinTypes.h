@@ -19,7 +19,6 @@ namespace StyleFlag {
 inline constexpr unsigned MaxBox = 1;
 inline constexpr unsigned MinBox = 2;
 inline constexpr unsigned SysMenu = 8;
-inline constexpr unsigned CaptionRemoved = 16;
 } // namespace StyleFlag
 
 // A message handler's answer: the result when it handled the message, nothing when the previous window

@@ -104,6 +104,8 @@ TCaptionWindowFacts TFormTitle::CaptionWindowFacts(bool askMdi) const {
     facts.MaxBox = (FSkin.StyleFlags() & StyleFlag::MaxBox) != 0;
     facts.MinBox = (FSkin.StyleFlags() & StyleFlag::MinBox) != 0;
     facts.DialogBorder = FSkin.Border() == TBorderKind::Dialog;
+    facts.ProgramTakesSkinButtons = FSkin.Form() != nullptr;
+    facts.ContextHelp = (GetWindowLongPtrW(FSkin.Handle(), GWL_EXSTYLE) & WS_EX_CONTEXTHELP) != 0;
     if (askMdi)
         facts.MdiChildMaximizedOnMenuBar =
             FSkin.Frame().Metrics().MenuBarHeight > 0 && FSkin.Mdi().ActiveChildMaximized();
@@ -272,7 +274,11 @@ void TFormTitle::CaptionButtonClicked(TCaptionCommand command, int action, POINT
     case TCaptionCommand::MdiRestore: FSkin.Mdi().SendToActiveChild(SC_RESTORE); break;
     case TCaptionCommand::MdiClose: FSkin.Mdi().SendToActiveChild(SC_CLOSE); break;
     case TCaptionCommand::Application:
-        PostMessageW(FSkin.Handle(), WM_SKINBUTTON, static_cast<WPARAM>(action), 0);
+        // A plain program's window shows the button only with context help: it is that window's "?".
+        if (FSkin.Form())
+            PostMessageW(FSkin.Handle(), WM_SKINBUTTON, static_cast<WPARAM>(action), 0);
+        else
+            PostMessageW(FSkin.Handle(), WM_SYSCOMMAND, SC_CONTEXTHELP, 0);
         break;
     case TCaptionCommand::None: break;
     }

@@ -19,7 +19,6 @@ VENEER_PUBLISH(TWinSkinForm) {
 namespace {
 
 constexpr int HoverInterval = 250;
-constexpr LONG_PTR CaptionBoxes = WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
 bool HasMainMenuSkin(const TSkinData* skinData) {
     return skinData->SkinControls().Contains(xcMainMenu);
@@ -133,8 +132,6 @@ void TWinSkinForm::AttachWindow(TSkinData* skinData) {
     if (FKind == TFormKind::MdiFrame) FMdi.HookClient();
     FMenuBar.Attach();
     if (FFrameSkinned) {
-        const bool maximizedMdiChild = IsMdiChild() && MdiChildrenMaximized();
-        if (!maximizedMdiChild && FWindowState != TSkinWindowState::Minimized) SetSystemCaption(false);
         LoadFrameMetrics();
     } else {
         FState = TFormSkinState::Ready;
@@ -142,7 +139,7 @@ void TWinSkinForm::AttachWindow(TSkinData* skinData) {
 
     FSubclass = TWindowSubclass::Install(FHandle, TWndMethod::Of<&TWinSkinForm::SkinWndProc>(this));
     FObjectInstance = FSubclass->Procedure();
-    FOldWndProc = FSubclass->Previous();
+    FOldWndProc = FSubclass->PreviousProcedure();
 
     if (FForm)
         SkinComponents(FForm);
@@ -171,23 +168,9 @@ void TWinSkinForm::SetWindowState(TSkinWindowState state) {
     FWindowState = state;
 }
 
-void TWinSkinForm::SetSystemCaption(bool show) {
-    if (!show && IsMdiChild() && MdiChildrenMaximized()) return;
-    const LONG_PTR before = GetWindowLongPtrW(FHandle, GWL_STYLE);
-    LONG_PTR style = before;
-    if (show) {
-        if (FStyleFlags & StyleFlag::SysMenu) style |= WS_SYSMENU;
-        if (FStyleFlags & StyleFlag::MinBox) style |= WS_MINIMIZEBOX;
-        if (FStyleFlags & StyleFlag::MaxBox) style |= WS_MAXIMIZEBOX;
-        if (FStyleFlags & StyleFlag::CaptionRemoved) style |= WS_CAPTION;
-    } else if (FOwnerWindow || IsMdiChild()) {
-        style &= ~CaptionBoxes; // owned windows keep WS_CAPTION
-    } else {
-        FStyleFlags |= StyleFlag::CaptionRemoved;
-        style &= ~static_cast<LONG_PTR>(WS_CAPTION);
-    }
-    // The same style again would only send WM_STYLECHANGING/CHANGED (asked on every WM_GETMINMAXINFO).
-    if (style != before) SetWindowLongPtrW(FHandle, GWL_STYLE, style);
+bool TWinSkinForm::SystemFrameShown() const {
+    return !FFrameSkinned || FWindowState == TSkinWindowState::Minimized || IsMdiChildNotNormal() ||
+           (IsMdiChild() && MdiChildrenMaximized());
 }
 
 void TWinSkinForm::FrameChanged() {
@@ -226,16 +209,12 @@ void TWinSkinForm::ApplySkin() {
 void TWinSkinForm::MdiChildrenMaximizedChanged(bool maximized) {
     if (FKind != TFormKind::MdiChild || ReleaseRequested()) return;
     if (maximized) {
+        // The system's frame is shown, so that the frame window merges the child's caption into its menu bar.
         if (FFrame.HasRegion()) FFrame.DropWindowRegion();
-        // The system caption comes back so that the frame merges the child's caption into its menu bar.
-        SetSystemCaption(true);
     } else if (FWindowState != TSkinWindowState::Minimized) {
         FWindowState = TSkinWindowState::Normal;
         FFrame.UpdateWindowRegion();
-        SetSystemCaption(false);
         if (!FFrame.HasRegion()) FrameChanged();
-    } else {
-        SetSystemCaption(true);
     }
 }
 
@@ -270,7 +249,6 @@ void TWinSkinForm::Detach() {
         SetPopupMenusOwnerDraw(FForm, false);
         if (FState != TFormSkinState::Destroying) FForm->SetColor(FSavedColor);
     }
-    SetSystemCaption(true);
     FMenuBar.Free(true);
     FMdi.UnhookClient();
     FFrame.GiveSystemFrameBack(FState != TFormSkinState::Destroying &&

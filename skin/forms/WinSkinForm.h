@@ -13,6 +13,7 @@
 #include "skin/forms/FormSkinManager.h"
 #include "skin/forms/FormSkinTypes.h"
 #include "skin/forms/FormTitle.h"
+#include "ui/controls/WindowSubclass.h"
 #include "ui/controls/WndMethod.h"
 #include "ui/core/Component.h"
 #include "ui/core/Liveness.h"
@@ -27,7 +28,6 @@ class TCustomForm;
 class TSkinData;
 class TTimer;
 class TWindowProcHook;
-class TWindowSubclass;
 class TControlDiscovery;
 
 class TWinSkinForm : public TComponent {
@@ -101,7 +101,9 @@ public:
     void SetMdiChildrenMaximized(bool maximized) {
         if (FManager) FManager->SetMdiChildMaximized(maximized);
     }
-    void SetSystemCaption(bool show);
+    // The system draws this window's frame now (a minimized window, a maximized MDI child) or the skin
+    // never does: the system's caption is not hidden from it.
+    bool SystemFrameShown() const;
     // SetWindowPos with SWP_FRAMECHANGED: the system asks for the frame again and repaints it.
     void FrameChanged();
     // Stops the hover timer and asks the window to close.
@@ -128,10 +130,11 @@ private:
     bool CallOldWndProc(TMessage& message);
     // The form's previous WindowProc, likewise.
     bool CallOldFormWindowProc(TMessage& message);
-    // The previous procedure with `add` set and `remove` cleared in the window's style for the length of
-    // the call (WM_STYLECHANGED leaves FStyle alone meanwhile); a plain call when that changes nothing.
+    // The previous procedure with the system's caption hidden for the length of the call, for the messages
+    // whose default handling paints it: the style keeps what the program set at all other times. The
+    // style messages of that change go to nobody (FStyle and the program's procedure never see them).
     // False when this skin was freed meanwhile.
-    bool CallOldWndProcWithStyle(TMessage& message, LONG_PTR add, LONG_PTR remove);
+    bool CallOldWndProcWithoutSystemCaption(TMessage& message);
 
     // The handlers of the life-cycle and window-state messages.
     // After the previous procedure: `kind` is WM_SIZE's SIZE_* value.
@@ -168,8 +171,6 @@ private:
     void FinishAttach();
     void HoverTimer();
     void RefreshWindowState();
-    // The system-menu and box bits of the window's own style.
-    LONG_PTR WindowBoxes() const;
 
     // Detaching: the window is being destroyed (unhook and free what points into it; styles and size
     // stay), or the skin never drew the frame.
@@ -226,11 +227,11 @@ private:
     String FClassName;
 
     // Hooking in.
-    WNDPROC FOldWndProc = nullptr;
+    TSavedProcedure FOldWndProc;
     WNDPROC FObjectInstance = nullptr; // our window procedure while attached
     TWindowSubclass* FSubclass = nullptr;
     TWindowProcHook* FFormWindowProc = nullptr; // the form's WindowProc while attached to a form
-    bool FKeepingStyle = false; // our own temporary style change: WM_STYLECHANGED leaves FStyle alone
+    bool FHidingCaption = false; // our own temporary style change: its style messages go to nobody
     TColor FSavedColor = 0;
     TTimer* FHoverTimer = nullptr; // owned as a component
     int FBusyDepth = 0;

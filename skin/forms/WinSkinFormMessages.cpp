@@ -15,6 +15,8 @@
 #include "ui/core/AutoReset.h"
 #include "ui/core/Timer.h"
 
+#include <optional>
+
 namespace veneer {
 
 namespace {
@@ -33,7 +35,7 @@ constexpr UINT WM_NCUAHDRAWFRAME = 0x00AF;
 bool TWinSkinForm::CallOldWndProc(TMessage& message) {
     // Whatever the program does with the message runs in there, its handlers too: one may free its form.
     const TLiveness::TWatch watch = FLiveness.Watch();
-    message.Result = CallWindowProcW(FOldWndProc, FHandle, message.Msg, message.WParam, message.LParam);
+    message.Result = FOldWndProc.Call(FHandle, message.Msg, message.WParam, message.LParam);
     return watch.Alive();
 }
 
@@ -51,15 +53,22 @@ void TWinSkinForm::SkinWndProc(TMessage& message) {
         if (CallOldWndProc(message))
             message.Result = WMEraseBkgnd(reinterpret_cast<HDC>(message.WParam), message.Result);
         return;
+    case WM_STYLECHANGING:
     case WM_STYLECHANGED:
-        WMStyleChanged(static_cast<int>(message.WParam), *LParamAs<const STYLESTRUCT>(message));
+        // The caption hidden for one call is the skin's business: the program set no new style.
+        if (FHidingCaption) {
+            message.Result = 0;
+            return;
+        }
+        if (message.Msg == WM_STYLECHANGED)
+            WMStyleChanged(static_cast<int>(message.WParam), *LParamAs<const STYLESTRUCT>(message));
         CallOldWndProc(message);
         return;
     case WM_NCDESTROY: {
-        const WNDPROC previous = FOldWndProc; // detaching lets go of it
+        const TSavedProcedure previous = FOldWndProc; // detaching lets go of it
         WMNCDestroy();
         const TLiveness::TWatch watch = FLiveness.Watch();
-        message.Result = CallWindowProcW(previous, FHandle, message.Msg, message.WParam, message.LParam);
+        message.Result = previous.Call(FHandle, message.Msg, message.WParam, message.LParam);
         if (watch.Alive()) FState = TFormSkinState::Dead; // the manager frees this object later
         return;
     }
@@ -110,6 +119,11 @@ void TWinSkinForm::FrameSkinnedMessage(TMessage& message) {
             message.Result = *handled;
             return;
         }
+        if (command == SC_KEYMENU || command == SC_MOUSEMENU) {
+            // The system's menu-bar tracking highlights its own system-menu button in the caption.
+            CallOldWndProcWithoutSystemCaption(message);
+            return;
+        }
         if (!IsSizeCommand(command)) {
             CallOldWndProc(message);
             return;
@@ -117,9 +131,7 @@ void TWinSkinForm::FrameSkinnedMessage(TMessage& message) {
         // The system's animation of the change would show the system's frame; the user's setting is back
         // as soon as the change is done.
         const ScopedMinMaxAnimationOff unanimated;
-        // Wine's DefWindowProc ignores SC_MINIMIZE and SC_MAXIMIZE unless the style has the system menu
-        // and the box: the bits the window had come back for the length of the call.
-        CallOldWndProcWithStyle(message, WindowBoxes(), 0);
+        CallOldWndProc(message);
         return;
     }
     case WM_SKINFINISH: FinishAttach(); return;
@@ -136,13 +148,8 @@ void TWinSkinForm::FrameSkinnedMessage(TMessage& message) {
     case WM_MENUSELECT: MenuSelectChanged(message.WParam, message.LParam); break; // sent, not queued
     case WM_SETTEXT:
     case WM_SETICON:
-        // Wine (like Windows) paints its own caption straight away on WM_SETTEXT and WM_SETICON when the
-        // style has the whole of WS_CAPTION, which owned windows keep. Without WS_DLGFRAME for the length
-        // of the default handling there is no caption to paint.
-        if (!CallOldWndProcWithStyle(
-                message, 0,
-                (GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_CAPTION) == WS_CAPTION ? WS_DLGFRAME : 0))
-            return;
+        // Wine (like Windows) paints its own caption straight away on WM_SETTEXT and WM_SETICON.
+        if (!CallOldWndProcWithoutSystemCaption(message)) return;
         if (message.Msg == WM_SETICON)
             WMSetIcon();
         else
@@ -235,7 +242,7 @@ LRESULT TWinSkinForm::WMEraseBkgnd(HDC dc, LRESULT systemAnswer) {
 }
 
 void TWinSkinForm::WMStyleChanged(int which, const STYLESTRUCT& style) {
-    if (which != GWL_STYLE || FKeepingStyle) return;
+    if (which != GWL_STYLE) return;
     FStyle = style.styleNew;
     FFrame.InvalidateTitle(); // the caption's right edge depends on WS_POPUP
 }
@@ -263,19 +270,27 @@ LRESULT TWinSkinForm::WMCtlColor(HDC dc, bool staticControl, LRESULT systemAnswe
     return staticControl ? reinterpret_cast<LRESULT>(FSkinData->FaceBrush.get()) : systemAnswer;
 }
 
-bool TWinSkinForm::CallOldWndProcWithStyle(TMessage& message, LONG_PTR add, LONG_PTR remove) {
-    const LONG_PTR style = GetWindowLongPtrW(FHandle, GWL_STYLE);
-    if (((style | add) & ~remove) == style) return CallOldWndProc(message);
-    const AutoReset keepingStyle(FKeepingStyle, true, FLiveness);
-    // The handling may change the style itself (a restored MDI child): only our bits go back.
-    const ScopedWindowStyle changed(FHandle, add, remove);
-    return CallOldWndProc(message);
+bool TWinSkinForm::CallOldWndProcWithoutSystemCaption(TMessage& message) {
+    // The system paints a caption only when the style has the whole of WS_CAPTION; without WS_DLGFRAME
+    // there is none to paint.
+    if (SystemFrameShown() || (GetWindowLongPtrW(FHandle, GWL_STYLE) & WS_CAPTION) != WS_CAPTION)
+        return CallOldWndProc(message);
+    // Our own style messages go to nobody while the bit is taken away and put back; the program's handling
+    // in between is seen as usual (and may change the style itself: only our bit goes back).
+    const auto quietly = [this](const auto& change) {
+        const AutoReset hiding(FHidingCaption, true, FLiveness);
+        change();
+    };
+    std::optional<ScopedWindowStyle> hidden;
+    quietly([&] { hidden.emplace(FHandle, 0, WS_DLGFRAME); });
+    const bool alive = CallOldWndProc(message);
+    if (alive) quietly([&] { hidden.reset(); });
+    return alive;
 }
 
 void TWinSkinForm::FinishAttach() {
     if (FState == TFormSkinState::New) {
         if (IsMdiChild() && MdiChildrenMaximized()) {
-            SetSystemCaption(true);
             FrameChanged();
         } else if (FWindowState != TSkinWindowState::Minimized && FBorder != TBorderKind::None) {
             FState = TFormSkinState::Resizing;
@@ -304,20 +319,8 @@ void TWinSkinForm::WMSize(UINT kind) {
 
 void TWinSkinForm::WMGetMinMaxInfo(MINMAXINFO& info) {
     RefreshWindowState();
-    if (FWindowState == TSkinWindowState::Minimized) {
-        SetSystemCaption(true);
-    } else if (IsMdiChild()) {
-        if (FWindowState == TSkinWindowState::Normal) {
-            if (MdiChildrenMaximized()) SetMdiChildrenMaximized(false);
-            SetSystemCaption(false);
-        } else if (FWindowState == TSkinWindowState::Maximized) {
-            SetSystemCaption(true);
-        }
-    } else {
-        // Strips the system caption again whenever the size limits are asked: the form's own style
-        // changes come back this way.
-        SetSystemCaption(false);
-    }
+    if (IsMdiChild() && FWindowState == TSkinWindowState::Normal && MdiChildrenMaximized())
+        SetMdiChildrenMaximized(false);
     if (FBorder == TBorderKind::Sizeable)
         info.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXIMIZED), GetSystemMetrics(SM_CYMAXIMIZED)};
 }
@@ -335,26 +338,12 @@ THandled TWinSkinForm::WMNCActivate(bool active) {
     return TRUE;
 }
 
-LONG_PTR TWinSkinForm::WindowBoxes() const {
-    LONG_PTR boxes = 0;
-    if (FStyleFlags & StyleFlag::SysMenu) boxes |= WS_SYSMENU;
-    if (FStyleFlags & StyleFlag::MinBox) boxes |= WS_MINIMIZEBOX;
-    if (FStyleFlags & StyleFlag::MaxBox) boxes |= WS_MAXIMIZEBOX;
-    return boxes;
-}
-
 THandled TWinSkinForm::WMSysCommand(UINT command, unsigned key) {
     if (FMenuBar.ConsumesKeyMenu(command, key)) return 1;
     switch (command) {
-    case SC_MINIMIZE:
-        FWindowState = TSkinWindowState::Minimized;
-        if (IsMdiChild()) SetSystemCaption(true);
-        break;
+    case SC_MINIMIZE: FWindowState = TSkinWindowState::Minimized; break;
     case SC_MAXIMIZE: FWindowState = TSkinWindowState::Maximized; break;
-    case SC_RESTORE:
-        FWindowState = TSkinWindowState::Normal;
-        if (IsMdiChild()) SetSystemCaption(false);
-        break;
+    case SC_RESTORE: FWindowState = TSkinWindowState::Normal; break;
     default: return std::nullopt;
     }
     FFrame.InvalidateTitle();

@@ -19,10 +19,29 @@ PixelRect ClientInside(const FrameMetrics& m, const PixelRect& window) {
             window.Right - m.BorderRight, window.Bottom - m.BorderBottom};
 }
 
+namespace {
+
+bool IsSystemCaptionPart(int answer) {
+    switch (answer) {
+    case HitNowhere:
+    case HitCaption:
+    case HitSystemMenu:
+    case HitMenu:
+    case HitMinButton:
+    case HitMaxButton:
+    case HitClose:
+    case HitHelp: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
 int FrameHitTest(int systemAnswer, int frameY, int titleHeight) {
-    if (systemAnswer != HitNowhere && systemAnswer != HitCaption) return systemAnswer;
-    // The top rows keep the system's answer, so the sizing edge stays reachable.
-    if (frameY <= 3) return systemAnswer;
+    if (!IsSystemCaptionPart(systemAnswer)) return systemAnswer;
+    // The top rows keep the system's answer, so the sizing edge stays reachable; a part of the caption
+    // there is the skin's caption.
+    if (frameY <= 3) return systemAnswer == HitNowhere ? HitNowhere : HitCaption;
     return frameY > titleHeight ? HitMenu : HitCaption;
 }
 

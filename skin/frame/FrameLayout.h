@@ -34,13 +34,20 @@ FrameLayout LayOutFrame(const FrameMetrics& metrics, int width, int height);
 // answers it.
 PixelRect ClientInside(const FrameMetrics& metrics, const PixelRect& window);
 
-// The hit-test codes the frame rule deals in (the values of HTNOWHERE, HTCAPTION and HTMENU).
+// The hit-test codes the frame rule deals in (the values of HTNOWHERE, HTCAPTION, HTMENU and of the
+// system caption's own parts: HTSYSMENU, HTMINBUTTON, HTMAXBUTTON, HTCLOSE, HTHELP).
 inline constexpr int HitNowhere = 0;
 inline constexpr int HitCaption = 2;
+inline constexpr int HitSystemMenu = 3;
 inline constexpr int HitMenu = 5;
+inline constexpr int HitMinButton = 8;
+inline constexpr int HitMaxButton = 9;
+inline constexpr int HitClose = 20;
+inline constexpr int HitHelp = 21;
 // The answer for a non-client point at row `frameY` (window coordinates) given the system's own
-// answer: the system's stands unless it is "nowhere" or "caption"; then rows below the top three are
-// title (caption) down to the title height and menu bar below it.
+// answer: the system's stands unless it is "nowhere" or a part of the system's caption or menu bar,
+// which the skin does not show (the window keeps WS_CAPTION); then rows below the top three are title
+// (caption) down to the title height and menu bar below it.
 int FrameHitTest(int systemAnswer, int frameY, int titleHeight);
 
 // How a title element places the caption text.

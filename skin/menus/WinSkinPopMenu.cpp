@@ -46,7 +46,7 @@ void TWinSkinPopMenu::Attach(HWND window, TSkinData* skinData, HMENU menu, const
     FOwner = &owner;
     FMenuHandle = menu;
     FSubclass = TWindowSubclass::Install(window, TWndMethod::Of<&TWinSkinPopMenu::PopupWndProc>(this));
-    FOldWndProc = FSubclass->Previous();
+    FOldWndProc = FSubclass->PreviousProcedure();
     FWaitingForMenu = false;
     FOwnerDrawn = MenuTracking().TrackForm != nullptr;
     AttachedPopups().push_back(this);
@@ -68,7 +68,7 @@ void TWinSkinPopMenu::TakeMenu(HMENU menu) {
 
 bool TWinSkinPopMenu::CallOldWndProc(TMessage& message) {
     const TLiveness::TWatch watch = FLiveness.Watch();
-    message.Result = CallWindowProcW(FOldWndProc, FHandle, message.Msg, message.WParam, message.LParam);
+    message.Result = FOldWndProc.Call(FHandle, message.Msg, message.WParam, message.LParam);
     return watch.Alive();
 }
 
@@ -95,10 +95,10 @@ void TWinSkinPopMenu::PopupWndProc(TMessage& message) {
 }
 
 void TWinSkinPopMenu::CallOldWndProcAfterDetach(TMessage& message) {
-    const WNDPROC previous = FOldWndProc;
+    const TSavedProcedure previous = FOldWndProc;
     const HWND window = FHandle;
     Detach();
-    message.Result = CallWindowProcW(previous, window, message.Msg, message.WParam, message.LParam);
+    message.Result = previous.Call(window, message.Msg, message.WParam, message.LParam);
 }
 
 void TWinSkinPopMenu::RebuildBackground(const RECT& bounds, TDataSkinObject& element) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/controls/Messages.h"
+#include "ui/controls/WindowSubclass.h"
 #include "ui/core/Liveness.h"
 #include "ui/core/Object.h"
 
@@ -17,7 +18,6 @@ namespace veneer {
 class TBitmap;
 class TDataSkinObject;
 class TSkinData;
-class TWindowSubclass;
 
 // The width of the frame a popup menu window draws around its items.
 inline constexpr int PopupFrameWidth = 3;
@@ -48,7 +48,7 @@ public:
 
     HWND Handle() const { return FHandle; }
     // The procedure the window had before.
-    WNDPROC Previous() const { return FOldWndProc; }
+    WNDPROC Previous() const { return FOldWndProc.Procedure; }
     // The menu shown, or nullptr until the window or the first item painted names it.
     HMENU Menu() const { return FMenuHandle; }
     // The frame has been painted but the window did not name its menu: the first item painted does.
@@ -81,7 +81,7 @@ private:
     // WM_DESTROY: the window gets its procedure back before the message goes on.
     void CallOldWndProcAfterDetach(TMessage& message);
 
-    WNDPROC FOldWndProc = nullptr;
+    TSavedProcedure FOldWndProc;
     HWND FHandle = nullptr;
     TSkinData* FSkinData = nullptr; // borrowed
     const TPopupSkinOwner* FOwner = nullptr;

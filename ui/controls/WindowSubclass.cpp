@@ -10,8 +10,19 @@ TWindowSubclass* TWindowSubclass::Install(HWND window, TWndMethod handler) {
 
 TWindowSubclass::TWindowSubclass(HWND window, TWndMethod handler) : FWindow(window), FHandler(handler) {
     FProcedure = MakeObjectInstance(TWndMethod::Of<&TWindowSubclass::WindowProc>(this));
-    FPrevious = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FProcedure)));
+    // SetWindowLongPtrW would make an ANSI window a Unicode one: its new children would then ask it
+    // WM_NOTIFYFORMAT, be told Unicode and send notification codes the program never handles.
+    FPrevious.Unicode = IsWindowUnicode(window) != FALSE;
+    FPrevious.Procedure = reinterpret_cast<WNDPROC>(WriteProcedure(reinterpret_cast<LONG_PTR>(FProcedure)));
+}
+
+LONG_PTR TWindowSubclass::ReadProcedure() const {
+    return FPrevious.Unicode ? GetWindowLongPtrW(FWindow, GWLP_WNDPROC) : GetWindowLongPtrA(FWindow, GWLP_WNDPROC);
+}
+
+LONG_PTR TWindowSubclass::WriteProcedure(LONG_PTR procedure) const {
+    return FPrevious.Unicode ? SetWindowLongPtrW(FWindow, GWLP_WNDPROC, procedure)
+                             : SetWindowLongPtrA(FWindow, GWLP_WNDPROC, procedure);
 }
 
 TWindowSubclass::~TWindowSubclass() {
@@ -24,8 +35,8 @@ void TWindowSubclass::Remove() {
         delete this;
         return;
     }
-    if (reinterpret_cast<WNDPROC>(GetWindowLongPtrW(FWindow, GWLP_WNDPROC)) == FProcedure) {
-        SetWindowLongPtrW(FWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FPrevious));
+    if (reinterpret_cast<WNDPROC>(ReadProcedure()) == FProcedure) {
+        WriteProcedure(reinterpret_cast<LONG_PTR>(FPrevious.Procedure));
         delete this;
     }
     // Otherwise a later subclass calls us as its previous procedure: keep forwarding.

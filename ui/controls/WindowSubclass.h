@@ -1,7 +1,8 @@
 // Subclassing a window by GWLP_WNDPROC so that it can always be undone safely: the installed procedure
 // calls a method while the owner is attached and forwards to the saved procedure once it is not. When
 // someone subclassed the window after us, our procedure cannot leave the chain; it stays as a plain
-// forwarder and frees itself when the window is destroyed.
+// forwarder and frees itself when the window is destroyed. Everything is done in the window's own
+// character set, so that an ANSI window stays ANSI (IsWindowUnicode, WM_NOTIFYFORMAT).
 #pragma once
 
 #include "ui/controls/WndMethod.h"
@@ -9,6 +10,17 @@
 #include <windows.h>
 
 namespace veneer {
+
+// A window procedure as read from GWLP_WNDPROC, with the character set it was read in: a procedure read
+// by GetWindowLongPtrA is called by CallWindowProcA, which hands it ANSI text.
+struct TSavedProcedure {
+    WNDPROC Procedure = nullptr;
+    bool Unicode = true;
+    LRESULT Call(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) const {
+        return Unicode ? CallWindowProcW(Procedure, window, msg, wParam, lParam)
+                       : CallWindowProcA(Procedure, window, msg, wParam, lParam);
+    }
+};
 
 class TWindowSubclass {
 public:
@@ -19,21 +31,25 @@ public:
     void Remove();
 
     // The procedure that was there before.
-    WNDPROC Previous() const { return FPrevious; }
+    WNDPROC Previous() const { return FPrevious.Procedure; }
+    const TSavedProcedure& PreviousProcedure() const { return FPrevious; }
     // Our procedure (what GWLP_WNDPROC holds while we are on top).
     WNDPROC Procedure() const { return FProcedure; }
     LRESULT CallPrevious(UINT msg, WPARAM wParam, LPARAM lParam) const {
-        return CallWindowProcW(FPrevious, FWindow, msg, wParam, lParam);
+        return FPrevious.Call(FWindow, msg, wParam, lParam);
     }
 
 private:
     TWindowSubclass(HWND window, TWndMethod handler);
     ~TWindowSubclass();
     void WindowProc(TMessage& message);
+    // GWLP_WNDPROC read and written in the character set the window had when we were installed.
+    LONG_PTR ReadProcedure() const;
+    LONG_PTR WriteProcedure(LONG_PTR procedure) const;
 
     HWND FWindow;
     TWndMethod FHandler; // empty once removed
-    WNDPROC FPrevious = nullptr;
+    TSavedProcedure FPrevious;
     WNDPROC FProcedure = nullptr;
 };
 

@@ -38,6 +38,11 @@ TEST(CaptionButtonRules, VisibilityFollowsBothRulesAndTheAction) {
     auto inactive = [](TCaptionWindowFacts& w) { w.Active = false; };
     auto dialog = [](TCaptionWindowFacts& w) { w.DialogBorder = true; };
     auto mdiMax = [](TCaptionWindowFacts& w) { w.MdiChildMaximizedOnMenuBar = true; };
+    auto plainProgram = [](TCaptionWindowFacts& w) { w.ProgramTakesSkinButtons = false; };
+    auto plainWithHelp = [](TCaptionWindowFacts& w) {
+        w.ProgramTakesSkinButtons = false;
+        w.ContextHelp = true;
+    };
     const VisibilityCase cases[] = {
         {"close on a normal window", 0, 0, 0, none, true},
         {"close without a system menu", 0, 0, 0, noSysMenu, false},
@@ -64,6 +69,9 @@ TEST(CaptionButtonRules, VisibilityFollowsBothRulesAndTheAction) {
         {"action 12 on a dialog border", 12, 0, 0, dialog, false},
         {"MDI button without a maximized child", 7, 100, 100, none, false},
         {"MDI button with a maximized child", 7, 100, 100, mdiMax, true},
+        {"application button where no program takes it", 40, 6, 0, plainProgram, false},
+        {"application button on a plain window with context help", 40, 6, 0, plainWithHelp, true},
+        {"close on a plain program's window", 0, 0, 0, plainProgram, true},
     };
     for (const auto& c : cases) {
         TDataSkinSysButton button("BUTTON");

@@ -69,15 +69,11 @@ protected:
 
 TApplication* FormMessageSequenceTest::App = nullptr;
 
-constexpr WPARAM kStyleIndex = static_cast<WPARAM>(GWL_STYLE);
-
-// Switching on: the manager asks whether the window is skinned, the caption boxes go (an owned form
-// keeps WS_CAPTION), the frame is resized to the skin's and the region set. The skin paints the frame
-// itself, so no WM_NCPAINT, and its own WM_SKINFINISH, get through to the form.
+// Switching on: the manager asks whether the window is skinned, the frame is resized to the skin's and
+// the region set. The style stays the program's (no style messages). The skin paints the frame itself,
+// so no WM_NCPAINT, and its own WM_SKINFINISH, get through to the form.
 const ExpectedMessage kAttach[] = {
     {WM_SKINQUERY, Sent},
-    {WM_STYLECHANGING, Sent | WParam, kStyleIndex},
-    {WM_STYLECHANGED, Sent | WParam, kStyleIndex},
     // ResizeToSkinFrame: the client size stays, so there is no WM_SIZE.
     {WM_WINDOWPOSCHANGING, Sent},
     {WM_GETMINMAXINFO, Sent | Optional},
@@ -94,11 +90,9 @@ const ExpectedMessage kAttach[] = {
     {WM_ERASEBKGND, Sent | Optional},
 };
 
-// Switching off: the boxes come back, the system frame is restored around the same client area and
-// the region dropped; the system paints its own frame from then on, so WM_NCPAINT reaches the form.
+// Switching off: the system frame is restored around the same client area and the region dropped; the
+// system paints its own frame from then on, so WM_NCPAINT reaches the form.
 const ExpectedMessage kDetach[] = {
-    {WM_STYLECHANGING, Sent | WParam, kStyleIndex},
-    {WM_STYLECHANGED, Sent | WParam, kStyleIndex},
     {WM_WINDOWPOSCHANGING, Sent},
     {WM_GETMINMAXINFO, Sent | Optional},
     {WM_NCCALCSIZE, Sent | WParam, TRUE},

@@ -217,8 +217,7 @@ TEST_F(FormSkinTest, SwitchingOffGivesTheFormBackEverythingWithItsClientSize) {
     ASSERT_TRUE(Skinned(window));
     EXPECT_NE(GetWindowLongPtrW(window, GWLP_WNDPROC), procedure);
     EXPECT_FALSE(form.WindowProc == windowProc);
-    // An owned window keeps WS_CAPTION but loses the system menu and boxes.
-    EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE) & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+    EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE), style) << "the program reads the style it set";
     EXPECT_EQ(form.Color(), FData.ButtonFaceColor);
     EXPECT_TRUE(HasRegion(window));
     EXPECT_EQ(ClientSizeOf(window).cx, client.cx);
@@ -240,13 +239,13 @@ TEST_F(FormSkinTest, SwitchingOffGivesTheFormBackEverythingWithItsClientSize) {
     EXPECT_EQ(SizeOf(WindowRectOf(window)).cy, size.cy);
 }
 
-TEST_F(FormSkinTest, AnUnownedWindowLosesItsCaptionAndGetsItBack) {
+TEST_F(FormSkinTest, AnUnownedWindowKeepsItsCaptionInTheStyleAndItsClientSize) {
     const HWND window = RawWindow(L"VeneerFormsUnowned", WS_OVERLAPPEDWINDOW | WS_VISIBLE);
     const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
     const SIZE client = ClientSizeOf(window);
     TWinSkinForm* skin = SkinNow(window);
     ASSERT_NE(skin, nullptr);
-    EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE) & WS_CAPTION, 0);
+    EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE), style);
     EXPECT_EQ(ClientSizeOf(window).cx, client.cx);
     EXPECT_EQ(ClientSizeOf(window).cy, client.cy);
     FManager->Request(TSkinAction::Deactivate, FData);
@@ -342,15 +341,15 @@ TEST_F(FormSkinTest, OfTwoComponentsForOneFormTheLastRegisteredWins) {
     RegisterOnly({&FData});
 }
 
-TEST_F(FormSkinTest, SizeCommandsWorkWithoutTheBoxesInTheStyle) {
-    // Owned, as forms are: the system menu and boxes go, WS_CAPTION stays.
+TEST_F(FormSkinTest, SizeCommandsWorkWithTheProgramsStyle) {
+    // Owned, as forms are.
     const HWND owner = RawWindow(L"VeneerFormsOwner", WS_OVERLAPPEDWINDOW);
     const HWND window = RawWindow(L"VeneerFormsCommands", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 200, owner);
     SetForegroundWindow(window);
     TWinSkinForm* skin = SkinNow(window);
     ASSERT_NE(skin, nullptr);
-    const LONG_PTR stripped = GetWindowLongPtrW(window, GWL_STYLE);
-    ASSERT_EQ(stripped & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    ASSERT_EQ(style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
     SendMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     EXPECT_TRUE(IsIconic(window));
     EXPECT_EQ(skin->WindowState(), TSkinWindowState::Minimized);
@@ -364,8 +363,7 @@ TEST_F(FormSkinTest, SizeCommandsWorkWithoutTheBoxesInTheStyle) {
     EXPECT_GE(maximized.right - maximized.left, GetSystemMetrics(SM_CXSCREEN))
         << "the window manager maximizes";
     SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
-    EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE) & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0)
-        << "the boxes are back only for the length of the command";
+    EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE), style);
 }
 
 TEST_F(FormSkinTest, TheFrameHasTheSkinsBordersAndHitTestsByRows) {

@@ -27,6 +27,10 @@ TEST(FrameLayoutTest, HitRowsBelowTheTopThreeAreTitleThenMenu) {
         {HitNowhere, 10, HitCaption}, {HitCaption, 10, HitCaption}, {HitNowhere, 30, HitCaption},
         {HitNowhere, 31, HitMenu},    {HitCaption, 45, HitMenu},    {HitNowhere, 3, HitNowhere},
         {HitCaption, 0, HitCaption},  {12 /* HTTOP */, 10, 12},     {1 /* HTCLIENT */, 40, 1},
+        // The window keeps WS_CAPTION: the system's caption parts and menu bar are where the skin's
+        // title and bar are not.
+        {HitClose, 10, HitCaption},   {HitMaxButton, 35, HitMenu},  {HitSystemMenu, 2, HitCaption},
+        {HitMenu, 12, HitCaption},    {HitHelp, 20, HitCaption},    {HitMinButton, 40, HitMenu},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FrameHitTest(c.system, c.y, 30), c.expected) << "system " << c.system << " y " << c.y;

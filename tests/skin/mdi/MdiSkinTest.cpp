@@ -224,7 +224,8 @@ TEST_F(MdiSkinTest, CaptionButtonMaximizesIntoTheBarAndTheMdiButtonsRestore) {
     TWinSkinForm& childSkin = ChildSkin(child);
     TWinSkinForm& frameSkin = FrameSkin();
     const HWND window = child->Handle();
-    ASSERT_EQ(StyleOf(window) & SystemBoxes, 0) << "a normal child shows its skinned frame";
+    ASSERT_TRUE(HasRegion(window)) << "a normal child shows its skinned frame";
+    const LONG_PTR style = StyleOf(window);
     EXPECT_EQ(VisibleButton(frameSkin, ActionMdiRestore), nullptr)
         << "no MDI buttons without a maximized child";
 
@@ -234,7 +235,7 @@ TEST_F(MdiSkinTest, CaptionButtonMaximizesIntoTheBarAndTheMdiButtonsRestore) {
     ASSERT_TRUE(PumpUntil([&] { return IsZoomed(window) != FALSE; }));
     Pump(30);
     EXPECT_TRUE(FManager->MdiChildMaximized());
-    EXPECT_EQ(StyleOf(window) & SystemBoxes, SystemBoxes) << "the system caption is back for the merge";
+    EXPECT_EQ(StyleOf(window) & SystemBoxes, SystemBoxes) << "the system caption is there for the merge";
     EXPECT_FALSE(HasRegion(window)) << "the skinned frame's region is gone";
     EXPECT_EQ(childSkin.WindowState(), TSkinWindowState::Maximized);
 
@@ -252,7 +253,8 @@ TEST_F(MdiSkinTest, CaptionButtonMaximizesIntoTheBarAndTheMdiButtonsRestore) {
     Pump(30);
     EXPECT_FALSE(FManager->MdiChildMaximized());
     EXPECT_EQ(childSkin.WindowState(), TSkinWindowState::Normal);
-    EXPECT_EQ(StyleOf(window) & SystemBoxes, 0) << "the skinned frame is back";
+    EXPECT_TRUE(HasRegion(window)) << "the skinned frame is back";
+    EXPECT_EQ(StyleOf(window) & ~WS_MAXIMIZE, style & ~WS_MAXIMIZE) << "the program's style throughout";
     EXPECT_EQ(VisibleButton(frameSkin, ActionMdiRestore), nullptr);
 }
 
@@ -277,7 +279,7 @@ TEST_F(MdiSkinTest, ArrangingLeavesTheMaximizedMode) {
         EXPECT_FALSE(FManager->MdiChildMaximized()) << c.what;
         EXPECT_FALSE(AnyChildZoomed()) << c.what;
         for (TForm* child : FChildren)
-            EXPECT_EQ(StyleOf(child->Handle()) & SystemBoxes, 0) << c.what << ": every child skinned again";
+            EXPECT_TRUE(HasRegion(child->Handle())) << c.what << ": every child skinned again";
         TearDown();
         SetUp();
     }

@@ -90,7 +90,8 @@ void TSkinButton::KeyDone(WPARAM key, bool down) {
 }
 
 void TSkinButton::OtherMessageDone(UINT msg, WPARAM, LPARAM) {
-    // The system's button paints itself at once on these, with no WM_PAINT: cover it again.
+    // The system's button paints itself at once on these, with no WM_PAINT: the skin covers it again at
+    // the WM_PAINT that follows.
     if (msg == BM_SETSTATE || msg == BM_SETSTYLE) Redraw();
 }
 
@@ -173,7 +174,7 @@ COLORREF TSkinButton::ControlCaptionColour(const TDataSkinButton& buttons, Butto
 
 HFONT TSkinButton::CaptionFont(TFont* font) const {
     if (font) return font->Handle();
-    return Handle() ? reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)) : nullptr;
+    return WindowFont();
 }
 
 void TSkinButton::DrawSkin(HDC dc, const RECT& rect) {

@@ -66,7 +66,12 @@ void TSkinControl::AttachHandle(HWND window, const TSkinAttachment& attachment) 
 void TSkinControl::FinishAttach() {
     FSkinState = TControlSkinState::Attached;
     if (Host()) Host()->AddControlSkin(this);
+    TakeWindow();
+}
+
+void TSkinControl::TakeWindow() {
     RefreshWindowState();
+    if (FHandle) FWindowFont = reinterpret_cast<HFONT>(SendMessageW(FHandle, WM_GETFONT, 0, 0));
     WindowAttached();
 }
 
@@ -121,8 +126,7 @@ void TSkinControl::WindowDestroyed() {
 
 void TSkinControl::WindowMadeAgain() {
     FHandle = FControl->Handle();
-    RefreshWindowState();
-    WindowAttached();
+    TakeWindow();
 }
 
 void TSkinControl::Notification(TComponent* component, TOperation operation) {
@@ -224,7 +228,6 @@ void TSkinControl::Redraw() {
     if (!GetParent(FHandle)) return; // a top-level window is left alone
     const RECT whole{0, 0, window.right - window.left, window.bottom - window.top};
     InvalidateRect(FHandle, &whole, FALSE);
-    UpdateWindow(FHandle);
 }
 
 RECT TSkinControl::ScreenRect() const {

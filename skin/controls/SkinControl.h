@@ -97,7 +97,8 @@ public:
     virtual void SkinChanged();
     // Paints now into `dc` (nullptr: the window DC).
     virtual void PaintControl(HDC dc);
-    // Invalidates and updates the window (a top-level window is left alone).
+    // Invalidates the whole window (a top-level window is left alone): the skin shows at the WM_PAINT that
+    // follows, as the control's own change would, never inside the caller's call.
     void Redraw();
 
     // Sends CM_MOUSELEAVE to the skinned window, if there is one (the form skin's hot-button tracker
@@ -178,6 +179,9 @@ protected:
     TColor FaceColor() const;
     // The window text (at most 999 characters, as the skins always read it).
     String WindowText() const;
+    // The font the window was last given (WM_SETFONT), asked once when the skin attached: a paint never
+    // asks the control again.
+    HFONT WindowFont() const { return FWindowFont; }
     // Enabled() and Focused() read from the window as it is now.
     void RefreshWindowState();
     bool Enabled() const { return FEnabled; }
@@ -210,6 +214,8 @@ private:
     void WindowDestroyed();
     // WM_CREATE of the library control's next window has passed: the skin is that window's now.
     void WindowMadeAgain();
+    // What the window is now (focus, enabled state, font), read when the skin takes a window.
+    void TakeWindow();
     // Whether the skinned library control is being destroyed.
     bool ControlDestroying() const;
 
@@ -223,6 +229,7 @@ private:
     std::uint8_t FMouseState = 0;
     bool FEnabled = false;
     bool FFocused = false;
+    HFONT FWindowFont = nullptr;
     TColor FOldColor = 0;
     bool FOldDoubleBuffered = false;
     TPropertyChanges FPropertyChanges;

@@ -3,6 +3,7 @@
 #include "skin/controls/SkinButtons.h"
 
 #include "skin/controls/ButtonContent.h"
+#include "skin/controls/ControlCustomDraw.h"
 #include "skin/controls/ControlDrawing.h"
 #include "skin/controls/ControlSkinHost.h"
 #include "skin/data/SkinData.h"
@@ -57,6 +58,21 @@ ButtonFace TSkinButton::CurrentFace() const {
     look.Pressed = MouseBits() & MouseState::Pressed;
     look.Hot = MouseBits() & MouseState::Hot;
     return PushButtonFace(look);
+}
+
+void TSkinButton::WindowAttached() {
+    FSendsCustomDraw = Handle() && SendsCustomDraw(Handle());
+}
+
+std::optional<UINT> TSkinButton::CustomDrawState() const {
+    if (!FSendsCustomDraw) return std::nullopt;
+    UINT state = 0;
+    if (!Enabled()) state |= CDIS_DISABLED;
+    if (Focused()) state |= CDIS_FOCUS;
+    if (MouseBits() & MouseState::Pressed) state |= CDIS_SELECTED;
+    if (MouseBits() & MouseState::Hot) state |= CDIS_HOT;
+    if (GetWindowLongPtrW(Handle(), GWL_STYLE) & BS_DEFPUSHBUTTON) state |= CDIS_DEFAULT;
+    return state;
 }
 
 TSkinControl::THandled TSkinButton::WMPaint(HDC dc) {

@@ -1,5 +1,6 @@
 #include "skin/controls/SkinControl.h"
 
+#include "skin/controls/ControlCustomDraw.h"
 #include "skin/controls/ControlDrawing.h"
 #include "skin/controls/ControlSkinHost.h"
 #include "skin/data/SkinData.h"
@@ -214,12 +215,22 @@ void TSkinControl::PaintControl(HDC dc) {
 
 LRESULT TSkinControl::PaintWholeWindow(HDC dc) {
     if (dc) {
-        DrawAtWindowRect(dc);
+        PaintWithCustomDraw(dc);
     } else {
         const PaintDC paint(FHandle);
-        DrawAtWindowRect(paint.get());
+        PaintWithCustomDraw(paint.get());
     }
     return 0;
+}
+
+void TSkinControl::PaintWithCustomDraw(HDC dc) {
+    RECT client{};
+    GetClientRect(FHandle, &client);
+    const TLiveness::TWatch watch = Watch();
+    TCustomDrawPaint stages(FHandle, dc, client, CustomDrawState());
+    // The parent's answer runs its code: it may have drawn the control itself, or switched skinning off.
+    if (!stages.ParentLeavesTheDrawing() || watch.Gone()) return;
+    DrawAtWindowRect(dc);
 }
 
 void TSkinControl::Redraw() {

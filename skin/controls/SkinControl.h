@@ -169,8 +169,12 @@ protected:
     virtual void DrawSkin(HDC dc, const RECT& rect);
 
     // For WMPaint handlers of skins that paint the whole control: into `dc`, or between BeginPaint and
-    // EndPaint when there is none. Answers the message's result.
+    // EndPaint when there is none, with the custom-draw stages the control would send its parent around
+    // its own paint. Answers the message's result.
     LRESULT PaintWholeWindow(HDC dc);
+    // The CDIS_ state flags a control that tells its parent about its paint (NM_CUSTOMDRAW) sends; nothing
+    // (the default) for a control that sends no custom draw.
+    virtual std::optional<UINT> CustomDrawState() const { return std::nullopt; }
     // Draws the whole skin into `dc` at the window's rectangle moved to the origin; nothing when the
     // window is gone, and a paint that throws is lost, not the program.
     void DrawAtWindowRect(HDC dc);
@@ -216,6 +220,8 @@ private:
     void WindowMadeAgain();
     // What the window is now (focus, enabled state, font), read when the skin takes a window.
     void TakeWindow();
+    // PaintWholeWindow's paint into a DC it has.
+    void PaintWithCustomDraw(HDC dc);
     // Whether the skinned library control is being destroyed.
     bool ControlDestroying() const;
 

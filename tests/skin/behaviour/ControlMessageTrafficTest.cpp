@@ -92,12 +92,7 @@ TEST_P(ControlMessageTrafficTest, StateChangesReachTheSkinnedTwinAsTheyReachTheP
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRawKind, ControlMessageTrafficTest, ::testing::ValuesIn(SkinnedRawKinds()),
-                         [](const ::testing::TestParamInfo<RawControlKind>& info) {
-                             std::string name;
-                             for (const char* c = info.param.What; *c; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<RawControlKind>& info) { return KindTestName(info.param); });
 
 } // namespace
 } // namespace veneer::testing

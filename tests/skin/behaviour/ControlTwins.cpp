@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace veneer::testing {
@@ -24,6 +25,13 @@ HWND MakeControl(const RawControlKind& kind, HWND parent, int x, int id) {
 }
 
 } // namespace
+
+std::string KindTestName(const RawControlKind& kind) {
+    std::string name;
+    for (const char* c = kind.What; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
+}
 
 const std::vector<RawControlKind>& SkinnedRawKinds() {
     static const std::vector<RawControlKind> kinds = {

@@ -31,6 +31,9 @@ inline void PrintTo(const RawControlKind& kind, std::ostream* out) {
     *out << kind.What;
 }
 
+// The kind's name as a test name ("push button": "pushbutton").
+std::string KindTestName(const RawControlKind& kind);
+
 // Every raw control kind that control discovery skins.
 const std::vector<RawControlKind>& SkinnedRawKinds();
 

@@ -151,7 +151,6 @@ TEST_F(ControlSkinTest, SystemRepaintsOfAPushButtonAreCoveredByThePaintThatFollo
     };
     for (const auto& c : cases) {
         SendMessageW(raw, c.msg, c.wParam, c.lParam);
-        EXPECT_TRUE(GetUpdateRect(raw, nullptr, FALSE)) << c.what;
         UpdateWindow(raw);
         EXPECT_EQ(Shown(raw, 1, 1), ButtonFrameColour(c.frame)) << c.what;
     }

@@ -151,6 +151,49 @@ double BenchMemoDrag(TForm& form, TSkinData& skin, TControlSkinHost& host) {
     return skinned / system;
 }
 
+// An edit on screen typed into as a person types: a character, then the paint the system asks for, and
+// every 20 characters the whole text set again (what a program's own update does). The same steps for the
+// unskinned edit and the skinned one. Microseconds per character.
+double EditTypingStep(HWND edit) {
+    constexpr int characters = 200;
+    SetWindowTextW(edit, L"");
+    UpdateWindow(edit);
+    LARGE_INTEGER frequency, start, stop;
+    QueryPerformanceFrequency(&frequency);
+    GdiFlush();
+    QueryPerformanceCounter(&start);
+    for (int i = 1; i <= characters; ++i) {
+        SendMessageW(edit, WM_CHAR, L'a' + i % 26, 1);
+        if (i % 20 == 0) SetWindowTextW(edit, L"set again by the program");
+        UpdateWindow(edit);
+    }
+    GdiFlush();
+    QueryPerformanceCounter(&stop);
+    return double(stop.QuadPart - start.QuadPart) * 1e6 / double(frequency.QuadPart) / characters;
+}
+
+// The typing row: fastest of each side over alternating rounds. Answers the ratio.
+double BenchEditTyping(TForm& form, TSkinData& skin, TControlSkinHost& host) {
+    HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 200, 270,
+                                180, 24, form.Handle(), nullptr, nullptr, nullptr);
+    SetFocus(edit);
+    Pump();
+    double system = 1e9, skinned = 1e9;
+    for (int round = 0; round < 5; ++round) {
+        system = std::min(system, EditTypingStep(edit));
+        auto* editSkin = new TSkinEdit(nullptr);
+        editSkin->AttachHandle(edit, {&host, &skin, nullptr});
+        Pump();
+        skinned = std::min(skinned, EditTypingStep(edit));
+        delete editSkin;
+        Pump();
+    }
+    std::printf("%-24s unskinned %8.1f us, skinned %8.1f us per character\n", "edit typed into", system,
+                skinned);
+    DestroyWindow(edit);
+    return skinned / system;
+}
+
 int Run() {
     TApplication application(nullptr);
     TSkinData skin(nullptr);
@@ -357,10 +400,11 @@ int Run() {
         ratios.push_back(skinned / system);
     }
     const double memoDrag = BenchMemoDrag(form, skin, host);
+    const double editTyping = BenchEditTyping(form, skin, host);
     std::printf("ratios skinned / unskinned:");
     for (std::size_t i = 0; i < kinds.size(); ++i)
         std::printf(" %s %.2f,", kinds[i].Name, ratios[i]);
-    std::printf(" memo thumb drag %.2f\n", memoDrag);
+    std::printf(" memo thumb drag %.2f, edit typing %.2f\n", memoDrag, editTyping);
 
     // A progress bar on screen stepped 1,000 times: each step repaints at once (the bar's own UpdateWindow).
     const HWND bar = progress->Handle();

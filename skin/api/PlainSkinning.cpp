@@ -5,7 +5,7 @@
 #include "skin/api/ApplicationWindows.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinParser.h"
-#include "skin/frame/SkinMessages.h"
+#include "skin/forms/WinSkinForm.h"
 #include "skin/manager/SkinManager.h"
 #include "skin/package/SkinNotice.h"
 #include "ui/graphics/Color.h"
@@ -126,7 +126,10 @@ void SetWindowFilter(WindowFilter filter) {
 }
 
 bool IsWindowSkinned(HWND window) {
-    return IsWindow(window) && SendMessageW(window, WM_SKINQUERY, 0, 0) == 1;
+    // The manager's own records: a window the engine does not skin is never sent a private message.
+    if (!SkinManager || !IsWindow(window)) return false;
+    if (const TWinSkinForm* skin = SkinManager->FindFormSkin(window)) return !skin->Dead();
+    return SkinManager->IsPopupSkinned(window);
 }
 
 void SetSkinSwitchedHandler(SkinSwitchedHandler handler) {

@@ -9,6 +9,7 @@
 #include "skin/imaging/SkinKeyColor.h"
 #include "skin/imaging/StretchedFrame.h"
 #include "ui/graphics/Bitmap.h"
+#include "ui/graphics/CommonControlsLibrary.h"
 #include "ui/graphics/Font.h"
 #include "ui/graphics/GdiHandles.h"
 
@@ -330,7 +331,7 @@ void DrawIconText(HDC dc, const RECT& rect, int alignment, std::wstring_view tex
     const int height = rect.bottom - rect.top;
     int iconWidth = 0;
     int iconHeight = 0;
-    if (imageList) ImageList_GetIconSize(imageList, &iconWidth, &iconHeight);
+    if (imageList) CommonControls::ImageList_GetIconSize(imageList, &iconWidth, &iconHeight);
     const bool hasIcon = imageList && imageIndex != -1 && iconWidth < width;
     if (!hasIcon) iconWidth = iconHeight = 0;
 
@@ -351,7 +352,7 @@ void DrawIconText(HDC dc, const RECT& rect, int alignment, std::wstring_view tex
     if (dx < 2) dx = 2;
 
     if (hasIcon)
-        ImageList_Draw(imageList, imageIndex, dc, rect.left + dx, rect.top + (height - iconHeight) / 2,
+        CommonControls::ImageList_Draw(imageList, imageIndex, dc, rect.left + dx, rect.top + (height - iconHeight) / 2,
                        ILD_TRANSPARENT);
     if (text.empty()) return;
     textBox.left = rect.left + dx + iconWidth + 1;

@@ -3,6 +3,7 @@
 #include "skin/controls/SkinButtons.h"
 
 #include "skin/controls/ButtonContent.h"
+#include "skin/controls/ControlCustomDraw.h"
 #include "skin/controls/ControlDrawing.h"
 #include "skin/controls/ControlSkinHost.h"
 #include "skin/data/SkinData.h"
@@ -59,6 +60,21 @@ ButtonFace TSkinButton::CurrentFace() const {
     return PushButtonFace(look);
 }
 
+void TSkinButton::WindowAttached() {
+    FSendsCustomDraw = Handle() && SendsCustomDraw(Handle());
+}
+
+std::optional<UINT> TSkinButton::CustomDrawState() const {
+    if (!FSendsCustomDraw) return std::nullopt;
+    UINT state = 0;
+    if (!Enabled()) state |= CDIS_DISABLED;
+    if (Focused()) state |= CDIS_FOCUS;
+    if (MouseBits() & MouseState::Pressed) state |= CDIS_SELECTED;
+    if (MouseBits() & MouseState::Hot) state |= CDIS_HOT;
+    if (GetWindowLongPtrW(Handle(), GWL_STYLE) & BS_DEFPUSHBUTTON) state |= CDIS_DEFAULT;
+    return state;
+}
+
 TSkinControl::THandled TSkinButton::WMPaint(HDC dc) {
     return PaintWholeWindow(dc);
 }
@@ -90,7 +106,8 @@ void TSkinButton::KeyDone(WPARAM key, bool down) {
 }
 
 void TSkinButton::OtherMessageDone(UINT msg, WPARAM, LPARAM) {
-    // The system's button paints itself at once on these, with no WM_PAINT: cover it again.
+    // The system's button paints itself at once on these, with no WM_PAINT: the skin covers it again at
+    // the WM_PAINT that follows.
     if (msg == BM_SETSTATE || msg == BM_SETSTYLE) Redraw();
 }
 
@@ -173,7 +190,7 @@ COLORREF TSkinButton::ControlCaptionColour(const TDataSkinButton& buttons, Butto
 
 HFONT TSkinButton::CaptionFont(TFont* font) const {
     if (font) return font->Handle();
-    return Handle() ? reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)) : nullptr;
+    return WindowFont();
 }
 
 void TSkinButton::DrawSkin(HDC dc, const RECT& rect) {

@@ -27,6 +27,8 @@ protected:
     void KeyDone(WPARAM key, bool down) override;
     void OtherMessageDone(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void DrawSkin(HDC dc, const RECT& rect) override;
+    void WindowAttached() override;
+    std::optional<UINT> CustomDrawState() const override;
 
     // The caption as the button skins show it: the window text, else the control's Caption property.
     std::wstring Caption() const;
@@ -60,6 +62,8 @@ private:
     // What releasing the mouse over the button does: the library control's click, or BN_CLICKED to
     // the parent of a raw button.
     void Click();
+
+    bool FSendsCustomDraw = false; // a button of the common controls' own classes (version 6)
 };
 
 class TSkinBitButton : public TSkinButton {

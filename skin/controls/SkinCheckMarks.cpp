@@ -15,6 +15,13 @@ namespace veneer {
 namespace {
 // A component message some control libraries send when a check control's state changes.
 constexpr unsigned CM_CHECKSTATECHANGED = 0xB0D0;
+
+// The state BM_SETCHECK leaves: the control caps what it is told at the most its type can show.
+WPARAM CheckStateSet(WPARAM requested, LONG_PTR style) {
+    const LONG_PTR type = style & BS_TYPEMASK;
+    const WPARAM most = type == BS_3STATE || type == BS_AUTO3STATE ? BST_INDETERMINATE : BST_CHECKED;
+    return requested > most ? most : requested;
+}
 } // namespace
 
 VENEER_PUBLISH(TSkinCheckMark) {}
@@ -34,8 +41,13 @@ void TSkinCheckMark::MouseDone(TMouseAction event, POINT) {
         Redraw();
 }
 
-void TSkinCheckMark::OtherMessageDone(UINT msg, WPARAM, LPARAM) {
+void TSkinCheckMark::OtherMessageDone(UINT msg, WPARAM wParam, LPARAM) {
+    if (msg == BM_SETCHECK) FCheckState = CheckStateSet(wParam, GetWindowLongPtrW(Handle(), GWL_STYLE));
     if (msg == BM_SETCHECK || msg == CM_EXIT || msg == CM_CHECKSTATECHANGED) Redraw();
+}
+
+void TSkinCheckMark::WindowAttached() {
+    FCheckState = static_cast<WPARAM>(SendMessageW(Handle(), BM_GETCHECK, 0, 0));
 }
 
 void TSkinCheckMark::SkinChanged() {
@@ -45,13 +57,11 @@ void TSkinCheckMark::SkinChanged() {
 
 MarkLook TSkinCheckMark::CurrentLook() const {
     MarkLook look;
-    const UINT query = FKind == MarkKind::Check ? BM_GETSTATE : BM_GETCHECK;
-    const LRESULT state = SendMessageW(Handle(), query, 0, 0);
-    look.Checked = (state & BST_CHECKED) != 0;
+    look.Checked = FCheckState == BST_CHECKED;
     if (Control() && GetPropInfo(Control(), "Checked"))
         look.Checked = IsTrueIdentifier(GetEnumPropByName(Control(), "Checked"));
     look.Enabled = (GetWindowLongPtrW(Handle(), GWL_STYLE) & WS_DISABLED) == 0;
-    look.Indeterminate = FKind == MarkKind::Check && (state & BST_INDETERMINATE) != 0;
+    look.Indeterminate = FKind == MarkKind::Check && FCheckState == BST_INDETERMINATE;
     return look;
 }
 

@@ -18,6 +18,7 @@ public:
 protected:
     void MouseDone(TMouseAction event, POINT client) override;
     void OtherMessageDone(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void WindowAttached() override;
     void DrawSkin(HDC dc, const RECT& rect) override;
 
 private:
@@ -25,6 +26,9 @@ private:
     MarkLook CurrentLook() const;
 
     MarkKind FKind;
+    // The check state (BST_UNCHECKED, BST_CHECKED, BST_INDETERMINATE) as the window was last told it: a
+    // click changes it through BM_SETCHECK too, so a paint never has to ask.
+    WPARAM FCheckState = BST_UNCHECKED;
     // The system's check-mark width, read on the first paint: under Wine the system works it out from
     // the menu font at every call, which costs more than drawing the mark.
     int FSystemMarkWidth = 0;

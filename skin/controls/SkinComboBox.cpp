@@ -40,7 +40,7 @@ void TSkinComBox::Commanded(WORD code) {
     // The edit of a drop-down box tells its parent, the box, when it gains or loses the focus.
     if (code != EN_SETFOCUS && code != EN_KILLFOCUS) return;
     FBoxFocused = code == EN_SETFOCUS;
-    PaintControl(nullptr);
+    Redraw();
 }
 
 void TSkinComBox::MouseDone(TMouseAction event, POINT) {

@@ -1,5 +1,6 @@
 #include "skin/controls/SkinControl.h"
 
+#include "skin/controls/ControlCustomDraw.h"
 #include "skin/controls/ControlDrawing.h"
 #include "skin/controls/ControlSkinHost.h"
 #include "skin/data/SkinData.h"
@@ -66,7 +67,12 @@ void TSkinControl::AttachHandle(HWND window, const TSkinAttachment& attachment) 
 void TSkinControl::FinishAttach() {
     FSkinState = TControlSkinState::Attached;
     if (Host()) Host()->AddControlSkin(this);
+    TakeWindow();
+}
+
+void TSkinControl::TakeWindow() {
     RefreshWindowState();
+    if (FHandle) FWindowFont = reinterpret_cast<HFONT>(SendMessageW(FHandle, WM_GETFONT, 0, 0));
     WindowAttached();
 }
 
@@ -121,8 +127,7 @@ void TSkinControl::WindowDestroyed() {
 
 void TSkinControl::WindowMadeAgain() {
     FHandle = FControl->Handle();
-    RefreshWindowState();
-    WindowAttached();
+    TakeWindow();
 }
 
 void TSkinControl::Notification(TComponent* component, TOperation operation) {
@@ -210,12 +215,22 @@ void TSkinControl::PaintControl(HDC dc) {
 
 LRESULT TSkinControl::PaintWholeWindow(HDC dc) {
     if (dc) {
-        DrawAtWindowRect(dc);
+        PaintWithCustomDraw(dc);
     } else {
         const PaintDC paint(FHandle);
-        DrawAtWindowRect(paint.get());
+        PaintWithCustomDraw(paint.get());
     }
     return 0;
+}
+
+void TSkinControl::PaintWithCustomDraw(HDC dc) {
+    RECT client{};
+    GetClientRect(FHandle, &client);
+    const TLiveness::TWatch watch = Watch();
+    TCustomDrawPaint stages(FHandle, dc, client, CustomDrawState());
+    // The parent's answer runs its code: it may have drawn the control itself, or switched skinning off.
+    if (!stages.ParentLeavesTheDrawing() || watch.Gone()) return;
+    DrawAtWindowRect(dc);
 }
 
 void TSkinControl::Redraw() {
@@ -224,7 +239,6 @@ void TSkinControl::Redraw() {
     if (!GetParent(FHandle)) return; // a top-level window is left alone
     const RECT whole{0, 0, window.right - window.left, window.bottom - window.top};
     InvalidateRect(FHandle, &whole, FALSE);
-    UpdateWindow(FHandle);
 }
 
 RECT TSkinControl::ScreenRect() const {

@@ -97,7 +97,8 @@ public:
     virtual void SkinChanged();
     // Paints now into `dc` (nullptr: the window DC).
     virtual void PaintControl(HDC dc);
-    // Invalidates and updates the window (a top-level window is left alone).
+    // Invalidates the whole window (a top-level window is left alone): the skin shows at the WM_PAINT that
+    // follows, as the control's own change would, never inside the caller's call.
     void Redraw();
 
     // Sends CM_MOUSELEAVE to the skinned window, if there is one (the form skin's hot-button tracker
@@ -168,8 +169,12 @@ protected:
     virtual void DrawSkin(HDC dc, const RECT& rect);
 
     // For WMPaint handlers of skins that paint the whole control: into `dc`, or between BeginPaint and
-    // EndPaint when there is none. Answers the message's result.
+    // EndPaint when there is none, with the custom-draw stages the control would send its parent around
+    // its own paint. Answers the message's result.
     LRESULT PaintWholeWindow(HDC dc);
+    // The CDIS_ state flags a control that tells its parent about its paint (NM_CUSTOMDRAW) sends; nothing
+    // (the default) for a control that sends no custom draw.
+    virtual std::optional<UINT> CustomDrawState() const { return std::nullopt; }
     // Draws the whole skin into `dc` at the window's rectangle moved to the origin; nothing when the
     // window is gone, and a paint that throws is lost, not the program.
     void DrawAtWindowRect(HDC dc);
@@ -178,6 +183,9 @@ protected:
     TColor FaceColor() const;
     // The window text (at most 999 characters, as the skins always read it).
     String WindowText() const;
+    // The font the window was last given (WM_SETFONT), asked once when the skin attached: a paint never
+    // asks the control again.
+    HFONT WindowFont() const { return FWindowFont; }
     // Enabled() and Focused() read from the window as it is now.
     void RefreshWindowState();
     bool Enabled() const { return FEnabled; }
@@ -210,6 +218,10 @@ private:
     void WindowDestroyed();
     // WM_CREATE of the library control's next window has passed: the skin is that window's now.
     void WindowMadeAgain();
+    // What the window is now (focus, enabled state, font), read when the skin takes a window.
+    void TakeWindow();
+    // PaintWholeWindow's paint into a DC it has.
+    void PaintWithCustomDraw(HDC dc);
     // Whether the skinned library control is being destroyed.
     bool ControlDestroying() const;
 
@@ -223,6 +235,7 @@ private:
     std::uint8_t FMouseState = 0;
     bool FEnabled = false;
     bool FFocused = false;
+    HFONT FWindowFont = nullptr;
     TColor FOldColor = 0;
     bool FOldDoubleBuffered = false;
     TPropertyChanges FPropertyChanges;

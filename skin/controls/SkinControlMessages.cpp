@@ -100,6 +100,7 @@ void TSkinControl::After(const TMessage& message) {
     case WM_ENABLE:
     case CM_ENABLEDCHANGED: WindowChanged(TWindowChange::Enabled); return;
     case WM_SETTEXT: WindowChanged(TWindowChange::Text); return;
+    case WM_SETFONT: FWindowFont = reinterpret_cast<HFONT>(wParam); break;
     case WM_NCPAINT: WindowChanged(TWindowChange::FramePainted); return;
     case WM_SIZE: WindowChanged(TWindowChange::Resized); return;
     case WM_KEYDOWN:

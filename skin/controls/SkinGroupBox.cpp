@@ -44,7 +44,7 @@ std::wstring TSkinGroupBox::CaptionText() const {
 
 HFONT TSkinGroupBox::CaptionFont() const {
     if (Control() && Control()->Font()) return Control()->Font()->Handle();
-    return reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
+    return WindowFont();
 }
 
 void TSkinGroupBox::DrawSkin(HDC dc, const RECT& rect) {

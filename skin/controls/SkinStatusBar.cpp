@@ -134,7 +134,7 @@ void TSkinStatusBar::DrawSkin(HDC dc, const RECT& rect) {
                                                            : clBtnText;
     const HFONT font = library && library->Font()
                            ? library->Font()->Handle()
-                           : reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
+                           : WindowFont();
 
     OffscreenPicture picture(dc, rect);
     const HDC target = picture.Dc();

@@ -133,7 +133,7 @@ void TSkinTab::DrawStrip(HDC dc, const PixelRect& window, const PixelRect& page,
     if (HWND arrows = VisibleScrollArrows()) picture.LeaveOutChild(Handle(), arrows);
     HDC work = picture.Dc();
     FillFace(work, RECT{0, 0, drawn.Width, drawn.Height});
-    const HFONT font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
+    const HFONT font = WindowFont();
     const ScopedSelectObject fontSelected(work,
                                           font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
     const auto imageList = reinterpret_cast<HIMAGELIST>(SendMessageW(Handle(), TCM_GETIMAGELIST, 0, 0));

@@ -12,6 +12,7 @@
 #include "ui/controls/Screen.h"
 #include "ui/core/Text.h"
 #include "ui/graphics/Canvas.h"
+#include "ui/graphics/CommonControlsLibrary.h"
 #include "ui/graphics/Font.h"
 #include "ui/graphics/GdiHandles.h"
 #include "ui/menus/Menus.h"
@@ -82,8 +83,8 @@ ImageColumn ImageColumnOf(const TMenuItem& item) {
     column.Images = item.GetImageList();
     if (column.Images) {
         int height = 0;
-        ImageList_GetIconSize(column.Images, &column.Size, &height);
-        column.HasImage = item.ImageIndex() >= 0 && item.ImageIndex() < ImageList_GetImageCount(column.Images);
+        CommonControls::ImageList_GetIconSize(column.Images, &column.Size, &height);
+        column.HasImage = item.ImageIndex() >= 0 && item.ImageIndex() < CommonControls::ImageList_GetImageCount(column.Images);
     }
     if (item.Checked()) column.Size = std::max(column.Size, 16);
     return column;
@@ -91,11 +92,11 @@ ImageColumn ImageColumnOf(const TMenuItem& item) {
 
 void DrawItemImage(HDC dc, const ImageColumn& column, int index, POINT at, bool enabled) {
     if (enabled) {
-        ImageList_Draw(column.Images, index, dc, at.x, at.y, ILD_NORMAL);
+        CommonControls::ImageList_Draw(column.Images, index, dc, at.x, at.y, ILD_NORMAL);
         return;
     }
     // Grey as the system draws disabled icons: an image list has no disabled drawing before version 6.
-    ScopedIcon icon(ImageList_GetIcon(column.Images, index, ILD_NORMAL));
+    ScopedIcon icon(CommonControls::ImageList_GetIcon(column.Images, index, ILD_NORMAL));
     if (icon) DrawStateW(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(icon.get()), 0, at.x, at.y, 0, 0,
                          DST_ICON | DSS_DISABLED);
 }

@@ -1,6 +1,7 @@
 #include "ui/controls/CommonControls.h"
 
 #include "ui/core/Exceptions.h"
+#include "ui/graphics/CommonControlsLibrary.h"
 
 #include <commctrl.h>
 
@@ -10,7 +11,7 @@ void InitCommonControlClasses(DWORD iccFlags) {
     static DWORD registered = 0;
     if ((registered & iccFlags) == iccFlags) return;
     INITCOMMONCONTROLSEX init{sizeof init, iccFlags};
-    if (!InitCommonControlsEx(&init)) throw Exception("the common controls library refused to register");
+    if (!CommonControls::InitCommonControlsEx(&init)) throw Exception("the common controls library refused to register");
     registered |= iccFlags;
 }
 

@@ -14,7 +14,7 @@ TImageList::TImageList(TComponent* owner) : TComponent(owner) {}
 
 HIMAGELIST TImageList::Handle() {
     // 24-bit images with a mask: no alpha channel, so the mask alone decides what is transparent.
-    if (!FHandle) FHandle.reset(ImageList_Create(FWidth, FHeight, ILC_COLOR24 | ILC_MASK, 4, 4));
+    if (!FHandle) FHandle.reset(CommonControls::ImageList_Create(FWidth, FHeight, ILC_COLOR24 | ILC_MASK, 4, 4));
     if (!FHandle) throw EOutOfResources("Cannot create an image list");
     return FHandle.get();
 }
@@ -29,14 +29,14 @@ void TImageList::SetSize(int width, int height) {
 }
 
 int TImageList::Count() const {
-    return FHandle ? ImageList_GetImageCount(FHandle.get()) : 0;
+    return FHandle ? CommonControls::ImageList_GetImageCount(FHandle.get()) : 0;
 }
 
 int TImageList::Add(TBitmap& image, TBitmap* mask) {
     TBitmap colours;
     colours.Assign(image);
     colours.SetPixelFormat(pf24bit);
-    const int index = ImageList_Add(Handle(), colours.Handle(), mask ? mask->Handle() : nullptr);
+    const int index = CommonControls::ImageList_Add(Handle(), colours.Handle(), mask ? mask->Handle() : nullptr);
     if (index < 0) throw EInvalidGraphicOperation("Failed to add an image to the image list");
     Changed();
     return index;
@@ -47,21 +47,21 @@ int TImageList::AddMasked(TBitmap& image, TColor maskColor) {
     TBitmap colours;
     colours.Assign(image);
     colours.SetPixelFormat(pf24bit);
-    const int index = ImageList_AddMasked(Handle(), colours.Handle(), ColorToRGB(maskColor));
+    const int index = CommonControls::ImageList_AddMasked(Handle(), colours.Handle(), ColorToRGB(maskColor));
     if (index < 0) throw EInvalidGraphicOperation("Failed to add an image to the image list");
     Changed();
     return index;
 }
 
 void TImageList::Clear() {
-    if (FHandle) ImageList_Remove(FHandle.get(), -1);
+    if (FHandle) CommonControls::ImageList_Remove(FHandle.get(), -1);
     Changed();
 }
 
 void TImageList::Draw(TCanvas& canvas, int x, int y, int index, bool enabled) {
     if (index < 0 || index >= Count()) return;
     if (enabled) {
-        ImageList_Draw(FHandle.get(), index, canvas.Handle(), x, y, ILD_TRANSPARENT);
+        CommonControls::ImageList_Draw(FHandle.get(), index, canvas.Handle(), x, y, ILD_TRANSPARENT);
         return;
     }
     // The image's shape: its mask drawn black (opaque) on white (transparent).
@@ -71,7 +71,7 @@ void TImageList::Draw(TCanvas& canvas, int x, int y, int index, bool enabled) {
     HDC shapeDC = shape.Canvas().Handle();
     ScopedTextColor black(shapeDC, RGB(0, 0, 0));
     ScopedBkColor white(shapeDC, RGB(255, 255, 255));
-    ImageList_Draw(FHandle.get(), index, shapeDC, 0, 0, ILD_MASK);
+    CommonControls::ImageList_Draw(FHandle.get(), index, shapeDC, 0, 0, ILD_MASK);
     PixelBuffer pixels = ReadPixels(shapeDC, FWidth, FHeight);
     std::vector<bool> opaque(pixels.Pixels.size());
     for (std::size_t i = 0; i < opaque.size(); ++i)
@@ -93,7 +93,7 @@ void TImageList::GetBitmap(int index, TBitmap& target) {
     target.Canvas().Brush().SetColor(clWhite);
     target.Canvas().FillRect(RECT{0, 0, FWidth, FHeight});
     if (index >= 0 && index < Count())
-        ImageList_Draw(FHandle.get(), index, target.Canvas().Handle(), 0, 0, ILD_TRANSPARENT);
+        CommonControls::ImageList_Draw(FHandle.get(), index, target.Canvas().Handle(), 0, 0, ILD_TRANSPARENT);
 }
 
 void TImageList::LoadFromResourceName(HINSTANCE instance, const String& name, int imageWidth,

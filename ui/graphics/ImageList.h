@@ -4,6 +4,7 @@
 
 #include "ui/core/Component.h"
 #include "ui/graphics/Bitmap.h"
+#include "ui/graphics/CommonControlsLibrary.h"
 
 #include <commctrl.h>
 
@@ -12,7 +13,7 @@ namespace veneer {
 struct ImageListTraits {
     using Handle = HIMAGELIST;
     static constexpr GdiKind kind = GdiKind::ImageList;
-    static void Close(Handle handle) noexcept { ImageList_Destroy(handle); }
+    static void Close(Handle handle) noexcept { CommonControls::ImageList_Destroy(handle); }
 };
 using ScopedImageList = GdiHandle<ImageListTraits>;
 

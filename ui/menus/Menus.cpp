@@ -5,6 +5,7 @@
 #include "ui/controls/UtilWindow.h"
 #include "ui/core/ClassBuilder.h"
 #include "ui/graphics/Canvas.h"
+#include "ui/graphics/CommonControlsLibrary.h"
 #include "ui/graphics/GdiHandles.h"
 
 #include <commctrl.h>
@@ -394,7 +395,7 @@ void TMenuItem::MeasureItem(TCanvas& canvas, int& width, int& height) {
         int column = 16;
         if (HIMAGELIST images = GetImageList()) {
             int cx = 0, cy = 0;
-            ImageList_GetIconSize(images, &cx, &cy);
+            CommonControls::ImageList_GetIconSize(images, &cx, &cy);
             column = std::max(column, cx);
         }
         width = column + 8 + textWidth;

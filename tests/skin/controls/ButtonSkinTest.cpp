@@ -128,14 +128,15 @@ COLORREF Shown(HWND window, int x, int y) {
     return colour;
 }
 
-TEST_F(ControlSkinTest, SystemRepaintsOfAPushButtonAreCoveredAtOnce) {
+TEST_F(ControlSkinTest, SystemRepaintsOfAPushButtonAreCoveredByThePaintThatFollows) {
     HWND raw = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 80, 25,
                                FForm->Handle(), reinterpret_cast<HMENU>(5), nullptr, nullptr);
     auto* skin = new TSkinButton(nullptr);
     skin->AttachHandle(raw, {&FHost, FSkinData.get(), nullptr});
     RedrawWindow(raw, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     ASSERT_EQ(Shown(raw, 1, 1), ButtonFrameColour(1));
-    // Messages after which the button's own procedure paints it at once, without a WM_PAINT.
+    // Messages after which the button's own procedure paints it at once, without a WM_PAINT: the skin
+    // invalidates the button (it never paints inside the caller's message) and covers it at the paint.
     const struct {
         const char* what;
         UINT msg;
@@ -150,6 +151,7 @@ TEST_F(ControlSkinTest, SystemRepaintsOfAPushButtonAreCoveredAtOnce) {
     };
     for (const auto& c : cases) {
         SendMessageW(raw, c.msg, c.wParam, c.lParam);
+        UpdateWindow(raw);
         EXPECT_EQ(Shown(raw, 1, 1), ButtonFrameColour(c.frame)) << c.what;
     }
     delete skin;

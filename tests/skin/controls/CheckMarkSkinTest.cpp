@@ -103,7 +103,7 @@ TEST_F(ControlSkinTest, ACheckBoxWhoseWindowIsMadeAgainKeepsItsSkin) {
     EXPECT_EQ(box->Color(), static_cast<TColor>(RGB(1, 100, 200)));
 }
 
-TEST_F(ControlSkinTest, ClickingARawCheckBoxShowsTheNewStateAtOnce) {
+TEST_F(ControlSkinTest, ClickingARawCheckBoxShowsTheNewStateAtThePaintThatFollows) {
     HWND raw = CreateWindowExW(0, L"BUTTON", L"Raw", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 10, 100,
                                ControlWidth, ControlHeight, FForm->Handle(), nullptr, nullptr, nullptr);
     auto* skin = new TSkinCheckBox(nullptr);
@@ -112,7 +112,8 @@ TEST_F(ControlSkinTest, ClickingARawCheckBoxShowsTheNewStateAtOnce) {
     SendMessageW(raw, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     SendMessageW(raw, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
     ASSERT_EQ(SendMessageW(raw, BM_GETCHECK, 0, 0), BST_CHECKED);
-    // Read from the window itself, without letting a WM_PAINT through: the skin redrew after the click.
+    // Read from the window itself once its paint has run: the click invalidated the mark.
+    UpdateWindow(raw);
     HDC dc = GetWindowDC(raw);
     const COLORREF shown = GetPixel(dc, 8, MarkTop + 6);
     ReleaseDC(raw, dc);

@@ -106,6 +106,7 @@ TEST_F(ComboBoxSkinTest, EachStateShowsItsFrameOfEdgeButtonAndArrow) {
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
         step.act(combo, other);
+        UpdateWindow(combo); // a change shows at the paint that follows it
         ExpectFrame(SeeCombo(combo), step.frame);
     }
     DestroyWindow(other);
@@ -145,11 +146,13 @@ TEST_F(ComboBoxSkinTest, TheFocusInTheEditOfADropDownShowsTheHotFrame) {
         ExpectFrame(SeeCombo(combo), 4);
     }
     SetFocus(other);
+    UpdateWindow(combo); // a change shows at the paint that follows it
     {
         SCOPED_TRACE("focus gone");
         ExpectFrame(SeeCombo(combo), 1);
     }
     SetFocus(combo);
+    UpdateWindow(combo);
     {
         SCOPED_TRACE("focus back in the edit");
         ExpectFrame(SeeCombo(combo), 4);

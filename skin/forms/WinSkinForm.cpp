@@ -1,6 +1,7 @@
 #include "skin/forms/WinSkinForm.h"
 
 #include "skin/data/SkinData.h"
+#include "skin/frame/SkinMessages.h"
 #include "skin/frame/WindowClass.h"
 #include "ui/controls/Form.h"
 #include "ui/controls/WindowProcHook.h"
@@ -140,6 +141,7 @@ void TWinSkinForm::AttachWindow(TSkinData* skinData) {
     FSubclass = TWindowSubclass::Install(FHandle, TWndMethod::Of<&TWinSkinForm::SkinWndProc>(this));
     FObjectInstance = FSubclass->Procedure();
     FOldWndProc = FSubclass->PreviousProcedure();
+    MarkSkinned(FHandle, true);
 
     if (FForm)
         SkinComponents(FForm);
@@ -224,6 +226,7 @@ void TWinSkinForm::RemoveFormWindowProc() {
 
 void TWinSkinForm::RemoveWindowProcedure() {
     if (!FSubclass) return;
+    MarkSkinned(FHandle, false);
     std::exchange(FSubclass, nullptr)->Remove();
     FObjectInstance = nullptr;
 }

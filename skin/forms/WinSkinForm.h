@@ -149,7 +149,8 @@ private:
     // After the previous procedure, whose answer is `systemAnswer`: a window without a form gets the
     // skin's face colour.
     LRESULT WMEraseBkgnd(HDC dc, LRESULT systemAnswer);
-    LRESULT WMCtlColor(HDC dc, bool staticControl, LRESULT systemAnswer);
+    // The same for a control's colours, unless the program's own procedure chose them.
+    LRESULT WMCtlColor(HDC dc, bool staticControl, LRESULT programAnswer);
     // Before the previous procedure.
     void WMStyleChanged(int which, const STYLESTRUCT& style);
     // After the previous procedure: the title shows the new caption or icon.

@@ -263,11 +263,14 @@ void TWinSkinForm::WMNCDestroy() {
     DetachOnDestroy();
 }
 
-LRESULT TWinSkinForm::WMCtlColor(HDC dc, bool staticControl, LRESULT systemAnswer) {
-    if (FForm) return systemAnswer;
-    // The dialog's labels and buttons show the skin's face colour through their background.
+LRESULT TWinSkinForm::WMCtlColor(HDC dc, bool staticControl, LRESULT programAnswer) {
+    if (FForm) return programAnswer;
+    // A program that colours its controls itself keeps its colours. Where it left the system's answer,
+    // the dialog's labels and buttons show the skin's face colour through their background.
+    const auto systemFace = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    if (programAnswer != 0 && programAnswer != systemFace) return programAnswer;
     SetBkMode(dc, TRANSPARENT);
-    return staticControl ? reinterpret_cast<LRESULT>(FSkinData->FaceBrush.get()) : systemAnswer;
+    return staticControl ? reinterpret_cast<LRESULT>(FSkinData->FaceBrush.get()) : programAnswer;
 }
 
 bool TWinSkinForm::CallOldWndProcWithoutSystemCaption(TMessage& message) {

@@ -190,7 +190,7 @@ void TSkinManage::ReskinForms(TSkinData& requester) {
 
 bool TSkinManage::SkinWindow(HWND window) {
     if (!FEnabled) return false;
-    if (SendMessageW(window, WM_SKINQUERY, 0, 0) == 1) return false;
+    if (MarkedSkinned(window)) return false;
     PurgeDeadFormSkins();
     if (TWinSkinForm* skin = FindFormSkin(window)) {
         // Asked to go while busy and wanted again before it went: it stays.

@@ -10,7 +10,7 @@ namespace veneer {
 
 bool TSkinManage::CreatePopupSkin(HWND window) {
     if (!FEnabled) return false;
-    if (SendMessageW(window, WM_SKINQUERY, 0, 0) == 1) return false;
+    if (MarkedSkinned(window)) return false;
     if (IsPopupSkinned(window)) return false;
     TSkinData* skinData = ChooseSkinData(window);
     // Drop-downs and context menus alike follow xcMainMenu; xcPopupMenu is about owner-drawn items.

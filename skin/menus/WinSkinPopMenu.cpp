@@ -47,6 +47,7 @@ void TWinSkinPopMenu::Attach(HWND window, TSkinData* skinData, HMENU menu, const
     FMenuHandle = menu;
     FSubclass = TWindowSubclass::Install(window, TWndMethod::Of<&TWinSkinPopMenu::PopupWndProc>(this));
     FOldWndProc = FSubclass->PreviousProcedure();
+    MarkSkinned(window, true);
     FWaitingForMenu = false;
     FOwnerDrawn = MenuTracking().TrackForm != nullptr;
     AttachedPopups().push_back(this);
@@ -54,6 +55,7 @@ void TWinSkinPopMenu::Attach(HWND window, TSkinData* skinData, HMENU menu, const
 
 void TWinSkinPopMenu::Detach() {
     if (!Attached()) return;
+    MarkSkinned(FHandle, false);
     std::exchange(FSubclass, nullptr)->Remove();
     std::erase(AttachedPopups(), this);
     FBackground->Clear();

@@ -205,5 +205,47 @@ TEST_F(DialogTemplateTest, AFileDialogWithTheProgramsTemplateKeepsItsWholeClient
     EXPECT_LE(skinned.Group.bottom, skinned.Client.cy) << "the template's group box is cut off";
 }
 
+// The brush a dialog's procedure answers for its labels; none leaves them to the system.
+HBRUSH labelBrush = nullptr;
+
+INT_PTR CALLBACK ColouringDialog(HWND, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_CTLCOLORSTATIC && labelBrush) {
+        SetBkMode(reinterpret_cast<HDC>(wParam), OPAQUE);
+        return reinterpret_cast<INT_PTR>(labelBrush);
+    }
+    return message == WM_INITDIALOG;
+}
+
+// A dialog that colours its labels itself keeps its brush and background mode when skinned; one that
+// leaves them to the system shows the skin's face through them.
+TEST_F(DialogTemplateTest, ADialogThatColoursItsLabelsKeepsItsColoursSkinned) {
+    SkinDialogs();
+    const DialogTemplate dialogTemplate(TopLevelStyle | WS_VISIBLE);
+    HBRUSH programBrush = CreateSolidBrush(RGB(10, 120, 30));
+    HWND dialog = Keep(CreateDialogIndirectParamW(GetModuleHandleW(nullptr), dialogTemplate.Template(), nullptr,
+                                                  ColouringDialog, 0));
+    ASSERT_TRUE(dialog);
+    SkinningOn(dialog);
+    HWND label = GetDlgItem(dialog, GroupId + 1);
+    HDC dc = GetDC(label);
+    for (HBRUSH brush : {programBrush, static_cast<HBRUSH>(nullptr)}) {
+        SCOPED_TRACE(brush ? "the program's brush" : "the system's");
+        labelBrush = brush;
+        SetBkMode(dc, OPAQUE);
+        const LRESULT answer = SendMessageW(dialog, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                            reinterpret_cast<LPARAM>(label));
+        if (brush) {
+            EXPECT_EQ(answer, reinterpret_cast<LRESULT>(brush));
+            EXPECT_EQ(GetBkMode(dc), OPAQUE);
+        } else {
+            EXPECT_NE(answer, reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE)));
+            EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
+        }
+    }
+    labelBrush = nullptr;
+    ReleaseDC(label, dc);
+    DeleteObject(programBrush);
+}
+
 } // namespace
 } // namespace veneer::testing

@@ -62,5 +62,32 @@ TEST(PrivateMessageTest, AWindowOfAnotherClassNeverHearsAPrivateMessage) {
     DestroyWindow(program);
 }
 
+// A window the program's filter keeps unskinned is activated like any other: whether it is skinned
+// already is read without asking it.
+TEST(PrivateMessageTest, AWindowTheFilterRefusesHearsNoPrivateMessageWhenActivated) {
+    const SkinLoadResult loaded = LoadSkinFile(Widen(SkinPackagePath("daylight")));
+    ASSERT_TRUE(loaded) << loaded.reason;
+    SetWindowFilter([](std::wstring_view windowClass) { return windowClass != L"VeneerPrivateRefused"; });
+    SetSkinning(true);
+    HWND skinned = PlainWindow(L"VeneerPrivateProgram", WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowSkinned(skinned); }, 10000));
+    HWND refused = PlainWindow(L"VeneerPrivateRefused", WS_OVERLAPPEDWINDOW, nullptr);
+    ASSERT_TRUE(refused);
+    MessageRecorder messages(refused);
+    ShowWindow(refused, SW_SHOW);
+    SetForegroundWindow(refused);
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == refused; }, 10000));
+    SetForegroundWindow(skinned);
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == skinned; }, 10000));
+    EXPECT_FALSE(IsWindowSkinned(refused));
+    EXPECT_FALSE(std::any_of(messages.Messages().begin(), messages.Messages().end(),
+                             [](const RecordedMessage& row) { return IsPrivateMessage(row.Message); }))
+        << DescribeMessages(messages.Messages());
+    SetSkinning(false);
+    SetWindowFilter({});
+    DestroyWindow(refused);
+    DestroyWindow(skinned);
+}
+
 } // namespace
 } // namespace veneer::testing

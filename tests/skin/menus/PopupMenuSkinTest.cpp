@@ -72,7 +72,7 @@ protected:
         const UINT_PTR timer = SetTimer(nullptr, 0, 40, &TimerTick);
         FMenu.Popup(100, 100);
         KillTimer(nullptr, timer);
-        test::Pump(100); // let the destruction messages pass
+        test::PumpQueued(); // the destruction messages pass
         return FInspected;
     }
 

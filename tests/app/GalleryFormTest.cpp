@@ -139,8 +139,8 @@ TEST_F(GalleryForm, EveryControlIsReadAndOnceSkinnedHasTheSkinTheMappingGivesIt)
     for (const GalleryEntry& entry : kEntries) {
         SCOPED_TRACE(entry.Name);
         auto& control = dynamic_cast<TControl&>(*form->FindComponent(entry.Name));
-        // A kind whose skin is not built yet leaves the control as it is; the same row expects the skin
-        // once it exists.
+        // A kind without a skin of its own leaves the control as it is; the same row expects the skin
+        // once the kind has one.
         const String expected = ControlSkinExists(entry.Skin) ? ControlSkinClassName(entry.Skin) : "";
         EXPECT_EQ(SkinOf(formSkin, control), expected);
     }

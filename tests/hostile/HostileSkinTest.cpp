@@ -5,7 +5,7 @@
 #include "ControlTestSupport.h"
 #include "tests/hostile/EveryControlForm.h"
 #include "tests/hostile/HostileSkins.h"
-#include "tests/skin/manager/TestManager.h"
+#include "tests/harness/TestManager.h"
 
 #include "skin/data/SkinData.h"
 #include "skin/imaging/ScratchPicture.h"

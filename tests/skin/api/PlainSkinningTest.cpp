@@ -2,9 +2,9 @@
 // button, a dialog box from a template and a message box are skinned when switched on, given back
 // pixel for pixel when switched off, and a refused skin changes nothing.
 #include "PlainWin32Ids.h"
-#include "tests/skin/data-model/SkinFixtures.h"
+#include "tests/skin/data/SkinFixtures.h"
 #include "tests/harness/MessagePump.h"
-#include "tests/skin/manager/TestManager.h"
+#include "tests/harness/TestManager.h"
 #include "ui/core/Text.h"
 #include "veneer/veneer.h"
 

@@ -4,7 +4,7 @@
 #include "ui/menus/Menus.h"
 #include "ui/menus/ToolBars.h"
 
-#include "tests/skin/data-model/SkinFixtures.h"
+#include "tests/skin/data/SkinFixtures.h"
 #include "tests/skin/data/SampleSkin.h"
 #include "tests/skin/discovery/DiscoveryFixture.h"
 #include "tests/harness/MessagePump.h"

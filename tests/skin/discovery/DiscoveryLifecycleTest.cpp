@@ -28,7 +28,7 @@
 #include "tests/skin/discovery/DiscoveryFixture.h"
 #include "tests/skin/forms/FormTestSkin.h"
 #include "tests/harness/MessagePump.h"
-#include "tests/skin/manager/TestManager.h"
+#include "tests/harness/TestManager.h"
 
 #include <cstring>
 #include <map>

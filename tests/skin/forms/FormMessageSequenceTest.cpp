@@ -11,7 +11,7 @@
 #include "tests/harness/MessageSequence.h"
 #include "tests/skin/forms/FormTestSkin.h"
 #include "tests/harness/MessagePump.h"
-#include "tests/skin/manager/TestManager.h"
+#include "tests/harness/TestManager.h"
 
 #include <gtest/gtest.h>
 

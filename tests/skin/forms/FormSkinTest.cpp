@@ -13,9 +13,9 @@
 #include "ui/graphics/GdiHandles.h"
 
 #include "tests/skin/forms/FormTestSkin.h"
-#include "tests/skin/manager/LaterHooks.h"
+#include "tests/harness/LaterHooks.h"
 #include "tests/harness/MessagePump.h"
-#include "tests/skin/manager/TestManager.h"
+#include "tests/harness/TestManager.h"
 
 #include <gtest/gtest.h>
 

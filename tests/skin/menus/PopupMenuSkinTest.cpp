@@ -6,7 +6,7 @@
 #include "skin/frame/SkinMessages.h"
 #include "skin/manager/SkinManager.h"
 #include "skin/menus/MenuItemPainter.h"
-#include "tests/skin/manager/LaterHooks.h"
+#include "tests/harness/LaterHooks.h"
 #include "tests/skin/menus/MenuSkinFixture.h"
 #include "tests/ui/controls/ControlTestSupport.h"
 #include "ui/controls/ObjectInstance.h"

@@ -15,10 +15,10 @@
 #include "ui/graphics/GdiHandles.h"
 #include "ui/menus/Menus.h"
 
-#include "tests/skin/data-model/SkinFixtures.h"
-#include "tests/skin/manager/FreedMemoryWatch.h"
+#include "tests/skin/data/SkinFixtures.h"
+#include "tests/harness/FreedMemoryWatch.h"
 #include "tests/harness/MessagePump.h"
-#include "tests/skin/manager/TestManager.h"
+#include "tests/harness/TestManager.h"
 
 #include <gtest/gtest.h>
 

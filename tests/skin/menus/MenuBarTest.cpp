@@ -16,10 +16,10 @@
 #include "ui/graphics/GdiHandles.h"
 #include "ui/menus/Menus.h"
 
-#include "tests/skin/manager/FreedMemoryWatch.h"
+#include "tests/harness/FreedMemoryWatch.h"
 #include "tests/harness/MessagePump.h"
-#include "tests/skin/manager/TestManager.h"
-#include "tests/skin/menubar/MenuBarTestSkin.h"
+#include "tests/harness/TestManager.h"
+#include "tests/skin/menus/MenuBarTestSkin.h"
 
 #include <gtest/gtest.h>
 

@@ -28,7 +28,7 @@ function(hex_block file indent out)
 endfunction()
 
 file(READ "${TEMPLATE}" form)
-# A line that begins with // holds the place of a control still to come: the reader never sees it.
+# A line that begins with // is a comment of the template: the reader never sees it.
 string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" form "${form}")
 hex_block("${GLYPHS}" "      " GLYPH_DATA)
 file(READ "${SKIN_DATA_TEMPLATE}" SKIN_DATA)

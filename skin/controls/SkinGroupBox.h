@@ -1,5 +1,6 @@
 // Group boxes, radio groups and check groups: the control paints itself in the skin's face colour, then
-// the skin draws a rounded line in the shadow colour over the etched frame, with the caption set into it.
+// the skin draws its edge picture (or a rounded line in the shadow colour) over the etched frame, with
+// the caption set into it on the skin's label plate (or a face-coloured band).
 #pragma once
 
 #include "skin/controls/ComposedOverlay.h"

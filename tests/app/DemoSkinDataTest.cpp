@@ -52,10 +52,10 @@ protected:
 
     void Click() { SendMessageW(form->RzBitBtn1->Handle(), BM_CLICK, 0, 0); }
 
-    // Waits for the manager's timer, then long enough for a second request to have run as well.
+    // Waits until the manager's timer has carried out `expected` requests in all and holds none.
     void WaitForRequests(int expected) {
-        PumpUntil([&] { return changes >= expected; }, 3000);
-        Pump(3 * SkinActionDelay);
+        ASSERT_TRUE(PumpUntil(
+            [&] { return changes >= expected && SkinManager->PendingAction() == TSkinAction::None; }));
     }
 
     TForm1* form = nullptr;
@@ -137,7 +137,8 @@ TEST_F(DemoSkinData, TwoQuickClicksLeaveOnlyTheLastRequest) {
     Click(); // and on again, well within the delay
     EXPECT_TRUE(data->Active());
     EXPECT_EQ(SkinManager->PendingAction(), TSkinAction::Activate);
-    WaitForRequests(3);
+    WaitForRequests(2);
+    PumpWhileATimerTicks(1, SkinActionDelay); // a second request would have run by now
     EXPECT_EQ(changes, 2);
     EXPECT_TRUE(SkinManager->Enabled());
 }
@@ -162,7 +163,7 @@ TEST_F(DemoSkinData, AStoredPackageOfAnOlderFormatLeavesTheSwitchWithoutEffect) 
     Click();
     EXPECT_TRUE(data->Active()); // the value is kept, nothing is asked of the manager
     EXPECT_EQ(SkinManager->PendingAction(), TSkinAction::None);
-    Pump(3 * SkinActionDelay);
+    PumpWhileATimerTicks(1, SkinActionDelay); // a request would have run by now
     EXPECT_EQ(changes, 0);
     EXPECT_FALSE(SkinManager->Enabled());
 }

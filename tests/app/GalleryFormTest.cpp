@@ -4,6 +4,7 @@
 // that the form's Loaded completes.
 #include "ControlTestSupport.h"
 
+#include "app/SettleSignal.h"
 #include "app/gallery/GalleryForm.h"
 #include "skin/controls/SkinControl.h"
 #include "skin/data/SkinData.h"
@@ -134,12 +135,12 @@ TEST_F(GalleryForm, EveryControlIsReadAndOnceSkinnedHasTheSkinTheMappingGivesIt)
     form->SkinData1->SetActive(true);
     ASSERT_TRUE(PumpUntil([&] { return SkinManager->FindFormSkin(form->Handle()) != nullptr; }, 3000));
     const TWinSkinForm& formSkin = *SkinManager->FindFormSkin(form->Handle());
-    Pump(100);
+    ASSERT_TRUE(PumpUntil(&WindowsAtRest));
     for (const GalleryEntry& entry : kEntries) {
         SCOPED_TRACE(entry.Name);
         auto& control = dynamic_cast<TControl&>(*form->FindComponent(entry.Name));
-        // A kind whose skin is not built yet leaves the control as it is; the same row expects the skin
-        // once it exists.
+        // A kind without a skin of its own leaves the control as it is; the same row expects the skin
+        // once the kind has one.
         const String expected = ControlSkinExists(entry.Skin) ? ControlSkinClassName(entry.Skin) : "";
         EXPECT_EQ(SkinOf(formSkin, control), expected);
     }
@@ -147,7 +148,7 @@ TEST_F(GalleryForm, EveryControlIsReadAndOnceSkinnedHasTheSkinTheMappingGivesIt)
 
 TEST_F(GalleryForm, MenusToolBarAndStatusBarAreComplete) {
     form->Show();
-    Pump();
+    PumpQueued();
     // The tool bar's window holds every button, the drop-down one among them with its menu.
     const HWND toolBar = form->ToolBar1->Handle();
     ASSERT_EQ(SendMessageW(toolBar, TB_BUTTONCOUNT, 0, 0), form->ToolBar1->ButtonCount());
@@ -237,7 +238,7 @@ std::set<COLORREF> ColoursOfImage(HIMAGELIST images, int index) {
 // skin painted over, or one the mapping's remade window left blank, shows one colour or the face only.
 TEST_F(GalleryForm, TheToolBarShowsItsButtonsSkinnedAsUnskinned) {
     form->Show();
-    Pump(200);
+    ASSERT_TRUE(PumpUntil(&WindowsAtRest));
     const std::set<COLORREF> picture = ColoursOfImage(form->ImageList1->Handle(), 0);
     ASSERT_FALSE(picture.empty());
     const auto expectShown = [&](const std::set<COLORREF>& shown, const char* how) {
@@ -250,7 +251,7 @@ TEST_F(GalleryForm, TheToolBarShowsItsButtonsSkinnedAsUnskinned) {
     ASSERT_TRUE(PumpUntil([] { return SkinManager && SkinManager->State() != TManagerState::NotReady; }));
     form->SkinData1->SetActive(true);
     ASSERT_TRUE(PumpUntil([&] { return SkinManager->FindFormSkin(form->Handle()) != nullptr; }, 3000));
-    Pump(200);
+    ASSERT_TRUE(PumpUntil(&WindowsAtRest));
     const std::set<COLORREF> skinned = ColoursOfFirstToolButton(*form->ToolBar1);
     expectShown(skinned, "skinned");
     EXPECT_NE(skinned, unskinned) << "the skinned tool bar keeps the system's face";

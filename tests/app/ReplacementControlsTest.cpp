@@ -25,7 +25,7 @@ protected:
         control->SetParent(form);
         control->SetBounds(10, 10, width, height);
         control->HandleNeeded();
-        Pump();
+        PumpQueued();
         return control;
     }
     // A real click: button down and up at a point of a window's client area.

@@ -1,7 +1,7 @@
 // veneer.dll seen from outside, through veneer_c.h and the import library only: its export table holds
 // the header's functions and nothing else; every function answers bad input and a foreign thread with
 // its status and a reason, and crashes on none; a skin loads from a resource and gives its colours.
-#include "tests/skin/manager/MessagePump.h"
+#include "tests/harness/MessagePump.h"
 #include "veneer/veneer_c.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // The message recorder on a plain window: sent and posted messages told apart, parameters kept, optional
 // rows allowed to be missing, and the first difference named.
+#include "tests/harness/MessagePump.h"
 #include "tests/harness/MessageSequence.h"
 
 #include <gtest/gtest.h>
@@ -9,19 +10,13 @@ namespace {
 
 constexpr UINT kFirst = WM_APP + 1, kSecond = WM_APP + 2, kThird = WM_APP + 3;
 
-void PumpQueue() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessageW(&msg);
-}
-
 class MessageSequenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         FWindow =
             CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(FWindow, nullptr);
-        PumpQueue();
+        PumpQueued();
         NameMessage(kFirst, "FIRST");
         NameMessage(kSecond, "SECOND");
     }
@@ -34,7 +29,7 @@ TEST_F(MessageSequenceTest, SentAndPostedAreToldApartAndParametersKept) {
     SendMessageW(FWindow, kFirst, 7, 8);
     PostMessageW(FWindow, kSecond, 9, 10);
     PostMessageW(FWindow, kFirst, 7, 8); // the same message again, from the queue this time
-    PumpQueue();
+    PumpQueued();
     const ExpectedMessage expected[] = {
         {kFirst, Sent | WParam | LParam, 7, 8},
         {kThird, Optional},

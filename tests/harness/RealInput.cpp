@@ -1,14 +1,9 @@
 #include "tests/harness/RealInput.h"
+#include "tests/harness/MessagePump.h"
 
 namespace veneer::testing {
 
 namespace {
-
-// How long the window is given for each kind of input.
-constexpr int MoveWait = 60;
-constexpr int ButtonWait = 60;
-constexpr int ClickWait = 80;
-constexpr int KeyWait = 80;
 
 INPUT MouseInput(DWORD flags) {
     INPUT input{};
@@ -24,9 +19,10 @@ POINT NormalisedScreenPoint(POINT screen) {
             static_cast<LONG>((screen.y * 65536LL + 32768) / GetSystemMetrics(SM_CYSCREEN))};
 }
 
-void RealInput::Send(INPUT* inputs, UINT count, int wait) const {
+// SendInput puts the events in the queue of the window they are for before it returns.
+void RealInput::Send(INPUT* inputs, UINT count) const {
     SendInput(count, inputs, sizeof(INPUT));
-    FPump(wait);
+    PumpQueued();
 }
 
 void RealInput::MoveTo(POINT screen) const {
@@ -34,7 +30,7 @@ void RealInput::MoveTo(POINT screen) const {
     const POINT at = NormalisedScreenPoint(screen);
     move.mi.dx = at.x;
     move.mi.dy = at.y;
-    Send(&move, 1, MoveWait);
+    Send(&move, 1);
 }
 
 void RealInput::MoveTo(HWND window, POINT client) const {
@@ -44,17 +40,17 @@ void RealInput::MoveTo(HWND window, POINT client) const {
 
 void RealInput::Press() const {
     INPUT press = MouseInput(MOUSEEVENTF_LEFTDOWN);
-    Send(&press, 1, ButtonWait);
+    Send(&press, 1);
 }
 
 void RealInput::Release() const {
     INPUT release = MouseInput(MOUSEEVENTF_LEFTUP);
-    Send(&release, 1, ButtonWait);
+    Send(&release, 1);
 }
 
 void RealInput::Click() const {
     INPUT clicks[2] = {MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)};
-    Send(clicks, 2, ClickWait);
+    Send(clicks, 2);
 }
 
 void RealInput::ClickAt(HWND window, POINT client) const {
@@ -67,7 +63,7 @@ void RealInput::Key(WORD key) const {
     keys[0].type = keys[1].type = INPUT_KEYBOARD;
     keys[0].ki.wVk = keys[1].ki.wVk = key;
     keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    Send(keys, 2, KeyWait);
+    Send(keys, 2);
 }
 
 } // namespace veneer::testing

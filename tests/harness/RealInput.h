@@ -1,15 +1,11 @@
 // Real mouse and keyboard input for window tests, as a person gives it, through SendInput: what arrives
 // this way goes through the system's hit testing, capture and focus, which a posted message skips. Each
-// step then runs the test's own message loop for a while, so the window has handled it before the test
-// looks (under Wine the input reaches the queue some milliseconds later).
+// step then handles what is queued, so the window has handled the input before the test looks.
 #pragma once
 
 #include <windows.h>
 
 namespace veneer::testing {
-
-// Runs the test's message loop for about `milliseconds`.
-using MessagePump = void (*)(int milliseconds);
 
 // The absolute SendInput coordinates (0 to 65535 across the screen) of a screen pixel: those of its
 // centre, so that the scaling back lands on the pixel itself.
@@ -17,8 +13,6 @@ POINT NormalisedScreenPoint(POINT screen);
 
 class RealInput {
 public:
-    explicit RealInput(MessagePump pump) : FPump(pump) {}
-
     // Moves the cursor to `screen`: the window under it gets WM_MOUSEMOVE, with the buttons held down.
     void MoveTo(POINT screen) const;
     // Moves the cursor to `client`, in `window`'s client coordinates.
@@ -35,9 +29,7 @@ public:
     void Key(WORD key) const;
 
 private:
-    void Send(INPUT* inputs, UINT count, int wait) const;
-
-    MessagePump FPump;
+    void Send(INPUT* inputs, UINT count) const;
 };
 
 } // namespace veneer::testing

@@ -1,5 +1,6 @@
 // Real input lands where it is aimed: a move on the very pixel asked for, at the screen's edges too, and a
 // click and a key at the window under the cursor, in its client coordinates.
+#include "tests/harness/MessagePump.h"
 #include "tests/harness/MessageSequence.h"
 #include "tests/harness/RealInput.h"
 
@@ -12,19 +13,7 @@
 namespace veneer::testing {
 namespace {
 
-void PumpFor(int milliseconds) {
-    const DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
-    do {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(5);
-    } while (static_cast<int>(end - GetTickCount()) > 0);
-}
-
-const RealInput Person(&PumpFor);
+const RealInput Person;
 
 TEST(RealInput, AMoveLandsOnThePixelAskedFor) {
     const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
@@ -45,7 +34,7 @@ TEST(RealInput, AClickAndAKeyReachTheWindowUnderTheCursor) {
     ASSERT_NE(window, nullptr);
     SetForegroundWindow(window);
     SetFocus(window);
-    PumpFor(50);
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == window && GetFocus() == window; }));
     MessageRecorder recorder(window);
     Person.ClickAt(window, POINT{17, 23});
     Person.Key(VK_RIGHT);

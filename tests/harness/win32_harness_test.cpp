@@ -1,4 +1,6 @@
 // The platform behaviour the skin engine is built on, checked under the real Win32 of this run.
+#include "tests/harness/MessagePump.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -9,17 +11,6 @@ namespace {
 
 constexpr COLORREF kMarker = RGB(0x12, 0x34, 0x56);
 constexpr int kExtraBorder = 7;
-
-void PumpMessages() {
-    MSG msg;
-    for (int pass = 0; pass < 5; ++pass) {
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(10);
-    }
-}
 
 // A window class whose procedure widens the frame and paints a marker pixel into it.
 LRESULT CALLBACK FramedProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -91,7 +82,7 @@ TEST(Win32Harness, TopLevelWindowIsCreatedAndShown) {
     HWND hwnd = CreateTopLevel(RegisterFramedClass());
     ASSERT_NE(hwnd, nullptr);
     ShowWindow(hwnd, SW_SHOW);
-    PumpMessages();
+    veneer::testing::PumpQueued();
     EXPECT_TRUE(IsWindowVisible(hwnd));
     RECT r;
     GetWindowRect(hwnd, &r);
@@ -109,7 +100,7 @@ TEST(Win32Harness, CbtThreadHookSeesCreationAndActivation) {
     g_cbt.watched = hwnd;
     ShowWindow(hwnd, SW_SHOW);
     SetActiveWindow(hwnd);
-    PumpMessages();
+    veneer::testing::PumpQueued();
     EXPECT_TRUE(UnhookWindowsHookEx(g_hook));
     EXPECT_NE(std::find(g_cbt.created.begin(), g_cbt.created.end(), hwnd), g_cbt.created.end());
     EXPECT_FALSE(g_cbt.codes.empty()) << "no HCBT_ACTIVATE for the shown window";
@@ -149,7 +140,7 @@ TEST(Win32Harness, NonClientPixelReadsBackThroughWindowDC) {
     ASSERT_NE(hwnd, nullptr);
     ShowWindow(hwnd, SW_SHOW);
     UpdateWindow(hwnd);
-    PumpMessages();
+    veneer::testing::PumpQueued();
     SendMessageW(hwnd, WM_NCPAINT, 1, 0);
     HDC dc = GetWindowDC(hwnd);
     COLORREF pixel = GetPixel(dc, 2, 2);

@@ -5,7 +5,7 @@
 #include "ControlTestSupport.h"
 #include "tests/hostile/EveryControlForm.h"
 #include "tests/hostile/HostileSkins.h"
-#include "tests/skin/manager/TestManager.h"
+#include "tests/harness/TestManager.h"
 
 #include "skin/data/SkinData.h"
 #include "skin/imaging/ScratchPicture.h"
@@ -27,7 +27,7 @@
 namespace veneer::hostile {
 namespace {
 
-using veneer::test::Pump;
+using veneer::test::PumpQueued;
 using veneer::test::PumpUntil;
 using veneer::testing::StartTestManager;
 
@@ -185,7 +185,7 @@ protected:
         };
         FForm = std::make_unique<TEveryControlForm>(nullptr, 120, 100);
         FForm->Show();
-        Pump(30);
+        PumpQueued();
         SetForegroundWindow(FForm->Handle());
         FMemoryAtStart = PrivateBytes();
     }
@@ -199,7 +199,7 @@ protected:
         FData.reset();
         FreeSkinManager();
         ReleaseScratchSurfaces();
-        Pump(30);
+        PumpQueued();
         EXPECT_EQ(TLiveCounts{}.Gdi, FBefore.Gdi) << what << ": GDI objects left";
         EXPECT_EQ(TLiveCounts{}.Thunks, FBefore.Thunks) << what << ": window-procedure thunks left";
     }
@@ -207,8 +207,8 @@ protected:
     void Switch(bool on) {
         const int changes = FChanges;
         FData->SetActive(on);
-        ASSERT_TRUE(PumpUntil([&] { return FChanges > changes; }, 4000));
-        Pump(30);
+        ASSERT_TRUE(PumpUntil([&] { return FChanges > changes; }));
+        PumpQueued();
     }
 
     // Loads `skin`: answers whether it loaded; a refusal must come with a reason a person can read.
@@ -305,7 +305,7 @@ protected:
         ExpectNothingOutside(what, "hovering the frame");
         for (const auto& [at, hit] : targets) {
             Press(window, WM_NCLBUTTONDOWN, WM_NCLBUTTONUP, static_cast<WPARAM>(hit), at);
-            Pump(1);
+            PumpQueued();
             Restore();
         }
         // Every control: hovered, left, pressed and released at its centre.

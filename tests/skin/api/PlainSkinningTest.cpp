@@ -2,8 +2,9 @@
 // button, a dialog box from a template and a message box are skinned when switched on, given back
 // pixel for pixel when switched off, and a refused skin changes nothing.
 #include "PlainWin32Ids.h"
-#include "tests/skin/data-model/SkinFixtures.h"
-#include "tests/skin/manager/MessagePump.h"
+#include "tests/skin/data/SkinFixtures.h"
+#include "tests/harness/MessagePump.h"
+#include "tests/harness/TestManager.h"
 #include "ui/core/Text.h"
 #include "veneer/veneer.h"
 
@@ -76,9 +77,9 @@ RECT TitleArea(HWND window) {
     return {border, border, (bounds.right - bounds.left) - border, GetSystemMetrics(SM_CYCAPTION)};
 }
 
-// Lets every pending paint and skin request run.
+// Lets every pending skin request and the paints it causes run.
 void Settle() {
-    testing::Pump(600);
+    EXPECT_TRUE(PumpUntil(&testing::SkinManagerIdle));
 }
 
 // What a window is before, while and after being skinned.

@@ -2,7 +2,7 @@
 // (WS_EX_CONTEXTHELP), as the system's does; a click on it asks for context help as the system's "?"
 // does (WM_SYSCOMMAND SC_CONTEXTHELP), since a plain program never handles the skin's own message.
 #include "tests/skin/behaviour/FrameTwins.h"
-#include "tests/skin/manager/MessagePump.h"
+#include "tests/harness/MessagePump.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // starts, so a program that makes and activates a version 6 activation context after start-up gets
 // version 6 for its controls and for the engine's first use of the library alike.
 #include "tests/skin/behaviour/CommonControls6.h"
-#include "tests/skin/manager/MessagePump.h"
+#include "tests/harness/MessagePump.h"
 #include "ui/graphics/CommonControlsLibrary.h"
 #include "ui/core/Text.h"
 #include "veneer/veneer.h"

@@ -2,7 +2,7 @@
 // one that grows once it is up keeps what it grew by, and a file dialog that takes the program's own
 // template below its controls keeps all of it.
 #include "tests/skin/behaviour/FrameTwins.h"
-#include "tests/skin/manager/MessagePump.h"
+#include "tests/harness/MessagePump.h"
 #include "veneer/veneer.h"
 
 #include <windows.h>

@@ -3,7 +3,7 @@
 // and its caption buttons still answer, as its unskinned twin does after the same input.
 #include "tests/harness/RealInput.h"
 #include "tests/skin/behaviour/FrameTwins.h"
-#include "tests/skin/manager/MessagePump.h"
+#include "tests/harness/MessagePump.h"
 #include "veneer/veneer.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ bool ClickMaximizeButton(const RealInput& input, HWND window, bool skinned, bool
 // resize is made by SetWindowPos, as the window manager would, and the corner's hit code tells whether
 // the frame still offers the drag.
 Outcome DriveFrame(HWND window, bool skinned) {
-    const RealInput input(Pump);
+    const RealInput input;
     Outcome outcome;
     SetForegroundWindow(window);
     Settle();

@@ -1,7 +1,8 @@
 #include "tests/skin/behaviour/FrameTwins.h"
 
-#include "tests/skin/data-model/SkinFixtures.h"
-#include "tests/skin/manager/MessagePump.h"
+#include "tests/harness/MessagePump.h"
+#include "tests/harness/TestManager.h"
+#include "tests/skin/data/SkinFixtures.h"
 #include "ui/core/Text.h"
 #include "veneer/veneer.h"
 
@@ -43,7 +44,10 @@ TwinClasses RegisterAnsiTwinClasses(const char* name, WNDPROC procedure) {
 }
 
 void Settle() {
-    Pump(600);
+    PumpUntil(SkinManagerIdle, 10000);
+    // A timer message comes only once nothing else waits: two ticks in a row, and what the display sent
+    // meanwhile (an exposure, the rest of a click) has been handled too.
+    PumpWhileATimerTicks(2, 50);
 }
 
 std::vector<std::uint32_t> CaptureWindowArea(HWND window, const RECT& area) {

@@ -2,8 +2,8 @@
 // reads the engine's own records, so a window of another program's class (a tooltip, a control the
 // engine has no skin for) never hears one, whether skinning is on or off.
 #include "tests/harness/MessageSequence.h"
-#include "tests/skin/data-model/SkinFixtures.h"
-#include "tests/skin/manager/MessagePump.h"
+#include "tests/skin/data/SkinFixtures.h"
+#include "tests/harness/MessagePump.h"
 #include "ui/core/Text.h"
 #include "veneer/veneer.h"
 

@@ -13,9 +13,9 @@
 #include "ui/graphics/GdiHandles.h"
 #include "ui/menus/Menus.h"
 
-#include "tests/skin/data-model/SkinFixtures.h"
-#include "tests/skin/manager/MessagePump.h"
-#include "tests/skin/manager/TestManager.h"
+#include "tests/skin/data/SkinFixtures.h"
+#include "tests/harness/MessagePump.h"
+#include "tests/harness/TestManager.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,7 @@ protected:
         FForm->SetCaption("Buttons");
         FForm->Show();
         SetForegroundWindow(FForm->Handle());
-        Pump(30);
+        PumpQueued();
         if (!FManager->FindFormSkin(FForm->Handle())) FManager->SkinWindow(FForm->Handle());
         TWinSkinForm* skin = FManager->FindFormSkin(FForm->Handle());
         EXPECT_NE(skin, nullptr);
@@ -100,7 +100,7 @@ protected:
         // directly rather than depending on which window the X server focused.
         SendMessageW(FForm->Handle(), WM_NCACTIVATE, TRUE, 0);
         RedrawWindow(FForm->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
-        Pump(30);
+        PumpQueued();
         return *skin;
     }
 
@@ -404,7 +404,10 @@ TEST_F(CaptionButtonWindowTest, ADoubleClickOnTheIconClosesTheWindow) {
     GetWindowRect(FForm->Handle(), &window);
     const POINT centre = Centre(icon->BoundsRect);
     SetCursorPos(window.left + centre.x, window.top + centre.y);
-    Pump(50);
+    ASSERT_TRUE(PumpUntil([&] {
+        POINT at{};
+        return GetCursorPos(&at) && at.x == window.left + centre.x && at.y == window.top + centre.y;
+    }));
     // A person's double click, as real input: the system turns the second press into WM_NCLBUTTONDBLCLK
     // (the first click opens the system menu, which the second one closes).
     INPUT clicks[4] = {};

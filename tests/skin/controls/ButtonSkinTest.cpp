@@ -106,7 +106,7 @@ TEST_F(ControlSkinTest, RawDialogButtonClickedThroughTheSkinPostsItsCommand) {
     SendMessageW(raw, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     EXPECT_EQ(skin->MouseBits() & MouseState::Pressed, MouseState::Pressed);
     SendMessageW(raw, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-    test::Pump(); // the command is posted
+    test::PumpQueued(); // the command is posted
     ASSERT_EQ(CommandRecorder::Commands.size(), 1u);
     EXPECT_EQ(CommandRecorder::Commands[0].first, MAKEWPARAM(42, BN_CLICKED));
     EXPECT_EQ(CommandRecorder::Commands[0].second, reinterpret_cast<LPARAM>(raw));
@@ -115,7 +115,7 @@ TEST_F(ControlSkinTest, RawDialogButtonClickedThroughTheSkinPostsItsCommand) {
     SendMessageW(raw, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     SendMessageW(raw, CM_MOUSELEAVE, 0, 0);
     SendMessageW(raw, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-    test::Pump();
+    test::PumpQueued();
     EXPECT_EQ(CommandRecorder::Commands.size(), 1u);
     delete skin;
 }

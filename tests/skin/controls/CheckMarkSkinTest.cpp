@@ -108,7 +108,7 @@ TEST_F(ControlSkinTest, ClickingARawCheckBoxShowsTheNewStateAtThePaintThatFollow
                                ControlWidth, ControlHeight, FForm->Handle(), nullptr, nullptr, nullptr);
     auto* skin = new TSkinCheckBox(nullptr);
     skin->AttachHandle(raw, {&FHost, FSkinData.get(), nullptr});
-    test::Pump();
+    test::PumpQueued();
     SendMessageW(raw, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     SendMessageW(raw, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
     ASSERT_EQ(SendMessageW(raw, BM_GETCHECK, 0, 0), BST_CHECKED);

@@ -1,6 +1,6 @@
 #include "tests/skin/controls/ControlTestSkin.h"
 
-#include "tests/skin/data-model/SkinFixtures.h"
+#include "tests/skin/data/SkinFixtures.h"
 #include "tests/skin/data/SampleSkin.h"
 
 #include <algorithm>

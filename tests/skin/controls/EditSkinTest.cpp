@@ -81,7 +81,7 @@ TEST_F(EditSkinTest, ALibraryEditKeepsTheFrameFocusedUnfocusedAndDisabled) {
     auto* other = Place<TEdit>(10, 60, EditWidth, EditHeight);
     auto* skin = new TSkinEdit(edit); // freed with the edit
     skin->AttachHandle(edit->Handle(), {&FHost, FSkinData.get(), nullptr});
-    test::Pump();
+    test::PumpQueued();
 
     const struct {
         const char* what;

@@ -12,7 +12,6 @@
 namespace veneer::testing {
 namespace {
 
-using veneer::test::Pump;
 
 class ProgressSkinTest : public ControlSkinTest {
 protected:
@@ -152,7 +151,7 @@ TEST_F(ProgressSkinTest, AStepRepaintsOnlyWhatItChanged) {
             const int length = vertical ? client.bottom : client.right;
             const int across = (vertical ? client.right : client.bottom) / 2;
             SendMessageW(bar->Handle(), PBM_SETPOS, 40, 0);
-            Pump();
+            PumpQueued();
             const auto at = [&](int percent) {
                 return Along(bar->Handle(), vertical, length * percent / 100, across);
             };

@@ -17,20 +17,19 @@
 #include "ui/controls/Form.h"
 #include "ui/controls/Grids.h"
 
-#include <atomic>
 #include <climits>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
 namespace veneer::testing {
 namespace {
 
-using veneer::test::Pump;
-using veneer::test::PumpUntil;
+using veneer::testing::PumpQueued;
+using veneer::testing::PumpUntil;
 
 LRESULT CALLBACK PlainWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window, msg, wParam, lParam);
@@ -86,74 +85,78 @@ INPUT MouseInput(DWORD flags, POINT at = {}) {
     return input;
 }
 
-// Real mouse input, as a person gives it: the cursor put at `from`, the left button pressed there, the
-// mouse moved through `path` one event at a time and released at its last point. A press on a thumb
-// starts a modal loop on this thread, so the input comes from another thread, one event at a time (a
-// batch of moves and presses reaches the queue out of order under Wine), while this one pumps. After
-// each move `observe`, when given, runs on that thread once what it reads has settled (the modal loop
-// answers sent messages); the values are returned one per move.
-bool CaptureTakenBySafety = false; // a drag loop was still running when the safety timer fired
-
 // What a test reads while a drag goes on: the content's first line and, where the skin paints, the top
 // of its pressed thumb in window pixels (0 where there is none).
 struct DragState {
     int Line = 0;
     int ThumbTop = 0;
-    friend bool operator==(const DragState&, const DragState&) = default;
 };
 
-void CALLBACK EndAnyDrag(HWND, UINT, UINT_PTR, DWORD) {
-    if (!GetCapture()) return;
-    CaptureTakenBySafety = true;
-    ReleaseCapture();
-}
+// Real mouse input, as a person gives it: the left button pressed where the cursor is, the mouse moved
+// through a path one event at a time and released at its last point. A press on a thumb starts a modal
+// loop on this thread, which dispatches timers, so the input is given by this thread's timer: each event
+// once the one before has been handled. A timer message comes only when no sent, posted or input message
+// and no paint waits, so after each move the window has scrolled and painted before `Observe` reads it.
+class MouseScript {
+public:
+    MouseScript(const std::vector<POINT>& path, std::function<DragState()> observe)
+        : FObserve(std::move(observe)) {
+        FSteps.push_back(MouseInput(MOUSEEVENTF_LEFTDOWN));
+        for (const POINT& to : path)
+            FSteps.push_back(MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, to));
+        FSteps.push_back(MouseInput(MOUSEEVENTF_LEFTUP));
+    }
 
+    // Gives the input and answers what was observed after each move. A drag loop still holding the
+    // capture after the release fails the test and is ended, so that the test goes on.
+    std::vector<DragState> Run() {
+        Running = this;
+        const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &Tick);
+        EXPECT_TRUE(PumpUntil([&] { return FDone; }, 20000 + 1000 * static_cast<int>(FSteps.size())));
+        KillTimer(nullptr, timer);
+        Running = nullptr;
+        EXPECT_FALSE(FCaptureKeptAfterRelease) << "the drag did not end with the release";
+        return FSeen;
+    }
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        if (Running) Running->Step();
+    }
+    void Step() {
+        if (FDone || HIWORD(GetQueueStatus(QS_INPUT)) != 0) return; // the last event is still on its way
+        if (FNext > 1 && FNext < FSteps.size() && FObserve) FSeen.push_back(FObserve()); // after a move
+        if (FNext == FSteps.size()) {
+            if (GetCapture()) {
+                FCaptureKeptAfterRelease = true;
+                ReleaseCapture();
+            }
+            FDone = true;
+            return;
+        }
+        SendInput(1, &FSteps[FNext++], sizeof(INPUT));
+    }
+
+    static inline MouseScript* Running = nullptr;
+    std::vector<INPUT> FSteps;
+    std::function<DragState()> FObserve;
+    std::vector<DragState> FSeen;
+    size_t FNext = 0;
+    bool FDone = false;
+    bool FCaptureKeptAfterRelease = false;
+};
+
+// A press at `from` moved along `path`; `observe`, when given, runs after each move. The values it
+// read are returned one per move.
 std::vector<DragState> DragAlong(POINT from, const std::vector<POINT>& path,
                                  const std::function<DragState()>& observe = {}) {
     SetCursorPos(from.x, from.y);
     // The press lands where the cursor is: it must have reached `from` first.
-    EXPECT_TRUE(PumpUntil(
-        [&] {
-            POINT at{};
-            return GetCursorPos(&at) && at.x == from.x && at.y == from.y;
-        },
-        1000));
-    Pump(30);
-    // A drag loop that missed the release would never give this thread back: the timer ends it.
-    CaptureTakenBySafety = false;
-    const UINT_PTR safety = SetTimer(nullptr, 0, 4000 + 400 * static_cast<UINT>(path.size()), &EndAnyDrag);
-    std::vector<DragState> seen;
-    std::atomic<bool> done{false};
-    std::thread person([&] {
-        INPUT down = MouseInput(MOUSEEVENTF_LEFTDOWN);
-        SendInput(1, &down, sizeof down);
-        Sleep(40);
-        for (const POINT& to : path) {
-            INPUT move = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, to);
-            SendInput(1, &move, sizeof move);
-            Sleep(30);
-            if (!observe) continue;
-            // Read until two reads agree: the move may still be on its way through the queue.
-            DragState value = observe();
-            for (int tries = 0; tries < 20; ++tries) {
-                Sleep(30);
-                const DragState again = observe();
-                if (again == value) break;
-                value = again;
-            }
-            seen.push_back(value);
-        }
-        INPUT up = MouseInput(MOUSEEVENTF_LEFTUP);
-        SendInput(1, &up, sizeof up);
-        Sleep(40);
-        done = true;
-    });
-    PumpUntil([&] { return done.load(); }, 5000 + 1000 * static_cast<int>(path.size()));
-    person.join();
-    Pump(50);
-    KillTimer(nullptr, safety);
-    EXPECT_FALSE(CaptureTakenBySafety) << "the drag did not end with the release";
-    return seen;
+    EXPECT_TRUE(PumpUntil([&] {
+        POINT at{};
+        return GetCursorPos(&at) && at.x == from.x && at.y == from.y;
+    }));
+    return MouseScript(path, observe).Run();
 }
 
 // A press at `from`, moved by `by` in `steps` even steps and released there.
@@ -214,7 +217,7 @@ protected:
             skin->AttachControl(*memo, {&FHost, FSkinData.get(), nullptr, false, true});
             FSkins.push_back(std::move(skin));
         }
-        Pump(50);
+        PumpQueued();
         return memo;
     }
 
@@ -269,10 +272,10 @@ TEST_F(ScrollbarSkinTest, TheThumbStandsWhereTheRangeSaysAtStartMiddleAndEnd) {
     for (const auto& c : cases) {
         SetRange(vertical, SB_VERT, c.min, c.max, c.page, c.pos);
         SetRange(horizontal, SB_HORZ, c.min, c.max, c.page, c.pos);
-        Pump(30);
+        PumpQueued();
         InvalidateRect(vertical, nullptr, TRUE); // the skin paints after the window's paint
         InvalidateRect(horizontal, nullptr, TRUE);
-        Pump(30);
+        PumpQueued();
         const auto down = ScreenOf(vertical);
         const auto across = ScreenOf(horizontal);
         const RECT vThumb = down->BoundsOf(VertThumbColour(1));
@@ -324,7 +327,7 @@ TEST_F(ScrollbarSkinTest, TheSizeBoxSitsWhereBothBarsMeetOnEitherSide) {
         SetRange(window, SB_VERT, 0, 50, 10, 0);
         SetRange(window, SB_HORZ, 0, 50, 10, 0);
         InvalidateRect(window, nullptr, TRUE);
-        Pump(50);
+        PumpQueued();
         const auto screen = ScreenOf(window);
         EXPECT_EQ(screen->BoundsOf(ScrollSizeBox), c.sizeBox) << c.what;
         EXPECT_EQ(screen->BoundsOf(ScrollArrowColour(1)), c.firstHorizontalArrow) << c.what;
@@ -337,7 +340,7 @@ TEST_F(ScrollbarSkinTest, ASkinWithoutArrowsPaintsNoBar) {
     const HWND window = SkinnedWindow(60, 140, WS_VSCROLL);
     SetRange(window, SB_VERT, 0, 99, 10, 0);
     InvalidateRect(window, nullptr, TRUE);
-    Pump(50);
+    PumpQueued();
     const auto screen = ScreenOf(window);
     EXPECT_EQ(screen->BoundsOf(VertTrackColour(1)), RECT{});
     EXPECT_EQ(screen->BoundsOf(ScrollBarBackground), RECT{});
@@ -380,7 +383,7 @@ TEST_F(ScrollbarSkinTest, KeyboardScrollingRepaintsTheBarOverTheSystems) {
     // Focus may select the whole text and scroll to its end: the caret goes back to the top.
     SendMessageW(window, EM_SETSEL, 0, 0);
     SendMessageW(window, EM_SCROLLCARET, 0, 0);
-    Pump(30);
+    PumpQueued();
     ASSERT_EQ(FirstLine(memo), 0);
     const auto before = ScreenOf(window);
     const RECT thumbBefore = before->BoundsOf(VertThumbColour(1));
@@ -389,7 +392,7 @@ TEST_F(ScrollbarSkinTest, KeyboardScrollingRepaintsTheBarOverTheSystems) {
         SendMessageW(window, WM_KEYDOWN, VK_NEXT, 0);
         SendMessageW(window, WM_KEYUP, VK_NEXT, 0);
     }
-    Pump(80);
+    PumpQueued();
     ASSERT_GT(FirstLine(memo), 0);
     const auto after = ScreenOf(window);
     const RECT thumbAfter = after->BoundsOf(VertThumbColour(1));
@@ -435,7 +438,7 @@ POINT SkinThumbMiddle(HWND window, bool horizontal = false) {
 
 void ScrollToTop(TMemo* memo) {
     SendMessageW(memo->Handle(), WM_VSCROLL, SB_TOP, 0);
-    Pump(30);
+    PumpQueued();
     ASSERT_EQ(FirstLine(memo), 0);
 }
 
@@ -502,8 +505,7 @@ TEST_F(ScrollbarSkinTest, AThumbDraggedFarFromTheBarGoesBackAndComesForwardAsThe
     };
     const auto observe = [](HWND window, COLORREF pressedThumb) {
         return [=] {
-            DWORD_PTR line = 0;
-            SendMessageTimeoutW(window, EM_GETFIRSTVISIBLELINE, 0, 0, SMTO_NORMAL, 1000, &line);
+            const LRESULT line = SendMessageW(window, EM_GETFIRSTVISIBLELINE, 0, 0);
             const int top = pressedThumb ? ScreenOf(window)->BoundsOf(pressedThumb).top : 0;
             return DragState{static_cast<int>(line), top};
         };
@@ -582,7 +584,7 @@ TEST_F(ScrollbarSkinTest, TheScrollBarControlPaintsItsWholeWindowInEitherOrienta
         auto* skin = new TSkinScControl(bar);
         skin->AttachControl(*bar, {&FHost, FSkinData.get(), nullptr});
         bar->SetPosition(45);
-        Pump(50);
+        PumpQueued();
         const auto screen = ScreenOf(bar->Handle());
         const RECT thumb = screen->BoundsOf(c.thumb);
         const RECT expected =
@@ -615,7 +617,7 @@ TEST_F(ScrollbarSkinTest, AListViewDragsItsOwnThumbAndTheSkinPaintsOverEveryStep
             skin->AttachControl(*list, {&FHost, FSkinData.get(), nullptr, false, false});
             EXPECT_FALSE(skin->TracksThumb());
         }
-        Pump(50);
+        PumpQueued();
         return list;
     };
     const auto topIndex = [](TListView* list) {
@@ -659,7 +661,7 @@ TEST_F(ScrollbarSkinTest, ADraggedThumbScrollsAGridToTheRowItsUnskinnedSelfShows
             auto* skin = new TSkinScrollbar(grid);
             skin->AttachControl(*grid, {&FHost, FSkinData.get(), nullptr, false, true});
         }
-        Pump(50);
+        PumpQueued();
         return grid;
     };
     TStringGrid* grid = stringGrid(10, true);
@@ -670,7 +672,7 @@ TEST_F(ScrollbarSkinTest, ADraggedThumbScrollsAGridToTheRowItsUnskinnedSelfShows
     for (const int travel : {30, 47}) {
         grid->SetTopRow(1);
         plain->SetTopRow(1);
-        Pump(30);
+        PumpQueued();
         const int thumbTop = ScreenOf(grid->Handle())->BoundsOf(VertThumbColour(1)).top;
         DragWithMouse(SkinThumbMiddle(grid->Handle()), {0, travel}, 5);
         DragWithMouse(SystemThumbOf(plain->Handle()).Middle, {0, travel}, 5);

@@ -3,7 +3,7 @@
 #include "tests/skin/controls/BarTestSkin.h"
 #include "tests/skin/controls/ControlTestSkin.h"
 
-#include "tests/skin/data-model/SkinFixtures.h"
+#include "tests/skin/data/SkinFixtures.h"
 #include "tests/skin/data/SampleSkin.h"
 
 #include <string>

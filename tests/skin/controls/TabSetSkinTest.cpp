@@ -14,7 +14,6 @@
 namespace veneer::testing {
 namespace {
 
-using veneer::test::Pump;
 
 class TabSetSkinTest : public ControlSkinTest {
 protected:
@@ -38,7 +37,7 @@ protected:
     }
 };
 
-const RealInput Person(&Pump);
+const RealInput Person;
 
 TEST_F(TabSetSkinTest, EachTabShowsItsFaceUpsideDownWhereTheTabSetLaysItOut) {
     UseSkin({});
@@ -66,7 +65,7 @@ TEST_F(TabSetSkinTest, TheMouseAndTheKeyboardSelectTabsAsUnskinned) {
     TTabSet* skinned = TabSet(50, {"One", "Two", "Three"});
     Skin(skinned);
     SetForegroundWindow(FForm->Handle());
-    Pump();
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == FForm->Handle(); }));
     for (TTabSet* tabs : {plain, skinned}) {
         const char* which = tabs == skinned ? "skinned" : "unskinned";
         const TTabSetTab third = tabs->VisibleTabs()[2];
@@ -84,7 +83,7 @@ TEST_F(TabSetSkinTest, TheScrollerOfARowWithMoreTabsThanFitShowsTheUpDownSkinAnd
     UseSkin({.WithUpDown = true});
     TTabSet* tabs = TabSet(10, {"First", "Second", "Third", "Fourth", "Fifth", "Sixth", "Seventh", "Eighth"});
     Skin(tabs);
-    Pump();
+    PumpQueued();
     TUpDown* scroller = tabs->Scroller();
     ASSERT_TRUE(scroller->Visible() && scroller->HandleAllocated());
     const HWND arrows = scroller->Handle();
@@ -104,7 +103,7 @@ TEST_F(TabSetSkinTest, TheScrollerOfARowWithMoreTabsThanFitShowsTheUpDownSkinAnd
     SendMessageW(arrows, WM_LBUTTONDOWN, MK_LBUTTON, right);
     expectFaces(1, 6, "right held down");
     SendMessageW(arrows, WM_LBUTTONUP, 0, right);
-    Pump();
+    PumpQueued();
     EXPECT_EQ(tabs->FirstIndex(), 1);
     expectFaces(1, 5, "let go");
 }

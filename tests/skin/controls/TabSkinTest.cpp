@@ -16,7 +16,6 @@
 namespace veneer::testing {
 namespace {
 
-using veneer::test::Pump;
 
 class TabSkinTest : public ControlSkinTest {
 protected:
@@ -66,7 +65,7 @@ POINT CentreOf(const RECT& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-const RealInput Person(&Pump);
+const RealInput Person;
 
 TEST_F(TabSkinTest, EachTabShowsItsFaceOnEverySideAndThePageItsFrame) {
     UseSkin({});
@@ -133,7 +132,7 @@ TEST_F(TabSkinTest, TheMouseAndTheKeyboardSelectTabsAsUnskinned) {
     FForm->SetClientHeight(360);
     Skin(skinned);
     SetForegroundWindow(FForm->Handle());
-    Pump();
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == FForm->Handle(); }));
     for (TTabControl* control : {plain, skinned}) {
         int changes = 0;
         control->OnChange = [&](TObject*) { ++changes; };
@@ -166,7 +165,7 @@ TEST_F(TabSkinTest, APageControlWithMoreTabsThanFitScrollsItsRowAroundItsSkinned
     pages->SetActivePageIndex(0);
     Skin(pages);
     SetForegroundWindow(FForm->Handle());
-    Pump();
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == FForm->Handle(); }));
     const HWND window = pages->Handle();
     const HWND arrows = FindWindowExW(window, nullptr, UPDOWN_CLASSW, nullptr);
     ASSERT_NE(arrows, nullptr);

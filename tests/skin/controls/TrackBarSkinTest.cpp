@@ -13,7 +13,6 @@
 namespace veneer::testing {
 namespace {
 
-using veneer::test::Pump;
 
 class TrackBarSkinTest : public ControlSkinTest {
 protected:
@@ -86,7 +85,7 @@ TEST_F(TrackBarSkinTest, TheThumbComesFromTheStripForItsOrientationAndState) {
     }
 }
 
-const RealInput Person(&Pump);
+const RealInput Person;
 
 TEST_F(TrackBarSkinTest, AThumbDraggedByTheMouseMovesThePositionAsUnskinned) {
     UseSkin({});
@@ -95,7 +94,7 @@ TEST_F(TrackBarSkinTest, AThumbDraggedByTheMouseMovesThePositionAsUnskinned) {
         TTrackBar* skinned = Bar(vertical, 160, 10);
         Skin(skinned);
         SetForegroundWindow(FForm->Handle());
-        Pump();
+        ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == FForm->Handle(); }));
         int positions[2] = {};
         COLORREF pressedLook = 0;
         for (TTrackBar* bar : {plain, skinned}) {

@@ -4,10 +4,10 @@
 #include "ui/menus/Menus.h"
 #include "ui/menus/ToolBars.h"
 
-#include "tests/skin/data-model/SkinFixtures.h"
+#include "tests/skin/data/SkinFixtures.h"
 #include "tests/skin/data/SampleSkin.h"
 #include "tests/skin/discovery/DiscoveryFixture.h"
-#include "tests/skin/manager/MessagePump.h"
+#include "tests/harness/MessagePump.h"
 
 #include <commctrl.h>
 

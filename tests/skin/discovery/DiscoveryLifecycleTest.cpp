@@ -27,8 +27,8 @@
 
 #include "tests/skin/discovery/DiscoveryFixture.h"
 #include "tests/skin/forms/FormTestSkin.h"
-#include "tests/skin/manager/MessagePump.h"
-#include "tests/skin/manager/TestManager.h"
+#include "tests/harness/MessagePump.h"
+#include "tests/harness/TestManager.h"
 
 #include <cstring>
 #include <map>
@@ -111,7 +111,7 @@ protected:
         TForm& form = NewForm();
         form.Show();
         SetForegroundWindow(form.Handle());
-        Pump(30);
+        PumpQueued();
         return form;
     }
 
@@ -163,7 +163,7 @@ TEST_F(DiscoveryLifecycleTest, AControlMadeAfterSkinningStaysUnskinnedUntilTheNe
     SwitchNow(true);
     TCheckBox& late = Place<TCheckBox>(form);
     late.Handle();
-    Pump(300); // a hover tick and the manager's timer pass: nothing reacts to new controls
+    PumpWhileATimerTicks(1, SkinActionDelay); // the manager's timer and hover ticks pass: nothing reacts to new controls
     EXPECT_EQ(ControlSkinOf(form.Handle(), late.Handle()), "");
     SwitchNow(false);
     SwitchNow(true);

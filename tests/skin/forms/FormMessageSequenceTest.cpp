@@ -10,8 +10,8 @@
 
 #include "tests/harness/MessageSequence.h"
 #include "tests/skin/forms/FormTestSkin.h"
-#include "tests/skin/manager/MessagePump.h"
-#include "tests/skin/manager/TestManager.h"
+#include "tests/harness/MessagePump.h"
+#include "tests/harness/TestManager.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ protected:
         FForm->SetCaption("Recorded form");
         FForm->Show();
         SetForegroundWindow(FForm->Handle());
-        Pump(100);
+        PumpQueued();
     }
 
     void TearDown() override {
@@ -56,7 +56,7 @@ protected:
         const int changes = FChanges;
         FData.SetActive(on);
         ASSERT_TRUE(PumpUntil([&] { return FChanges > changes; }));
-        Pump(100); // WM_SKINFINISH and the paints it causes
+        PumpQueued(); // WM_SKINFINISH and the paints it causes
     }
 
     static TApplication* App;
@@ -144,7 +144,7 @@ TEST_F(FormMessageSequenceTest, AMenuChangeRebuildsTheBarOnceWhicheverWayItArriv
     file->SetCaption("&File");
     menu->Items()->Add(file);
     FForm->SetMenu(menu);
-    Pump(30);
+    PumpQueued();
     FRecorder = RecordSkinSwitch(FForm->Handle());
     Switch(true);
     ASSERT_NE(FManager->FindFormSkin(FForm->Handle()), nullptr);

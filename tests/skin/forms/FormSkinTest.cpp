@@ -13,9 +13,9 @@
 #include "ui/graphics/GdiHandles.h"
 
 #include "tests/skin/forms/FormTestSkin.h"
-#include "tests/skin/manager/LaterHooks.h"
-#include "tests/skin/manager/MessagePump.h"
-#include "tests/skin/manager/TestManager.h"
+#include "tests/harness/LaterHooks.h"
+#include "tests/harness/MessagePump.h"
+#include "tests/harness/TestManager.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +130,7 @@ protected:
         form->Show();
         SetForegroundWindow(form->Handle());
         FForms.push_back(std::move(form));
-        Pump(30);
+        PumpQueued();
         return *FForms.back();
     }
 
@@ -164,7 +164,7 @@ protected:
         const int changes = FChanges;
         FData.SetActive(on);
         ASSERT_TRUE(PumpUntil([&] { return FChanges > changes; }));
-        Pump(30); // WM_SKINFINISH
+        PumpQueued(); // WM_SKINFINISH
     }
 
     static TApplication* App;
@@ -195,7 +195,7 @@ TEST_F(FormSkinTest, TwoRequestsWithinTheDelayLeaveTheLast) {
     TForm& form = ShowForm();
     FData.SetActive(true);
     FData.SetActive(false);
-    Pump(700);
+    ASSERT_TRUE(PumpUntil([&] { return FChanges > 0 && FManager->PendingAction() == TSkinAction::None; }));
     EXPECT_FALSE(Skinned(form.Handle()));
     EXPECT_EQ(FChanges, 1);
     EXPECT_TRUE(FManager->FormSkins().empty());
@@ -716,7 +716,7 @@ TEST_F(FormSkinTest, TheManagerForgetsTheMdiFrameWhenItsSkinGoes) {
         frame->SetBounds(60, 60, 400, 300);
         frame->Show();
         SetForegroundWindow(frame->Handle());
-        Pump(30);
+        PumpQueued();
         Switch(true);
         ASSERT_TRUE(Skinned(frame->Handle()));
         EXPECT_EQ(FManager->MdiClient(), frame->ClientHandle());

@@ -4,7 +4,7 @@
 #include "skin/manager/SkinManager.h"
 #include "skin/menus/WinSkinPopMenu.h"
 
-#include "tests/skin/data-model/SkinFixtures.h"
+#include "tests/skin/data/SkinFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -4,15 +4,16 @@
 
 #include "skin/data/SkinData.h"
 
-#include "tests/skin/manager/MessagePump.h"
+#include "tests/harness/MessagePump.h"
 
 #include <gtest/gtest.h>
 
 namespace veneer {
 namespace {
 
-using testing::Pump;
+using testing::PumpQueued;
 using testing::PumpUntil;
+using testing::PumpWhileATimerTicks;
 
 // A plain top-level window, shown and so activated.
 class TTopWindow {
@@ -100,7 +101,7 @@ TEST_F(SkinManagerTest, TheHookSeesTheFirstActivationAndGoesAwayWithTheManager) 
     FreeSkinManager();
     EXPECT_FALSE(UnhookWindowsHookEx(hook)); // already removed
     TTopWindow after;                        // activations after the manager is gone pass untouched
-    Pump(50);
+    PumpQueued();
 }
 
 TEST_F(SkinManagerTest, BeforeAnyActivationRequestsOnlySwitchEnabled) {
@@ -111,7 +112,7 @@ TEST_F(SkinManagerTest, BeforeAnyActivationRequestsOnlySwitchEnabled) {
     EXPECT_TRUE(manager.Enabled());
     manager.Request(TSkinAction::Deactivate, FData);
     EXPECT_FALSE(manager.Enabled());
-    Pump(400);
+    PumpWhileATimerTicks(1, SkinActionDelay); // a request would have run by now
     EXPECT_FALSE(manager.TimerRunning());
     EXPECT_EQ(FChanges, 0);
 }
@@ -123,7 +124,7 @@ TEST_F(SkinManagerTest, RequestsRunFromTheTimerAndTheLastOneWins) {
     EXPECT_EQ(FChanges, 0); // never inside the call that asked
     EXPECT_FALSE(manager.Enabled());
     ASSERT_TRUE(PumpUntil([&] { return FChanges > 0; }));
-    Pump(300);
+    PumpWhileATimerTicks(1, SkinActionDelay); // a second request would have run by now
     EXPECT_EQ(FChanges, 1);
     EXPECT_FALSE(manager.Enabled());
     EXPECT_EQ(manager.PendingRequester(), nullptr);

@@ -6,7 +6,7 @@
 #include "skin/frame/SkinMessages.h"
 #include "skin/manager/SkinManager.h"
 #include "skin/menus/MenuItemPainter.h"
-#include "tests/skin/manager/LaterHooks.h"
+#include "tests/harness/LaterHooks.h"
 #include "tests/skin/menus/MenuSkinFixture.h"
 #include "tests/ui/controls/ControlTestSupport.h"
 #include "ui/controls/ObjectInstance.h"
@@ -72,7 +72,7 @@ protected:
         const UINT_PTR timer = SetTimer(nullptr, 0, 40, &TimerTick);
         FMenu.Popup(100, 100);
         KillTimer(nullptr, timer);
-        test::Pump(100); // let the destruction messages pass
+        test::PumpQueued(); // the destruction messages pass
         return FInspected;
     }
 

@@ -1,10 +1,11 @@
-// Shared fixture of the window-layer tests: an application object, a bounded message pump, and
-// small controls that record what reaches them.
+// Shared fixture of the window-layer tests: an application object that the message pump hands every
+// message to, and small controls that record what reaches them.
 #pragma once
 
 #include "ui/controls/Application.h"
 #include "ui/controls/GraphicControl.h"
 #include "ui/controls/WinControl.h"
+#include "tests/harness/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +15,9 @@
 
 namespace veneer::test {
 
-// Pumps the queue until done() holds or the bound runs out; answers done().
-inline bool PumpUntil(const std::function<bool()>& done, int maxMilliseconds = 2000) {
-    for (int waited = 0; waited <= maxMilliseconds; waited += 10) {
-        Application->ProcessMessages();
-        if (done()) return true;
-        Sleep(10);
-    }
-    return done();
-}
-
-inline void Pump(int milliseconds = 50) {
-    PumpUntil([] { return false; }, milliseconds);
-}
+using testing::PumpQueued;
+using testing::PumpUntil;
+using testing::PumpWhileATimerTicks;
 
 // A thread timer procedure that ends a Run() which would otherwise hang if what a test waits for
 // never happened.
@@ -36,8 +27,14 @@ inline void CALLBACK StopRunning(HWND, UINT, UINT_PTR, DWORD) {
 
 class ControlTest : public ::testing::Test {
 protected:
-    void SetUp() override { FApp = std::make_unique<TApplication>(); }
-    void TearDown() override { FApp.reset(); }
+    void SetUp() override {
+        FApp = std::make_unique<TApplication>();
+        FPumpThroughApp = std::make_unique<testing::PumpThrough>([] { Application->ProcessMessages(); });
+    }
+    void TearDown() override {
+        FPumpThroughApp.reset();
+        FApp.reset();
+    }
 
     // An empty form of the given client size at (100, 100), shown.
     TForm* ShowForm(int clientWidth = 200, int clientHeight = 150) {
@@ -46,11 +43,12 @@ protected:
         form->SetClientWidth(clientWidth);
         form->SetClientHeight(clientHeight);
         form->Show();
-        Pump();
+        PumpQueued();
         return form;
     }
 
     std::unique_ptr<TApplication> FApp;
+    std::unique_ptr<testing::PumpThrough> FPumpThroughApp;
 };
 
 // Records the messages that pass through a control's WindowProc, forwarding every one to the

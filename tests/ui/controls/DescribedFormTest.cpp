@@ -50,7 +50,7 @@ VENEER_PUBLISH(TUndescribedForm) {}
 namespace {
 
 using test::ControlTest;
-using test::Pump;
+using test::PumpQueued;
 
 TEST_F(ControlTest, FormIsCreatedFromItsDescriptionAndRuns) {
     TDescribedForm* form = nullptr;

@@ -23,7 +23,7 @@ VENEER_PUBLISH(TPlainForm) {}
 namespace {
 
 using test::ControlTest;
-using test::Pump;
+using test::PumpQueued;
 using test::PumpUntil;
 
 std::wstring WindowClassName(HWND window) {
@@ -203,7 +203,7 @@ TEST_F(ControlTest, MdiChildLivesInTheFramesClientWindow) {
 }
 
 TEST_F(ControlTest, FormsGiveBackEveryHandleAndThunk) {
-    Pump();
+    PumpQueued();
     const long gdiBefore = GdiLiveHandles();
     const int thunksBefore = ObjectInstanceCount();
     {
@@ -216,7 +216,7 @@ TEST_F(ControlTest, FormsGiveBackEveryHandleAndThunk) {
         child->SetParent(form);
         form->Show();
         form->Repaint();
-        Pump();
+        PumpQueued();
         delete form;
     }
     EXPECT_EQ(GdiLiveHandles(), gdiBefore);

@@ -16,7 +16,7 @@ namespace veneer {
 namespace {
 
 using test::ControlTest;
-using test::Pump;
+using test::PumpQueued;
 using test::PumpUntil;
 using test::WindowProcRecorder;
 
@@ -46,7 +46,7 @@ TEST_F(ControlTest, ParentPaintsGraphicChildrenClippedToTheirBounds) {
         AddSwatch(form, 20, 10, RGB(255, 0, 0));
         TSwatch* blue = AddSwatch(form, 50, 20, RGB(0, 0, 255)); // overlaps the red one, above it
         form->Repaint();
-        Pump();
+        PumpQueued();
         HWND window = form->Handle();
         EXPECT_EQ(PixelAt(window, 21, 11), RGB(255, 0, 0));
         EXPECT_EQ(PixelAt(window, 55, 25), RGB(0, 0, 255));
@@ -95,7 +95,7 @@ TEST_F(ControlTest, MouseOverAGraphicChildIsRoutedToItTopmostFirst) {
 }
 
 // Moves the real cursor; the system generates the mouse messages.
-const testing::RealInput Person(&Pump);
+const testing::RealInput Person;
 
 TEST_F(ControlTest, MouseLeaveIsSentWhenTheMouseLeavesAControl) {
     TForm* form = ShowForm(300, 200);

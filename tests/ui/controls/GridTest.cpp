@@ -35,7 +35,7 @@ protected:
         FGrid->SetParent(FForm);
         FGrid->SetBounds(10, 10, 300 + Frame().cx, 120 + Frame().cy);
         FGrid->HandleNeeded();
-        Pump(30);
+        PumpQueued();
     }
     void TearDown() override {
         delete FForm;
@@ -57,7 +57,7 @@ TEST_F(GridTest, FixedCellsShowFixedColorAndTheOthersTheGridsColour) {
     FGrid->SetColor(RGB(240, 240, 200));
     FGrid->SetCol(3); // the current cell is elsewhere
     UpdateWindow(FGrid->Handle());
-    Pump(30);
+    PumpQueued();
     const HDC dc = GetDC(FGrid->Handle());
     EXPECT_EQ(GetPixel(dc, 25, 5), RGB(10, 200, 30)) << "the fixed corner cell";
     EXPECT_EQ(GetPixel(dc, 75, 5), RGB(10, 200, 30)) << "a fixed row's cell";

@@ -13,7 +13,7 @@ namespace veneer {
 namespace {
 
 using test::ControlTest;
-using test::Pump;
+using test::PumpQueued;
 
 // The MDI messages the client window receives, recorded beneath whoever subclasses it later.
 class ClientMessages {
@@ -84,7 +84,7 @@ protected:
         FFrame->SetMenu(FMenu);
         FFrame->SetMDIWindowMenu(FWindowItem);
         FFrame->Show();
-        Pump();
+        PumpQueued();
     }
 
     TForm* NewChild(const String& caption, int width, int height) {
@@ -93,7 +93,7 @@ protected:
         child->SetCaption(caption);
         child->SetBounds(0, 0, width, height);
         child->Show();
-        Pump();
+        PumpQueued();
         return child;
     }
 
@@ -124,7 +124,7 @@ TEST_F(MdiFormTest, ChildrenComeAndGoThroughTheClient) {
     EXPECT_TRUE(Lists(windowMenu, L"Beta"));
 
     delete first;
-    Pump();
+    PumpQueued();
     EXPECT_EQ(client.Count(WM_MDIDESTROY), 1);
     EXPECT_EQ(FFrame->MDIChildCount(), 1);
     EXPECT_FALSE(Lists(windowMenu, L"Alpha"));
@@ -149,7 +149,7 @@ TEST_F(MdiFormTest, ArrangementCommandsMoveTheChildren) {
         return r;
     };
     FFrame->Cascade();
-    Pump();
+    PumpQueued();
     std::vector<LONG> lefts;
     for (TForm* child : children)
         lefts.push_back(bounds(child).left);
@@ -158,7 +158,7 @@ TEST_F(MdiFormTest, ArrangementCommandsMoveTheChildren) {
     EXPECT_LT(lefts[1], lefts[2]);
 
     FFrame->Tile();
-    Pump();
+    PumpQueued();
     RECT client{};
     GetClientRect(FFrame->ClientHandle(), &client);
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -185,7 +185,7 @@ TEST_F(MdiFormTest, ActiveChildsMenuIsMergedIntoTheFramesBar) {
     editor->SetFormStyle(fsMDIChild);
     editor->SetCaption("Editor");
     editor->Show();
-    Pump();
+    PumpQueued();
 
     const HMENU bar = GetMenu(FFrame->Handle());
     const auto texts = MenuTexts(bar);
@@ -200,14 +200,14 @@ TEST_F(MdiFormTest, ActiveChildsMenuIsMergedIntoTheFramesBar) {
     EXPECT_EQ(clicks, 1);
 
     SendMessageW(FFrame->ClientHandle(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(plain->Handle()), 0);
-    Pump();
+    PumpQueued();
     EXPECT_EQ(MenuTexts(GetMenu(FFrame->Handle()))[0], L"&File"); // a child without a menu merges nothing
 
     SendMessageW(FFrame->ClientHandle(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(editor->Handle()), 0);
-    Pump();
+    PumpQueued();
     EXPECT_EQ(MenuTexts(GetMenu(FFrame->Handle()))[0], L"&Document");
     delete editor; // active while it goes: the frame's bar lets go of its items
-    Pump();
+    PumpQueued();
     EXPECT_EQ(MenuTexts(GetMenu(FFrame->Handle()))[0], L"&File");
     EXPECT_EQ(MenuTexts(GetMenu(FFrame->Handle()))[1], L"&Window");
 }

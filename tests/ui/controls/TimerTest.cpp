@@ -7,7 +7,7 @@ namespace veneer {
 namespace {
 
 using test::ControlTest;
-using test::Pump;
+using test::PumpWhileATimerTicks;
 
 TEST_F(ControlTest, TimerFiresInsideTheApplicationLoop) {
     auto* timer = new TTimer(FApp.get());
@@ -34,7 +34,7 @@ TEST_F(ControlTest, TimerRunsOnlyWhenEnabledWithIntervalAndHandler) {
     EXPECT_TRUE(timer->Running());
     timer->SetEnabled(false);
     EXPECT_FALSE(timer->Running());
-    Pump(100);
+    PumpWhileATimerTicks(3, 5);
     EXPECT_EQ(fired, 0);
     timer->SetEnabled(true);
     timer->SetInterval(0);
@@ -46,7 +46,7 @@ TEST_F(ControlTest, TimerRunsOnlyWhenEnabledWithIntervalAndHandler) {
         ++fired;
         delete timer;
     }));
-    Pump(100);
+    PumpWhileATimerTicks(3, 5);
     EXPECT_EQ(fired, 1);
 }
 

@@ -16,7 +16,7 @@ namespace veneer {
 namespace {
 
 using test::ControlTest;
-using test::Pump;
+using test::PumpQueued;
 using test::WindowProcRecorder;
 
 std::wstring WindowText(HWND window) {

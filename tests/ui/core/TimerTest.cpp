@@ -1,4 +1,5 @@
 #include "tests/ui/core/Fixtures.h"
+#include "tests/harness/MessagePump.h"
 #include "ui/core/PropertyAccess.h"
 #include "ui/core/Timer.h"
 
@@ -9,18 +10,8 @@
 namespace veneer::test {
 namespace {
 
-// Pumps this thread's messages until done() or the deadline.
-template <class Done> void PumpUntil(Done done, DWORD milliseconds) {
-    DWORD start = GetTickCount();
-    MSG msg;
-    while (!done() && GetTickCount() - start < milliseconds) {
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(1);
-    }
-}
+using testing::PumpUntil;
+using testing::PumpWhileATimerTicks;
 
 TEST(Timer, TicksFromTheMessageLoopUntilDisabled) {
     TComponent form(nullptr);
@@ -33,10 +24,10 @@ TEST(Timer, TicksFromTheMessageLoopUntilDisabled) {
         if (++ticks == 3) timer->SetEnabled(false);
     });
     EXPECT_TRUE(timer->Running());
-    PumpUntil([&] { return ticks >= 3; }, 5000);
+    ASSERT_TRUE(PumpUntil([&] { return ticks >= 3; }));
     EXPECT_EQ(ticks, 3);
     EXPECT_FALSE(timer->Running());
-    PumpUntil([] { return false; }, 60);
+    PumpWhileATimerTicks(3, 10);
     EXPECT_EQ(ticks, 3); // nothing after disabling
 }
 
@@ -47,9 +38,10 @@ TEST(Timer, FreeingARunningTimerStopsIt) {
         auto* timer = new TTimer(&form);
         timer->SetInterval(1);
         timer->SetOnTimer([&](TObject*) { ++ticks; });
-        Sleep(20); // a WM_TIMER is due
+        // Freed with a WM_TIMER due.
+        ASSERT_EQ(MsgWaitForMultipleObjects(0, nullptr, FALSE, 5000, QS_TIMER), WAIT_OBJECT_0);
     }
-    PumpUntil([] { return false; }, 50);
+    PumpWhileATimerTicks(3, 1);
     EXPECT_EQ(ticks, 0);
 }
 

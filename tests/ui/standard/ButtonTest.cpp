@@ -100,7 +100,7 @@ TEST_F(ControlTest, BitBtnDrawsItsGlyphWhereTheLayoutSays) {
     button->SetParent(form);
     // Margin 0 puts the glyph against the face's edge on its side: the same inset on every side.
     button->SetLayout(blGlyphLeft);
-    Pump();
+    PumpQueued();
     const LONG inset = FindRed(button->Handle()).left;
     EXPECT_GE(inset, 2);
     EXPECT_LE(inset, 4);
@@ -113,7 +113,7 @@ TEST_F(ControlTest, BitBtnDrawsItsGlyphWhereTheLayoutSays) {
                  {blGlyphBottom, &RECT::bottom, 60 - inset}};
     for (const auto& c : cases) {
         button->SetLayout(c.Layout);
-        Pump();
+        PumpQueued();
         const RECT red = FindRed(button->Handle());
         EXPECT_EQ(red.right - red.left, 16) << c.Layout;
         EXPECT_EQ(red.bottom - red.top, 16) << c.Layout;
@@ -174,7 +174,7 @@ TEST_F(ControlTest, CheckBoxesAndRadioButtonsShowTheFaceOfTheirParent) {
     };
     for (TColor face : {TColor(RGB(10, 120, 200)), TColor(RGB(30, 160, 60))}) {
         box->SetColor(face);
-        Pump();
+        PumpQueued();
         for (TButtonControl* control : buttons) {
             EXPECT_TRUE(control->ParentColor()) << control->ClassName();
             EXPECT_EQ(behindCaption(control), static_cast<COLORREF>(face)) << control->ClassName();

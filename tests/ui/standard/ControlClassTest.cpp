@@ -343,7 +343,7 @@ TEST_F(ControlTest, EveryControlGoesWithoutLeavingHandles) {
         control->SetParent(form);
         control->HandleNeeded();
     }
-    Pump();
+    PumpQueued();
     delete form;
     EXPECT_EQ(GdiLiveHandles(), before);
 }

@@ -64,7 +64,7 @@ VENEER_PUBLISH(TEveryControlForm) {
 namespace {
 
 using test::ControlTest;
-using test::Pump;
+using test::PumpQueued;
 
 // Every class the description names: referenced here so that each is linked in and registered.
 const TClass* const kDescribedClasses[] = {
@@ -107,13 +107,13 @@ void ExpectWindows(TWinControl& control) {
 TEST_F(ControlTest, EveryControlFromADescriptionLeavesNothingBehind) {
     for (const TClass* cls : kDescribedClasses)
         EXPECT_EQ(FindComponentClass(cls->Name()), cls) << cls->Name();
-    Pump(); // windows the fixture's start left to settle
+    PumpQueued(); // windows the fixture's start left to settle
     const int windowsBefore = ThreadWindowCount();
     const long gdiBefore = GdiLiveHandles();
 
     auto* form = CreateForm<TEveryControlForm>(FApp.get());
     form->Show();
-    Pump();
+    PumpQueued();
     ExpectWindows(*form);
     EXPECT_EQ(form->ComponentCount(), 37) << "every object of the description (a radio group owns its buttons)";
 
@@ -142,7 +142,7 @@ TEST_F(ControlTest, EveryControlFromADescriptionLeavesNothingBehind) {
     EXPECT_EQ(ListView_GetItemCount(form->ListView1->Handle()), 2);
 
     delete form;
-    Pump();
+    PumpQueued();
     EXPECT_EQ(ThreadWindowCount(), windowsBefore);
     EXPECT_EQ(GdiLiveHandles(), gdiBefore);
 }

@@ -12,7 +12,8 @@
 namespace veneer {
 namespace {
 
-using test::Pump;
+using test::PumpQueued;
+using test::PumpUntil;
 
 TEST(TabSetLayout, TabsThatDoNotFitAreSkippedAndLaterOnesStillTried) {
     const struct {
@@ -46,7 +47,7 @@ protected:
         tabs->SetTabStop(true);
         tabs->HandleNeeded();
         SetForegroundWindow(FForm->Handle());
-        Pump();
+        EXPECT_TRUE(PumpUntil([&] { return GetForegroundWindow() == FForm->Handle(); }));
         return tabs;
     }
     void TearDown() override {
@@ -56,7 +57,7 @@ protected:
     TForm* FForm = nullptr;
 };
 
-const testing::RealInput Person(&Pump);
+const testing::RealInput Person;
 
 TEST_F(TabSetTest, ItsPropertiesComeFromAFormDescription) {
     FForm = ShowForm();

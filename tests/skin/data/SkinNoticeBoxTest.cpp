@@ -4,7 +4,7 @@
 #include "skin/data/SkinData.h"
 #include "skin/package/SkinArchive.h"
 
-#include "tests/skin/data-model/SkinFixtures.h"
+#include "tests/skin/data/SkinFixtures.h"
 
 #include <gtest/gtest.h>
 

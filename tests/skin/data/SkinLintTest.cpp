@@ -2,7 +2,7 @@
 #include "tools/ToolFiles.h"
 #include "tools/skinlint/SkinLint.h"
 
-#include "tests/skin/data-model/SkinFixtures.h"
+#include "tests/skin/data/SkinFixtures.h"
 
 #include <gtest/gtest.h>
 

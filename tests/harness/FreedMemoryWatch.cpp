@@ -1,4 +1,4 @@
-#include "tests/skin/manager/FreedMemoryWatch.h"
+#include "tests/harness/FreedMemoryWatch.h"
 
 #include <malloc.h>
 

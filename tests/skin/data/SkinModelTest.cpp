@@ -7,7 +7,7 @@
 #include "skin/package/SkinNotice.h"
 #include "ui/graphics/GraphicErrors.h"
 
-#include "tests/skin/data-model/SkinFixtures.h"
+#include "tests/skin/data/SkinFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/skin/data-model/SkinFixtures.h"
+#include "tests/skin/data/SkinFixtures.h"
 
 #include "skin/package/LzhEncoder.h"
 #include "tests/skin/data/SampleSkin.h"

@@ -8,7 +8,7 @@
 #include "ui/core/FormReader.h"
 #include "ui/core/FormWriter.h"
 
-#include "tests/skin/data-model/SkinFixtures.h"
+#include "tests/skin/data/SkinFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "tests/skin/menubar/MenuBarTestSkin.h"
+#include "tests/skin/menus/MenuBarTestSkin.h"
 
-#include "tests/skin/data-model/SkinFixtures.h"
+#include "tests/skin/data/SkinFixtures.h"
 #include "tests/skin/data/SampleSkin.h"
 
 #include <string>

@@ -15,10 +15,10 @@
 #include "ui/graphics/GdiHandles.h"
 #include "ui/menus/Menus.h"
 
-#include "tests/skin/data-model/SkinFixtures.h"
-#include "tests/skin/manager/FreedMemoryWatch.h"
-#include "tests/skin/manager/MessagePump.h"
-#include "tests/skin/manager/TestManager.h"
+#include "tests/skin/data/SkinFixtures.h"
+#include "tests/harness/FreedMemoryWatch.h"
+#include "tests/harness/MessagePump.h"
+#include "tests/harness/TestManager.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +114,7 @@ protected:
         FFrame->SetMDIWindowMenu(window);
         FFrame->Show();
         SetForegroundWindow(FFrame->Handle());
-        Pump(30);
+        PumpQueued();
         if (skinned) FrameSkin();
     }
 
@@ -162,7 +162,7 @@ protected:
         NewChild("Small", 10, 10, 220, 140);
         NewChild("Wide", 40, 40, 380, 160);
         NewChild("Tall", 70, 70, 200, 260);
-        Pump(50);
+        PumpQueued();
     }
 
     // The skin switched on or off, its request carried out at once rather than on the manager's timer.
@@ -171,7 +171,7 @@ protected:
         FData.SetActive(on);
         FManager->RunPendingAction();
         EXPECT_GT(FChanges, changes);
-        Pump(10); // WM_SKINFINISH
+        PumpQueued(); // WM_SKINFINISH
     }
 
     bool AnyChildZoomed() const {
@@ -208,7 +208,7 @@ TEST_F(MdiSkinTest, ChildMadeThroughTheClientIsSkinnedOnTheFollowingMenuRefresh)
     // A child dragged partly out of the client would give it scroll bars.
     SetWindowPos(child->Handle(), nullptr, 500, 380, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     SendMessageW(FFrame->ClientHandle(), WM_MDIICONARRANGE, 0, 0);
-    Pump(50);
+    PumpQueued();
     EXPECT_EQ(StyleOf(FFrame->ClientHandle()) & (WS_HSCROLL | WS_VSCROLL), 0);
     RECT client{}, window{};
     GetClientRect(FFrame->ClientHandle(), &client);
@@ -233,7 +233,7 @@ TEST_F(MdiSkinTest, CaptionButtonMaximizesIntoTheBarAndTheMdiButtonsRestore) {
     ASSERT_NE(maximize, nullptr);
     ClickButton(window, *maximize);
     ASSERT_TRUE(PumpUntil([&] { return IsZoomed(window) != FALSE; }));
-    Pump(30);
+    PumpQueued();
     EXPECT_TRUE(FManager->MdiChildMaximized());
     EXPECT_EQ(StyleOf(window) & SystemBoxes, SystemBoxes) << "the system caption is there for the merge";
     EXPECT_FALSE(HasRegion(window)) << "the skinned frame's region is gone";
@@ -250,7 +250,7 @@ TEST_F(MdiSkinTest, CaptionButtonMaximizesIntoTheBarAndTheMdiButtonsRestore) {
 
     ClickButton(FFrame->Handle(), *restore);
     ASSERT_TRUE(PumpUntil([&] { return !IsZoomed(window); }));
-    Pump(30);
+    PumpQueued();
     EXPECT_FALSE(FManager->MdiChildMaximized());
     EXPECT_EQ(childSkin.WindowState(), TSkinWindowState::Normal);
     EXPECT_TRUE(HasRegion(window)) << "the skinned frame is back";
@@ -275,7 +275,7 @@ TEST_F(MdiSkinTest, ArrangingLeavesTheMaximizedMode) {
         ASSERT_TRUE(FManager->MdiChildMaximized()) << c.what;
 
         c.arrange(*FFrame);
-        Pump(50);
+        PumpQueued();
         EXPECT_FALSE(FManager->MdiChildMaximized()) << c.what;
         EXPECT_FALSE(AnyChildZoomed()) << c.what;
         for (TForm* child : FChildren)
@@ -293,7 +293,7 @@ TEST_F(MdiSkinTest, TheBarFollowsChildrenAndIsRebuiltWhenTheLastGoes) {
 
     TMainMenu* childMenu = nullptr;
     TForm* editor = NewChild("Editor", 10, 10, 300, 200, &childMenu);
-    Pump(50);
+    PumpQueued();
     EXPECT_EQ(BarCaptions(frameSkin), (std::vector<String>{"&File", "&Edit", "&Window"}))
         << "the active child's menu is merged into the skinned bar";
     EXPECT_EQ(GetMenu(FFrame->Handle()), nullptr) << "the system's bar never comes back";
@@ -301,7 +301,7 @@ TEST_F(MdiSkinTest, TheBarFollowsChildrenAndIsRebuiltWhenTheLastGoes) {
 
     delete editor;
     FChildren.clear();
-    Pump(50);
+    PumpQueued();
     EXPECT_TRUE(FData.MenuUpdate()) << "given back once no child skin is left";
     EXPECT_EQ(BarCaptions(frameSkin), (std::vector<String>{"&File", "&Window"}));
     EXPECT_EQ(GetMenu(FFrame->Handle()), nullptr);
@@ -316,7 +316,7 @@ TEST_F(MdiSkinTest, ChildDestroyedWhileMaximized) {
 
     delete FChildren.back();
     FChildren.pop_back();
-    Pump(50);
+    PumpQueued();
     // The mode follows the child the client activates next.
     TCustomForm* active = FFrame->ActiveMDIChild();
     ASSERT_NE(active, nullptr);
@@ -328,7 +328,7 @@ TEST_F(MdiSkinTest, ChildDestroyedWhileMaximized) {
     for (TForm* child : FChildren)
         delete child;
     FChildren.clear();
-    Pump(50);
+    PumpQueued();
     EXPECT_FALSE(FManager->MdiChildMaximized());
     EXPECT_EQ(VisibleButton(frameSkin, ActionMdiRestore), nullptr);
     EXPECT_TRUE(FData.MenuUpdate());
@@ -353,7 +353,7 @@ TEST_F(MdiSkinTest, SwitchingOffGivesBackTheClientProcedureAndEveryChildsFrame) 
     for (TForm* child : FChildren)
         ASSERT_NE(FManager->FindFormSkin(child->Handle()), nullptr);
     TForm* late = NewChild("Late", 120, 120, 200, 120); // made while skinned: menu updates held back
-    Pump(30);
+    PumpQueued();
     ASSERT_FALSE(FData.MenuUpdate());
     RECT lateRect{};
     GetWindowRect(late->Handle(), &lateRect);
@@ -414,7 +414,7 @@ TEST_F(MdiSkinTest, TheFrameSkinFreedWhileAChildIsMadeIsNotTouchedAfterwards) {
     EXPECT_GT(freed.FreedBlocks(), 0u);
     EXPECT_EQ(freed.WrittenBlocks(), 0u) << "something wrote into memory freed inside the creation";
     EXPECT_NE(GetWindowLongPtrW(client, GWLP_WNDPROC), skinnedClient);
-    Pump(30);
+    PumpQueued();
     EXPECT_EQ(FManager->FindFormSkin(child->Handle()), nullptr)
         << "a child made after the switch stays plain";
     child->WindowProc = creation.Below;

@@ -1,4 +1,5 @@
-// The skin manager as the window tests start it: as after the program's first activation.
+// The skin manager as the window tests start it (as after the program's first activation), and when
+// they know it is done.
 #pragma once
 
 #include "skin/data/SkinData.h"
@@ -14,6 +15,12 @@ inline TSkinManage& StartTestManager(TSkinData& data) {
     manager.InstallHook();
     manager.MarkReady();
     return manager;
+}
+
+// Whether the manager has carried out every request and freed every form skin it let go: what a test
+// waits for after a switch before it looks at the windows.
+inline bool SkinManagerIdle() {
+    return !SkinManager || (!SkinManager->TimerRunning() && !SkinManager->ReleasePending());
 }
 
 } // namespace veneer::testing

@@ -16,10 +16,10 @@
 #include "ui/graphics/GdiHandles.h"
 #include "ui/menus/Menus.h"
 
-#include "tests/skin/manager/FreedMemoryWatch.h"
-#include "tests/skin/manager/MessagePump.h"
-#include "tests/skin/manager/TestManager.h"
-#include "tests/skin/menubar/MenuBarTestSkin.h"
+#include "tests/harness/FreedMemoryWatch.h"
+#include "tests/harness/MessagePump.h"
+#include "tests/harness/TestManager.h"
+#include "tests/skin/menus/MenuBarTestSkin.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +144,7 @@ protected:
         FForm->SetMenu(FMenu);
         FForm->Show();
         SetForegroundWindow(FForm->Handle());
-        Pump(30);
+        PumpQueued();
         return *FForm;
     }
 
@@ -152,7 +152,7 @@ protected:
         const int changes = FChanges;
         FData.SetActive(on);
         ASSERT_TRUE(PumpUntil([&] { return FChanges > changes; }));
-        Pump(30); // WM_SKINFINISH
+        PumpQueued(); // WM_SKINFINISH
     }
 
     TWinSkinForm& SkinnedForm() {
@@ -242,7 +242,7 @@ TEST_F(MenuBarTest, AnItemIsHitBeforeTheBarWasEverPainted) {
     const POINT onHelp{TestBorderLeft + TestMenuBarMargin + 4 + 3, TestTitleHeight + 4};
     EXPECT_EQ(MenuButtonAt(skin->MenuBar().Bar(), onHelp), &Button(*skin, 0));
     SendMessageW(window, WM_NCLBUTTONDOWN, HTMENU, ScreenPoint(window, onHelp));
-    Pump(30);
+    PumpQueued();
     EXPECT_EQ(FHelpClicks, 1) << "the press reached the item";
 }
 
@@ -431,7 +431,10 @@ TEST_F(MenuBarTest, TheMouseOverAnotherItemSwitchesTheDropDown) {
     // The cursor starts on File (it stays where an earlier run left it): the move to Edit is a real move.
     const LPARAM file = ScreenPoint(window, CentreOf(Button(skin, 0).BoundsRect));
     SetCursorPos(GET_X_LPARAM(file), GET_Y_LPARAM(file));
-    Pump(50);
+    ASSERT_TRUE(PumpUntil([&] {
+        POINT at{};
+        return GetCursorPos(&at) && at.x == GET_X_LPARAM(file) && at.y == GET_Y_LPARAM(file);
+    }));
     MenuScript script(
         {record, [&] { SetCursorPos(GET_X_LPARAM(edit), GET_Y_LPARAM(edit)); }, record, [] { EndMenu(); }});
     PressItem(skin, 0);

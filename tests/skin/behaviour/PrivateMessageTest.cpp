@@ -1,9 +1,9 @@
 // The engine keeps its private messages to the windows it skins: asking whether a window is skinned
 // reads the engine's own records, so a window of another program's class (a tooltip, a control the
 // engine has no skin for) never hears one, whether skinning is on or off.
+#include "tests/harness/MessagePump.h"
 #include "tests/harness/MessageSequence.h"
 #include "tests/skin/data/SkinFixtures.h"
-#include "tests/harness/MessagePump.h"
 #include "ui/core/Text.h"
 #include "veneer/veneer.h"
 

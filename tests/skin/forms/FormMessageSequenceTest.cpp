@@ -69,11 +69,11 @@ protected:
 
 TApplication* FormMessageSequenceTest::App = nullptr;
 
-// Switching on: the manager asks whether the window is skinned, the frame is resized to the skin's and
-// the region set. The style stays the program's (no style messages). The skin paints the frame itself,
-// so no WM_NCPAINT, and its own WM_SKINFINISH, get through to the form.
+// Switching on: the frame is resized to the skin's and the region set. The manager reads whether the
+// window is skinned from its records and a window property, so no private message reaches the form. The
+// style stays the program's (no style messages). The skin paints the frame itself, so no WM_NCPAINT, and
+// its own WM_SKINFINISH, get through to the form.
 const ExpectedMessage kAttach[] = {
-    {WM_SKINQUERY, Sent},
     // ResizeToSkinFrame: the client size stays, so there is no WM_SIZE.
     {WM_WINDOWPOSCHANGING, Sent},
     {WM_GETMINMAXINFO, Sent | Optional},

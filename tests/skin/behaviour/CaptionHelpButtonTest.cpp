@@ -28,7 +28,7 @@ TEST_F(CaptionHelpButtonTest, TheQuestionMarkShowsOnlyWithContextHelp) {
                                       440, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
     for (HWND window : {withoutHelp, withHelp, other}) {
         SetForegroundWindow(window);
-        PumpUntil([&] { return GetForegroundWindow() == window; }, 2000);
+        ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == window; }, 10000));
     }
     Settle();
     RECT bounds{};

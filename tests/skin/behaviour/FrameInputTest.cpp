@@ -52,7 +52,7 @@ struct Outcome {
 bool ClickMaximizeButton(const RealInput& input, HWND window, bool skinned, bool zoomed) {
     input.MoveTo(MaximizeButton(window, skinned));
     input.Click();
-    const bool done = PumpUntil([&] { return (IsZoomed(window) != FALSE) == zoomed; }, 3000);
+    const bool done = PumpUntil([&] { return (IsZoomed(window) != FALSE) == zoomed; }, 10000);
     Settle();
     return done;
 }

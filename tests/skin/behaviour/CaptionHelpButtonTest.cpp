@@ -23,13 +23,15 @@ TEST_F(CaptionHelpButtonTest, TheQuestionMarkShowsOnlyWithContextHelp) {
     HWND withHelp = make(WS_EX_CONTEXTHELP, 240);
     SkinningOn(withoutHelp);
     SkinningOn(withHelp);
-    // Both activated once and then inactive, so that they are painted alike but for their buttons.
+    // Both painted inactive, so that they differ only in their buttons: a third window takes the
+    // activation (the window manager gives it to a new window on its own, later: that is awaited), and
+    // both are told they are inactive, as a window that was never activated is not told.
     HWND other = Keep(CreateWindowExW(0, classes.Plain.c_str(), L"Active", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400,
                                       440, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
-    for (HWND window : {withoutHelp, withHelp, other}) {
-        SetForegroundWindow(window);
-        ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == window; }, 10000));
-    }
+    SetForegroundWindow(other);
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == other; }, 10000));
+    for (HWND window : {withoutHelp, withHelp})
+        SendMessageW(window, WM_NCACTIVATE, FALSE, 0);
     Settle();
     RECT bounds{};
     GetWindowRect(withoutHelp, &bounds);

@@ -207,10 +207,13 @@ TEST_F(DiscoveryLifecycleTest, SwitchingOnAndOffTwoHundredTimesLeavesNothingBehi
         CreateDialogIndirectParamW(GetModuleHandleW(nullptr), dialog.Get(), nullptr, PlainDialogProc, 0);
     ASSERT_NE(box, nullptr);
     FDialogs.push_back(box);
+    const auto ready = [&](HWND window) {
+        return SkinOfForm(window) && SkinOfForm(window)->State() == TFormSkinState::Ready;
+    };
     const auto switchOn = [&] {
         SwitchNow(true);
         if (!SkinOfForm(box)) FManager->SkinWindow(box);
-        PumpUntil([&] { return SkinOfForm(box) && SkinOfForm(box)->State() == TFormSkinState::Ready; });
+        PumpUntil([&] { return ready(box) && ready(form.Handle()); });
     };
 
     std::map<TWinControl*, LONG_PTR> procedures;
@@ -229,9 +232,11 @@ TEST_F(DiscoveryLifecycleTest, SwitchingOnAndOffTwoHundredTimesLeavesNothingBehi
     for (HWND child = GetTopWindow(box); child; child = GetWindow(child, GW_HWNDNEXT))
         boxProcedures.push_back(GetWindowLongPtrW(child, GWLP_WNDPROC));
     switchOn();
+    ASSERT_NE(SkinOfForm(form.Handle()), nullptr);
     ASSERT_GT(SkinOfForm(form.Handle())->ControlSkins().Count(), 5);
     for (TWinControl* control : tabsAndRanges)
         EXPECT_NE(ControlSkinOf(form.Handle(), control->Handle()), "") << control->ClassName();
+    ASSERT_NE(SkinOfForm(box), nullptr);
     ASSERT_EQ(SkinOfForm(box)->ControlSkins().Count(), 3);
     SwitchNow(false);
     ASSERT_EQ(SkinOfForm(box), nullptr);

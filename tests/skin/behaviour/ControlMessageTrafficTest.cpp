@@ -1,6 +1,7 @@
 // A skinned control receives what the same control receives unskinned: a change of focus, enabled state,
 // text or button state is answered by invalidating, so no paint arrives inside the caller's call, and a
 // paint that follows asks the control nothing it already said (its font, its button state).
+#include "tests/harness/MessagePump.h"
 #include "tests/skin/behaviour/ControlTwins.h"
 
 #include <gtest/gtest.h>
@@ -71,8 +72,17 @@ TEST_P(ControlMessageTrafficTest, StateChangesReachTheSkinnedTwinAsTheyReachTheP
         const HWND windows[2] = {twins.Plain(), twins.Skinned()};
         MessageRecorder* recorders[2] = {&twins.PlainMessages(), &twins.SkinnedMessages()};
         for (int twin = 0; twin < 2; ++twin) {
-            if (std::string_view(change.What) != "focus lost") SetFocus(FParent.Handle());
-            else SetFocus(windows[twin]);
+            // The focus is where the change starts from (a combo box hands it to its edit) before recording:
+            // the window manager may hand the activation around meanwhile, which takes the focus with it.
+            const HWND focus = std::string_view(change.What) != "focus lost" ? FParent.Handle() : windows[twin];
+            const auto focused = [&] { return GetFocus() == focus || IsChild(focus, GetFocus()); };
+            ASSERT_TRUE(PumpUntil([&] {
+                if (!focused()) {
+                    SetForegroundWindow(FParent.Handle());
+                    SetFocus(focus);
+                }
+                return focused();
+            }, 10000));
             ASSERT_TRUE(SettlePaints({twins.Plain(), twins.Skinned()}));
             recorders[twin]->Clear();
             change.Apply(windows[twin], FParent.Handle());
